@@ -1,0 +1,228 @@
+#include "PATRONES.h"
+
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "TextoNumeros.h"
+
+namespace {
+
+bool leeArchivo(const char* NA, std::string& texto) {
+  if (NA == nullptr) return false;
+  std::ifstream archivo(NA, std::ios::binary);
+  if (!archivo) return false;
+  std::ostringstream todo;
+  todo << archivo.rdbuf();
+  if (archivo.bad()) return false;
+  texto = std::move(todo).str();
+  return true;
+}
+
+bool esInicioValor(char c) {
+  return c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9');
+}
+
+// Splits the text at LF, dropping a CR right before it. The last line needs no
+// line end; a file ending in LF has no empty line after it.
+template <typename Accion>
+int porLineas(const std::string& texto, Accion accion) {
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    std::size_t largo = fin - inicio;
+    if (largo > 0 && fin < texto.size() && texto[fin - 1] == '\r') --largo;
+    if (int codigo = accion(texto.substr(inicio, largo))) return codigo;
+    inicio = fin + 1;
+  }
+  return 0;
+}
+
+// Converts one checked value; a sign or point alone was refused by the check.
+float valorDe(const char* inicio, const char* fin) {
+  if (*inicio == '+') ++inicio;
+  float v = 0.0f;
+  std::from_chars(inicio, fin, v);
+  return v;
+}
+
+}  // namespace
+
+int eliminaParentesis(char* linea) {
+  std::size_t largo = std::strlen(linea);
+  while (largo > 1 && linea[largo - 1] == ' ') linea[--largo] = '\0';
+  if (largo >= 2 && linea[0] == '(' && linea[largo - 1] == ')') {
+    linea[0] = ' ';
+    linea[largo - 1] = ' ';
+    return 0;
+  }
+  return 1;
+}
+
+void eliminaBlancos(char* linea) {
+  char* escribe = linea;
+  for (const char* lee = linea; *lee != '\0'; ++lee) {
+    if (*lee == ' ' && escribe != linea && escribe[-1] == ' ') continue;
+    *escribe++ = *lee;
+  }
+  *escribe = '\0';
+}
+
+void strsub(char* destino, const char* origen, int inicial, int longitud) {
+  if (longitud <= 0) {
+    destino[0] = '\0';
+    return;
+  }
+  std::memcpy(destino, origen + inicial, static_cast<std::size_t>(longitud));
+  destino[longitud] = '\0';
+}
+
+int Patrones::analizaPatron(char* linea, int valor) {
+  // One value per step of the loop: the same walk as a recursion per value, with a
+  // depth that no line length can exhaust.
+  const char* p = linea;
+  for (;;) {
+    if (std::strlen(p) <= 1) {
+      tamPatrones = static_cast<std::uint16_t>(valor);
+      return 0;
+    }
+    const char* c = (*p == ' ') ? p + 1 : p;
+    if (!esInicioValor(*c)) return 1;
+    const char* comienzo = c;
+    int puntos = 0, digitos = 0;
+    for (;; ++c) {
+      if (*c >= '0' && *c <= '9') {
+        ++digitos;
+      } else if (*c == '.') {
+        ++puntos;
+      } else if (*c == '+' || *c == '-') {
+        if (c != comienzo) return 1;
+      } else if (*c == ' ' || *c == '\0') {
+        break;
+      } else {
+        return 1;
+      }
+    }
+    // A sign or a point alone is no number: refused like any malformed value.
+    if (puntos > 1 || digitos == 0) return 1;
+    if (*c == '\0') {
+      tamPatrones = static_cast<std::uint16_t>(valor + 1);
+      return 0;
+    }
+    p = c;
+    ++valor;
+  }
+}
+
+int Patrones::setNumTamPatrones(const char* NA) {
+  std::string texto;
+  if (!leeArchivo(NA, texto)) {
+    libera();
+    return PatVacio;
+  }
+  return setNumTamPatronesTexto(texto);
+}
+
+int Patrones::setNumTamPatronesTexto(const std::string& texto) {
+  libera();
+  std::uint32_t filas = 0;
+  std::uint16_t primerTam = 0;
+  std::vector<char> linea;
+  int codigo = porLineas(texto, [&](const std::string& l) -> int {
+    linea.assign(l.begin(), l.end());
+    linea.push_back('\0');
+    if (eliminaParentesis(linea.data()) == 1 && linea[0] != '\0') return PatSintaxisLinea;
+    if (linea[0] == '\0') return 0;
+    eliminaBlancos(linea.data());
+    if (analizaPatron(linea.data(), 0) != 0) return PatSintaxisValor;
+    if (filas == 0) primerTam = tamPatrones;
+    if (tamPatrones != primerTam) return PatSintaxisValor;
+    ++filas;
+    // Refused before the count can pass what 16 bits and the array hold.
+    if (filas * primerTam > kMaxValoresPatrones) return PatSinMemoria;
+    return 0;
+  });
+  if (codigo != 0) {
+    tamPatrones = 0;
+    return codigo;
+  }
+  if (filas == 0 || tamPatrones == 0) {
+    numPatrones = tamPatrones = 0;
+    return PatVacio;
+  }
+  numPatrones = static_cast<std::uint16_t>(filas);
+  contenido.reset(new (std::nothrow) float[filas * tamPatrones]());
+  if (!contenido) {
+    numPatrones = tamPatrones = 0;
+    return PatSinMemoria;
+  }
+  return PatOk;
+}
+
+int Patrones::readFrom(const char* NA) {
+  std::string texto;
+  if (!leeArchivo(NA, texto)) {
+    libera();
+    return PatVacio;
+  }
+  return readFromTexto(texto);
+}
+
+int Patrones::readFromTexto(const std::string& texto) {
+  // Both passes work on one copy of the file, so a file changed between them
+  // cannot make the second pass disagree with the first.
+  if (int codigo = setNumTamPatronesTexto(texto)) return codigo;
+  return segundaPasada(texto);
+}
+
+int Patrones::segundaPasada(const std::string& texto) {
+  std::uint32_t fila = 0;
+  porLineas(texto, [&](const std::string& l) -> int {
+    const char* p = l.data();
+    const char* fin = p + l.size();
+    while (fin > p && fin[-1] == ' ') --fin;
+    if (p == fin) return 0;
+    ++p;  // "("
+    --fin;  // ")"
+    float* destino = contenido.get() + fila * tamPatrones;
+    for (std::uint32_t k = 0; k < tamPatrones; ++k) {
+      while (*p == ' ') ++p;
+      const char* f = p;
+      while (f < fin && *f != ' ') ++f;
+      destino[k] = valorDe(p, f);
+      p = f;
+    }
+    ++fila;
+    return 0;
+  });
+  return PatOk;
+}
+
+float* Patrones::getPatron(std::uint32_t i) {
+  if (i >= numPatrones || !contenido) return nullptr;
+  return contenido.get() + i * tamPatrones;
+}
+
+int Patrones::setPatron(std::uint32_t num, const float* patron) {
+  if (num >= numPatrones || !contenido) return 1;
+  std::memcpy(contenido.get() + num * tamPatrones, patron, tamPatrones * sizeof(float));
+  return 0;
+}
+
+void Patrones::printOn(std::ostream& s) const {
+  for (std::uint32_t j = 0; j < numPatrones; ++j) {
+    s << "( ";
+    for (std::uint32_t k = 0; k < tamPatrones; ++k)
+      s << formatoGeneral(contenido[j * tamPatrones + k]) << ' ';
+    s << " )" << kFinLinea << std::flush;
+  }
+}
+
+void Patrones::libera() {
+  contenido.reset();
+  numPatrones = tamPatrones = 0;
+}

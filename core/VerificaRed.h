@@ -1,0 +1,32 @@
+// The well-formedness check every loader runs before trusting a network file.
+#pragma once
+
+#include <cstdint>
+
+#include "RedNeu.h"
+
+// A network target that keeps nothing and checks what it is handed against the
+// invariants of a stored network: neuron IDs 1 to N in order, connection ends in
+// 1 to N, grid cells inside the 30 x 30 grid.
+class VerificadorRed : public RedNeu {
+ public:
+  // N, the neuron count the file's header announces.
+  explicit VerificadorRed(std::uint16_t neuronasAnunciadas) : Anunciadas(neuronasAnunciadas) {}
+  void copiar(RedNeu&) override {}
+  std::uint16_t add(const Neurona& origen) override;
+  std::int16_t add(const Conexion& origen) override;
+  std::uint16_t numNeuronas() override { return Neuronas; }
+  std::uint16_t numConexiones() override { return Conexiones; }
+  // True while every record handed so far met the invariants.
+  bool correcta() const { return Correcta; }
+
+ private:
+  std::uint16_t Anunciadas;
+  std::uint16_t Neuronas = 0;
+  std::uint16_t Conexiones = 0;
+  bool Correcta = true;
+};
+
+// True when 'arch' opens as a network file, holds every record its header
+// announces, and those records pass VerificadorRed.
+bool redBienFormada(const char* arch);

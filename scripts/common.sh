@@ -1,0 +1,34 @@
+# Shared by run.sh and test.sh: the Debian packages the toolkit needs and one
+# configure-and-build step. Sourced, not run.
+
+RN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+RN_BUILD="$RN_ROOT/build"
+RN_JOBS=$(nproc 2>/dev/null || echo 2)
+
+RN_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+             qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core libfann-dev)
+
+# Installs the missing packages when run as root; otherwise prints the apt-get line.
+rn_ensure_packages() {
+  local missing=() p
+  for p in "${RN_PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing Debian packages. Run as root:"
+    echo "  apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+}
+
+# rn_build SUBDIR [cmake options...]: configures (once) and builds build/SUBDIR.
+rn_build() {
+  local dir="$RN_BUILD/$1"; shift
+  cmake -S "$RN_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$RN_JOBS"
+}
