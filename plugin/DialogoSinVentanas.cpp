@@ -1,0 +1,6 @@
+// Stand-in for builds without the windowing layer: the dialog is never accepted.
+#include "DialogoParametros.h"
+
+std::uint16_t ejecutaDialogoParametros(void*, Estructura&) { return 2; }
+
+void muestraVentanaEntro() {}

@@ -1,0 +1,44 @@
+// The two procedures the entry points run: a training iteration and the
+// generalization error.
+#include "PATRONES.h"
+#include "RedNeuEntBP.h"
+
+void RedNeuEntBP::iteracion(const float* filas, std::uint16_t numPatrones,
+                            std::uint16_t tamPatrones, float& rms, float& max) {
+  rms = 0.0f;
+  max = 0.0f;
+  for (std::uint16_t j = 0; j < numPatrones; ++j) {
+    const float* fila = filas + std::size_t(j) * tamPatrones;
+    const float* objetivo = fila + NumEntradas;
+    propaga(fila);
+    Bpropaga(objetivo);
+    // Both errors are those of the outputs before this pattern's weight change;
+    // cambiaPesos leaves salida alone, so they can be taken after it.
+    cambiaPesos();
+    float e = errorMAX(objetivo);
+    if (!(max >= e)) max = e;
+    rms = static_cast<float>(double(rms) + double(errorRMS(objetivo)));
+  }
+  rms = static_cast<float>(double(rms) / double(numPatrones));
+}
+
+void RedNeuEntBP::iteracion(Patrones& patrones, float& rms, float& max) {
+  iteracion(patrones.getPatron(0), patrones.getNumPatrones(), patrones.getTamPatrones(), rms,
+            max);
+}
+
+float RedNeuEntBP::errorGeneraliza(const float* filas, std::uint16_t numPatrones,
+                                   std::uint16_t tamPatrones) {
+  float suma = 0.0f;
+  for (std::uint16_t j = 0; j < numPatrones; ++j) {
+    const float* fila = filas + std::size_t(j) * tamPatrones;
+    propaga(fila);
+    suma = static_cast<float>(double(suma) + double(errorRMS(fila + NumEntradas)));
+  }
+  return static_cast<float>(double(suma) / double(numPatrones));
+}
+
+float RedNeuEntBP::errorGeneraliza(Patrones& patrones) {
+  return errorGeneraliza(patrones.getPatron(0), patrones.getNumPatrones(),
+                         patrones.getTamPatrones());
+}

@@ -1,0 +1,108 @@
+#include "ModuloGradel.h"
+
+#include <new>
+
+#include "VerificaRed.h"
+#include "Vexdraco.h"
+
+namespace {
+
+// Feeds the network and the well-formedness check from one read of the file, so
+// that the check judges exactly the records the network received.
+class CopiaVerificada : public RedNeu {
+ public:
+  CopiaVerificada(RedNeu& destino, std::uint16_t anunciadas)
+      : Destino(destino), Verificador(anunciadas) {}
+  void copiar(RedNeu&) override {}
+  std::uint16_t add(const Neurona& n) override {
+    Verificador.add(n);
+    return Destino.add(n);
+  }
+  std::int16_t add(const Conexion& c) override {
+    Verificador.add(c);
+    return Destino.add(c);
+  }
+  std::uint16_t numNeuronas() override { return Verificador.numNeuronas(); }
+  std::uint16_t numConexiones() override { return Verificador.numConexiones(); }
+  bool correcta() const { return Verificador.correcta(); }
+
+ private:
+  RedNeu& Destino;
+  VerificadorRed Verificador;
+};
+
+}  // namespace
+
+std::uint16_t ModuloGradel::inicializaRed(const char* archivo) {
+  RedNeuDisco disco(archivo, RedNeuDisco::entrada, 0);
+  if (!disco.getAbierto()) return RedFormatoIncompatible;
+  // The new network is built aside: a malformed file must leave the loaded one
+  // in place, and that is only known once every record has been read.
+  std::unique_ptr<RedNeuEntBP> nueva(new (std::nothrow) RedNeuEntBP);
+  auto sinRed = [this](std::uint16_t codigo) {
+    Red.reset();
+    RedCargada = 0;
+    return codigo;
+  };
+  if (!nueva || nueva->putMaxNeuronas(disco.numNeuronas()) != 0 ||
+      nueva->putMaxConexiones(disco.numConexiones()) != 0)
+    return sinRed(RedSinMemoria);
+  CopiaVerificada copia(*nueva, disco.numNeuronas());
+  disco.copiar(copia);
+  if (!disco.getCompleto() || !copia.correcta() || copia.numNeuronas() != disco.numNeuronas())
+    return RedFormatoIncompatible;
+  if (nueva->ordena() != 0) return sinRed(RedNoMulticapa);
+  Red = std::move(nueva);
+  RedCargada = 1;
+  return RedOk;
+}
+
+bool ModuloGradel::encaja(const Patrones& patrones) const {
+  return RedCargada &&
+         patrones.getTamPatrones() == Red->getNumEntradas() + Red->getNumSalidas();
+}
+
+std::uint16_t ModuloGradel::inicializaPat(const char* NA, std::int16_t tipo) {
+  std::unique_ptr<Patrones>& conjunto = tipo ? PatronGen : Patron;
+  int& cargado = tipo ? PatGenCargado : PatCargado;
+  conjunto.reset();
+  cargado = 0;
+  auto nuevo = std::make_unique<Patrones>();
+  int codigo = nuevo->readFrom(NA);
+  if (codigo != PatOk) return static_cast<std::uint16_t>(codigo);
+  if (!encaja(*nuevo)) return PatNoCorresponde;
+  conjunto = std::move(nuevo);
+  cargado = 1;
+  return PatOk;
+}
+
+void ModuloGradel::inicializaPeso() {
+  if (RedCargada) Red->inicializaPesos();
+}
+
+void ModuloGradel::iteracion(float& errorRMS, float& errorMAX) {
+  // A network loaded after the set is not tested against it on loading; checking
+  // here keeps a careless host from reading past the rows.
+  if (!PatCargado || !encaja(*Patron)) return;
+  Red->iteracion(*Patron, errorRMS, errorMAX);
+}
+
+float ModuloGradel::errorGeneraliza() {
+  if (!PatGenCargado || !encaja(*PatronGen)) return 0.5f;
+  return Red->errorGeneraliza(*PatronGen);
+}
+
+void ModuloGradel::salvar(const char* NA) {
+  if (RedCargada) guardaRed(*Red, NA, kCuentaPlugin);
+}
+
+Estructura ModuloGradel::parametros() const {
+  if (!RedCargada) return {2.0f, 0.9f};
+  return {Red->getEta(), Red->getAlpha()};
+}
+
+void ModuloGradel::putParametros(const Estructura& datos) {
+  if (!RedCargada) return;
+  Red->putEta(datos.eta);
+  Red->putAlpha(datos.alpha);
+}
