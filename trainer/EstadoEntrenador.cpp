@@ -1,0 +1,7 @@
+#include "EstadoEntrenador.h"
+
+void EstadoEntrenador::limpiaGraficas() {
+  GraficaRMS.fill(0.0f);
+  GraficaMAX.fill(0.0f);
+  GraficaGenera.fill(0.0f);
+}
