@@ -2,6 +2,8 @@
 // second time without ERRORGENERALIZA to check that such a library is refused.
 #include "PluginFalso.h"
 
+#include "GradelAPI.h"
+
 #include <fstream>
 
 #define EXPORTA extern "C" __attribute__((visibility("default")))
@@ -25,14 +27,14 @@ void escribeRedMinima(const char* NA) {
 
 EXPORTA PluginFalso* FALSO_ESTADO() { return &estado(); }
 
-EXPORTA void INICIALIZAPESO() { anota("inicializaPeso"); }
+EXPORTA void INICIALIZAPESO(void) { anota("inicializaPeso"); }
 
 EXPORTA std::uint16_t INICIALIZARED(const char* archivo) {
   anota(std::string("inicializaRed ") + archivo);
   return estado().resultadoRed;
 }
 
-EXPORTA std::uint16_t INICIALIZAPAT(const char* NA, std::uint16_t tipo) {
+EXPORTA std::uint16_t INICIALIZAPAT(const char* NA, std::int16_t tipo) {
   anota("inicializaPat " + std::to_string(tipo) + " " + NA);
   return tipo == 0 ? estado().resultadoPat : estado().resultadoPatGen;
 }
