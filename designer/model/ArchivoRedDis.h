@@ -1,0 +1,25 @@
+// Loading and saving a design network as a network file, with the designer's
+// count layout.
+#pragma once
+
+#include <cstdint>
+
+#include "RNCLPBRD.h"
+#include "RedNeuDis.h"
+
+// What became of a load.
+enum class CargaRed : std::int16_t {
+  cargada = 0,              // every record is in the network, IDs as in the file
+  formatoIncompatible = 1,  // not a complete, well-formed network file; nothing loaded
+  demasiadasNeuronas = 2    // more neurons than a design network holds; nothing loaded
+};
+
+// Reads the file 'arch' into the empty network 'red', keeping its IDs. The file
+// is read once and checked as it is read; 'red' is touched only when it passed.
+CargaRed cargaRedDis(const char* arch, RedNeuDis& red);
+// Makes the file 'arch' the content of the empty clipboard 'clip', whose corners
+// become the smallest and largest neuron positions.
+CargaRed incluyeRed(const char* arch, RNClipBoard& clip);
+// Compacts 'red' and writes it to 'arch' (replacing it only when the write
+// succeeded); true on success.
+bool guardaRedDis(RedNeuDis& red, const char* arch);
