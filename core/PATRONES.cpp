@@ -1,8 +1,10 @@
 #include "PATRONES.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -36,18 +38,36 @@ int porLineas(const std::string& texto, Accion accion) {
     if (fin == std::string::npos) fin = texto.size();
     std::size_t largo = fin - inicio;
     if (largo > 0 && fin < texto.size() && texto[fin - 1] == '\r') --largo;
-    if (int codigo = accion(texto.substr(inicio, largo))) return codigo;
+    std::string linea = texto.substr(inicio, largo);
+    // The checks see a line as a C string: cutting it at a NUL here makes the
+    // second pass see exactly the lines the first pass counted.
+    linea.resize(std::strlen(linea.c_str()));
+    if (int codigo = accion(linea)) return codigo;
     inicio = fin + 1;
   }
   return 0;
 }
 
 // Converts one checked value; a sign or point alone was refused by the check.
+// Out of float range it gives what strtof gives: an infinity for a huge value
+// (the grammar has no exponent, so only a nonzero integer part can overflow),
+// a zero for a tiny one.
 float valorDe(const char* inicio, const char* fin) {
   if (*inicio == '+') ++inicio;
   float v = 0.0f;
-  std::from_chars(inicio, fin, v);
-  return v;
+  if (std::from_chars(inicio, fin, v).ec != std::errc::result_out_of_range) return v;
+  const bool negativo = *inicio == '-';
+  const char* punto = std::find(inicio, fin, '.');
+  const bool enorme = std::any_of(inicio, punto, [](char c) { return c >= '1' && c <= '9'; });
+  v = enorme ? std::numeric_limits<float>::infinity() : 0.0f;
+  return negativo ? -v : v;
+}
+
+// A line's count of values as 16 bits hold it: any count above the set's limit
+// stays above it instead of wrapping round to a small, valid-looking size.
+std::uint16_t cuentaAcotada(int valor) {
+  const int tope = static_cast<int>(kMaxValoresPatrones) + 1;
+  return static_cast<std::uint16_t>(valor < tope ? valor : tope);
 }
 
 }  // namespace
@@ -86,8 +106,9 @@ int Patrones::analizaPatron(char* linea, int valor) {
   // depth that no line length can exhaust.
   const char* p = linea;
   for (;;) {
-    if (std::strlen(p) <= 1) {
-      tamPatrones = static_cast<std::uint16_t>(valor);
+    // "At most 1 character", tested without measuring the whole rest each time.
+    if (p[0] == '\0' || p[1] == '\0') {
+      tamPatrones = cuentaAcotada(valor);
       return 0;
     }
     const char* c = (*p == ' ') ? p + 1 : p;
@@ -110,7 +131,7 @@ int Patrones::analizaPatron(char* linea, int valor) {
     // A sign or a point alone is no number: refused like any malformed value.
     if (puntos > 1 || digitos == 0) return 1;
     if (*c == '\0') {
-      tamPatrones = static_cast<std::uint16_t>(valor + 1);
+      tamPatrones = cuentaAcotada(valor + 1);
       return 0;
     }
     p = c;
@@ -186,11 +207,12 @@ int Patrones::segundaPasada(const std::string& texto) {
     const char* fin = p + l.size();
     while (fin > p && fin[-1] == ' ') --fin;
     if (p == fin) return 0;
+    if (fila >= numPatrones) return 1;  // never past the array the first pass sized
     ++p;  // "("
     --fin;  // ")"
     float* destino = contenido.get() + fila * tamPatrones;
     for (std::uint32_t k = 0; k < tamPatrones; ++k) {
-      while (*p == ' ') ++p;
+      while (p < fin && *p == ' ') ++p;
       const char* f = p;
       while (f < fin && *f != ' ') ++f;
       destino[k] = valorDe(p, f);

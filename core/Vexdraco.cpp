@@ -97,15 +97,26 @@ void RedNeuDisco::copiar(RedNeu& destino) {
   Completo = true;
 }
 
+bool RedNeuDisco::cuentaOtra(std::uint16_t& cuenta) {
+  // The count line holds 16-bit counts: one record more would wrap the count and
+  // leave a file that announces far fewer records than it holds.
+  if (cuenta == UINT16_MAX) {
+    Desbordado = true;
+    return false;
+  }
+  ++cuenta;
+  return true;
+}
+
 std::uint16_t RedNeuDisco::add(const Neurona& origen) {
-  ++NumNeuronas;
+  if (!cuentaOtra(NumNeuronas)) return 0;
   if (!Abierto || Form == entrada) return 0;
   origen.printOn(Archivo);
   return Archivo.good() ? 1 : 0;
 }
 
 std::int16_t RedNeuDisco::add(const Conexion& origen) {
-  ++NumConexiones;
+  if (!cuentaOtra(NumConexiones)) return 0;
   if (!Abierto || Form == entrada) return 0;
   origen.printOn(Archivo);
   return Archivo.good() ? 1 : 0;
@@ -121,7 +132,7 @@ bool RedNeuDisco::escribeCuentas() {
 bool RedNeuDisco::terminar() {
   if (Form == entrada || Terminado) return Guardado;
   Terminado = true;
-  bool ok = Abierto && Archivo.good() && escribeCuentas();
+  bool ok = Abierto && !Desbordado && Archivo.good() && escribeCuentas();
   Archivo.close();
   ok = ok && !Archivo.fail() && sincroniza(Temporal) &&
        std::rename(Temporal.c_str(), Destino.c_str()) == 0;

@@ -37,6 +37,7 @@ class RedNeuDisco : public RedNeu {
   // that fails to read.
   void copiar(RedNeu& destino) override;
   // Writing: appends one neuron line; 1 when the stream is still good, else 0.
+  // A record beyond the 65535 the count line holds is refused and fails the save.
   std::uint16_t add(const Neurona& origen) override;
   // Writing: appends one connection line; 1 when the stream is still good, else 0.
   std::int16_t add(const Conexion& origen) override;
@@ -56,6 +57,7 @@ class RedNeuDisco : public RedNeu {
   bool abreLectura(const char* arch);
   bool abreEscritura(const char* arch);
   bool escribeCuentas();
+  bool cuentaOtra(std::uint16_t& cuenta);
   void descartaTemporal();
 
   std::fstream Archivo;
@@ -71,6 +73,7 @@ class RedNeuDisco : public RedNeu {
   bool Terminado = false;  // terminar has run
   bool Guardado = false;   // terminar put the new file in place
   bool Completo = false;
+  bool Desbordado = false;  // a record beyond 65535 was refused; the save fails
 };
 
 // Saves 'red' into 'arch' with the count layout 'cuenta'; true when it succeeded.

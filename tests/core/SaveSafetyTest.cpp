@@ -1,0 +1,112 @@
+// Saving never destroys the previous file: every failed save reports failure,
+// leaves the old file as it was and leaves no temporary file behind.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "ArchivosDePrueba.h"
+#include "RedEnMemoria.h"
+#include "VerificaRed.h"
+#include "Vexdraco.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::leeTodo;
+
+class GuardadoSeguroTest : public prueba::CarpetaTemporal {
+ protected:
+  // A network of n neurons and n connections, some kilobytes of text.
+  static RedEnMemoria redDe(int n) {
+    RedEnMemoria r;
+    for (int i = 1; i <= n; ++i)
+      r.add(Neurona(static_cast<std::uint16_t>(i), 0.5, NeuOculta, 0, PosGrilla{1, 2}));
+    for (int i = 1; i <= n; ++i) r.add(Conexion(1, static_cast<std::uint16_t>(i), -0.25, 0));
+    return r;
+  }
+};
+
+TEST_F(GuardadoSeguroTest, SaveOntoADirectoryFailsAndLeavesIt) {
+  fs::create_directory(ruta("red.RED"));
+  prueba::escribeTodo(ruta("red.RED/dentro"), "x");
+  RedEnMemoria red = redDe(3);
+  EXPECT_FALSE(guardaRed(red, ruta("red.RED").c_str(), kCuentaPlugin));
+  EXPECT_TRUE(fs::is_directory(ruta("red.RED")));
+  EXPECT_EQ(leeTodo(ruta("red.RED/dentro")), "x");
+  EXPECT_EQ(cuantosArchivos(), 1u);
+}
+
+TEST_F(GuardadoSeguroTest, SaveIntoAMissingFolderFails) {
+  RedEnMemoria red = redDe(3);
+  EXPECT_FALSE(guardaRed(red, ruta("falta/red.RED").c_str(), kCuentaPlugin));
+  EXPECT_EQ(cuantosArchivos(), 0u);
+}
+
+TEST_F(GuardadoSeguroTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  prueba::escribeTodo(ruta("red.RED"), "version anterior");
+  fs::permissions(Carpeta, fs::perms::owner_read | fs::perms::owner_exec);
+  RedEnMemoria red = redDe(3);
+  EXPECT_FALSE(guardaRed(red, ruta("red.RED").c_str(), kCuentaPlugin));
+  fs::permissions(Carpeta, fs::perms::owner_all);
+  EXPECT_EQ(leeTodo(ruta("red.RED")), "version anterior");
+  EXPECT_EQ(cuantosArchivos(), 1u);
+}
+
+TEST_F(GuardadoSeguroTest, WriteErrorPartWayKeepsTheOldFile) {
+  // A file-size limit makes the writes fail after a few hundred bytes, as a full
+  // disk would; it works for root too.
+  prueba::escribeTodo(ruta("red.RED"), "version anterior");
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit corto = antes;
+  corto.rlim_cur = 300;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+  RedEnMemoria red = redDe(200);
+  bool guardado = guardaRed(red, ruta("red.RED").c_str(), kCuentaPlugin);
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, senal);
+  EXPECT_FALSE(guardado);
+  EXPECT_EQ(leeTodo(ruta("red.RED")), "version anterior");
+  EXPECT_EQ(cuantosArchivos(), 1u);
+}
+
+TEST_F(GuardadoSeguroTest, AddReportsTheFailedWrite) {
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit corto = antes;
+  corto.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+  std::vector<std::uint16_t> resultados;
+  {
+    RedNeuDisco f(ruta("red.RED").c_str(), RedNeuDisco::salida, 0);
+    for (int i = 1; i <= 20; ++i)
+      resultados.push_back(f.add(Neurona(static_cast<std::uint16_t>(i), 0, 0, 0, PosGrilla{})));
+    EXPECT_EQ(f.numNeuronas(), 20);
+    EXPECT_FALSE(f.terminar());
+  }
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, senal);
+  EXPECT_EQ(resultados.front(), 1);
+  EXPECT_EQ(resultados.back(), 0);
+  EXPECT_FALSE(fs::exists(ruta("red.RED")));
+  EXPECT_EQ(cuantosArchivos(), 0u);
+}
+
+TEST_F(GuardadoSeguroTest, SuccessfulSaveReplacesTheOldFileAndTerminarRunsOnce) {
+  prueba::escribeTodo(ruta("red.RED"), "version anterior");
+  RedEnMemoria red = redDe(2);
+  RedNeuDisco f(ruta("red.RED").c_str(), RedNeuDisco::salida, 0);
+  red.copiar(f);
+  EXPECT_TRUE(f.terminar());
+  EXPECT_TRUE(f.terminar());  // a second call reports the same result, writes nothing
+  EXPECT_EQ(f.add(Neurona()), 0);
+  EXPECT_TRUE(redBienFormada(ruta("red.RED").c_str()));
+  EXPECT_EQ(cuantosArchivos(), 1u);
+}
+
+}  // namespace

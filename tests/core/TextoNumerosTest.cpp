@@ -1,0 +1,67 @@
+// The number forms every file shares: printf's %g and token reading.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include "TextoNumeros.h"
+
+namespace {
+
+std::string conPrintf(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+TEST(FormatoGeneral, MatchesPrintfG) {
+  const double fijos[] = {0.0, -0.0, 1.0, -1.0, 0.5, 1e-5, 1e-4, 123456.0, 1234567.0,
+                          999999.5, 9.999995e-5, 1e100, -1e-300, 5e-324,
+                          std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+  for (double v : fijos) EXPECT_EQ(formatoGeneral(v), conPrintf(v)) << v;
+  // Fixed seed: the same values every run, spread over many magnitudes.
+  std::mt19937_64 azar(12345);
+  std::uniform_real_distribution<double> mantisa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponente(-12, 12);
+  for (int i = 0; i < 20000; ++i) {
+    double v = mantisa(azar) * std::pow(10.0, exponente(azar));
+    ASSERT_EQ(formatoGeneral(v), conPrintf(v)) << v;
+  }
+}
+
+TEST(LeeNumeros, RefusedTokensSetFailbitAndKeepTheValue) {
+  struct Caso {
+    const char* texto;
+    bool acepta;
+  };
+  const Caso enteros[] = {{"0", true},  {"65535", true}, {"65536", false}, {"-1", false},
+                          {"1.5", false}, {"x", false},  {"", false},      {"007", true}};
+  for (const Caso& c : enteros) {
+    SCOPED_TRACE(c.texto);
+    std::istringstream s(c.texto);
+    std::uint32_t v = 77;
+    EXPECT_EQ(leeEntero(s, UINT16_MAX, v), c.acepta);
+    EXPECT_EQ(s.fail(), !c.acepta);
+    if (!c.acepta) {
+      EXPECT_EQ(v, 77u);
+    }
+  }
+  const Caso reales[] = {{"1e-3", true}, {"+2.5", true}, {"-.5", true}, {"+", false},
+                         {"+-1", false}, {"1,5", false}, {"0x10", false}, {"--1", false}};
+  for (const Caso& c : reales) {
+    SCOPED_TRACE(c.texto);
+    std::istringstream s(c.texto);
+    double v = 77;
+    EXPECT_EQ(leeReal(s, v), c.acepta);
+    if (!c.acepta) {
+      EXPECT_EQ(v, 77.0);
+    }
+  }
+}
+
+}  // namespace
