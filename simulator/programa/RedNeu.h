@@ -1,0 +1,4 @@
+// The network interface, as generated programs include it.
+#pragma once
+
+#include "../../core/RedNeu.h"
