@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "RedDePrueba.h"
+#include "ReferenciaEscalar.h"
+#include "TextoNumeros.h"
+
+namespace {
+
+constexpr std::uint16_t E = NeuEntrada, O = NeuOculta, S = NeuSalida;
+
+// One input feeding one output with weight 0.5, both thresholds 0.
+void unaEntradaUnaSalida(RedNeuEntBP& red, std::uint16_t funcion) {
+  llenaRed(red, {{E}, {S, 0.0, funcion}}, {{1, 2, 0.5}});
+  ASSERT_EQ(red.ordena(), 0);
+}
+
+TEST(Aprendizaje, OneInputLogisticStep) {
+  RedNeuEntBP red;
+  unaEntradaUnaSalida(red, FunLogistica);
+  const float entrada = 1.0f, objetivo = 1.0f;
+  red.propaga(&entrada);
+  red.Bpropaga(&objetivo);
+  EXPECT_EQ(formatoGeneral(red.errorRMS(&objetivo)), "0.266962");
+  EXPECT_EQ(formatoGeneral(red.errorMAX(&objetivo)), "0.377541");
+  red.cambiaPesos();
+  EXPECT_EQ(formatoGeneral(red.neurona(1).salida), "0.622459");
+  EXPECT_EQ(formatoGeneral(red.neurona(1).error), "0.0887235");
+  EXPECT_EQ(formatoGeneral(red.conexion(0).getPeso()), "0.677447");
+  EXPECT_EQ(formatoGeneral(red.neurona(1).getUmbral()), "0.177447");
+  // The threshold of an input neuron is not learnt.
+  EXPECT_EQ(red.neurona(0).getUmbral(), 0.0);
+}
+
+TEST(Aprendizaje, OutputErrorTermUsesTheDerivativeOfTheOutput) {
+  struct Caso {
+    std::uint16_t funcion;
+    float (*deri)(float);
+  };
+  for (Caso caso : {Caso{FunLineal, derivLineal}, Caso{FunTangh, derivTanh}, Caso{5, derivSigmoide}}) {
+    RedNeuEntBP red;
+    unaEntradaUnaSalida(red, caso.funcion);
+    const float entrada = 0.75f, objetivo = -0.25f;
+    red.propaga(&entrada);
+    red.Bpropaga(&objetivo);
+    float y = red.neurona(1).salida;
+    EXPECT_EQ(red.neurona(1).error, float(double(caso.deri(y)) * (double(objetivo) - double(y))))
+        << "function " << caso.funcion;
+    if (caso.funcion == FunLineal) {
+      EXPECT_EQ(red.neurona(1).error, objetivo - y);
+    }
+  }
+}
+
+TEST(Aprendizaje, FixedWeightsAndThresholdsStayThroughLearningAndInitialisation) {
+  RedNeuEntBP red;
+  llenaRed(red, {{E, 0.3}, {O, 0.4, FunLogistica, 1}, {O, 0.2}, {S, -0.6, FunLogistica, 1}},
+           {{1, 2, 0.5, 1}, {1, 3, 0.25}, {2, 4, -0.5}, {3, 4, 0.75, 3}});
+  ASSERT_EQ(red.ordena(), 0);
+  std::vector<float> fila = {1.0f, 0.0f};
+  for (int paso = 0; paso < 3; ++paso) {
+    red.propaga(fila.data());
+    red.Bpropaga(fila.data() + 1);
+    red.cambiaPesos();
+  }
+  red.inicializaPesos();
+  EXPECT_EQ(red.consulta(0, 1).getPeso(), 0.5);
+  EXPECT_EQ(red.consulta(2, 3).getPeso(), 0.75);
+  EXPECT_EQ(red.consulta(0, 1).anterior, 0.0f);
+  EXPECT_EQ(red.neurona(1).getUmbral(), 0.4);
+  EXPECT_EQ(red.neurona(3).getUmbral(), -0.6);
+  EXPECT_EQ(red.neurona(0).getUmbral(), 0.3);
+  // The trainable ones were drawn afresh, within [-1, 1], without momentum memory.
+  for (auto [desde, hasta] : {std::pair{0, 2}, std::pair{1, 3}}) {
+    ConexionEnt c = red.consulta(desde, hasta);
+    EXPECT_LE(std::abs(c.getPeso()), 1.0);
+    EXPECT_EQ(c.anterior, 0.0f);
+  }
+  EXPECT_LE(std::abs(red.neurona(2).getUmbral()), 1.0);
+  EXPECT_EQ(red.neurona(2).anterior, 0.0f);
+}
+
+TEST(Aprendizaje, WithoutMomentumAStepDependsOnlyOnThePattern) {
+  RedNeuEntBP red;
+  unaEntradaUnaSalida(red, FunLogistica);
+  red.putAlpha(0.0f);
+  red.conexion(0).anterior = 5.0f;
+  red.neurona(1).anterior = -5.0f;
+  const float entrada = 1.0f, objetivo = 1.0f;
+  red.propaga(&entrada);
+  red.Bpropaga(&objetivo);
+  red.cambiaPesos();
+  EXPECT_EQ(formatoGeneral(red.conexion(0).getPeso()), "0.677447");
+  EXPECT_EQ(formatoGeneral(red.neurona(1).getUmbral()), "0.177447");
+}
+
+TEST(Aprendizaje, NetworkWithoutHiddenNeuronsOrWithoutInputs) {
+  // Without hidden neurons the output error comes from the targets alone.
+  RedNeuEntBP sinOcultas;
+  llenaRed(sinOcultas, {{E}, {E}, {S, 0.1, FunLineal}}, {{1, 3, 0.5}, {2, 3, -0.25}});
+  ASSERT_EQ(sinOcultas.ordena(), 0);
+  const float fila[] = {1.0f, 2.0f, 1.0f};
+  sinOcultas.propaga(fila);
+  EXPECT_EQ(sinOcultas.neurona(2).salida, float(double(float(0.5 - 0.5)) + 0.1));
+  sinOcultas.Bpropaga(fila + 2);
+  EXPECT_EQ(sinOcultas.neurona(0).error, 0.0f);
+
+  // Without inputs the hidden range starts at position 0 and runs on thresholds.
+  RedNeuEntBP sinEntradas;
+  llenaRed(sinEntradas, {{O, 0.0, FunLineal}, {S, 0.0, FunLineal}}, {{1, 2, 2.0}});
+  ASSERT_EQ(sinEntradas.ordena(), 0);
+  sinEntradas.neurona(0).putUmbral(1.5);
+  sinEntradas.propaga(nullptr);
+  EXPECT_EQ(sinEntradas.neurona(1).salida, 3.0f);
+  const float objetivo = 4.0f;
+  sinEntradas.Bpropaga(&objetivo);
+  EXPECT_EQ(sinEntradas.neurona(0).error, 2.0f);
+  EXPECT_EQ(sinEntradas.errorRMS(), 0.5f);
+}
+
+TEST(Aprendizaje, GeneralizationErrorIsTheMeanRootErrorWithoutLearning) {
+  RedNeuEntBP red;
+  unaEntradaUnaSalida(red, FunLineal);
+  const float filas[] = {1.0f, 1.0f, 2.0f, 0.0f};  // outputs 0.5 and 1
+  float esperado = float(double(float(0.5 / std::sqrt(2.0))) + double(float(1.0 / std::sqrt(2.0))));
+  EXPECT_EQ(red.errorGeneraliza(filas, 2, 2), float(double(esperado) / 2.0));
+  EXPECT_EQ(red.conexion(0).getPeso(), 0.5);
+}
+
+// A layered network with skip connections, every activation, a fixed weight and a
+// fixed threshold, trained from random weights: the engine and the plain
+// reference agree on every bit after many iterations.
+TEST(Aprendizaje, TrainingMatchesThePlainReferenceExactly) {
+  RedNeuEntBP red;
+  std::vector<NeuronaDePrueba> neuronas = {{E}, {E}, {E}, {O, 0, FunTangh}, {O, 0, FunLogistica},
+                                           {O, 0, FunLineal, 1}, {O, 0, 4}, {S}, {S, 0, FunTangh}};
+  std::vector<ConexionDePrueba> conexiones;
+  std::mt19937 g(7);
+  std::uniform_real_distribution<double> peso(-1.0, 1.0);
+  for (std::uint16_t a = 1; a <= 3; ++a)
+    for (std::uint16_t b = 4; b <= 7; ++b) conexiones.push_back({a, b, peso(g)});
+  conexiones.push_back({4, 7, peso(g)});  // hidden to hidden
+  for (std::uint16_t a = 4; a <= 7; ++a)
+    for (std::uint16_t b = 8; b <= 9; ++b) conexiones.push_back({a, b, peso(g)});
+  conexiones.push_back({1, 9, peso(g), 1});  // a fixed skip connection
+  llenaRed(red, neuronas, conexiones);
+  ASSERT_EQ(red.ordena(), 0);
+  for (std::uint16_t i = 3; i < 9; ++i)
+    if (i != 5) red.neurona(i).putUmbral(peso(g));
+
+  std::vector<std::vector<float>> filas;
+  std::vector<float> plano;
+  std::uniform_real_distribution<float> valor(-1.0f, 1.0f);
+  for (int j = 0; j < 13; ++j) {
+    filas.emplace_back();
+    for (int k = 0; k < 5; ++k) filas.back().push_back(valor(g));
+    plano.insert(plano.end(), filas.back().begin(), filas.back().end());
+  }
+  ReferenciaEscalar referencia(red);
+  for (int it = 0; it < 50; ++it) {
+    float rms = -1, max = -1, rmsRef = -2, maxRef = -2;
+    red.iteracion(plano.data(), 13, 5, rms, max);
+    referencia.iteracion(filas, rmsRef, maxRef);
+    ASSERT_EQ(rms, rmsRef) << "iteration " << it;
+    ASSERT_EQ(max, maxRef) << "iteration " << it;
+  }
+  for (std::uint16_t k = 0; k < red.numConexiones(); ++k) {
+    EXPECT_EQ(red.conexion(k).getPeso(), referencia.Conexiones[k].peso) << k;
+    EXPECT_EQ(red.conexion(k).anterior, referencia.Conexiones[k].anterior) << k;
+  }
+  for (std::uint16_t i = 0; i < red.numNeuronas(); ++i) {
+    EXPECT_EQ(red.neurona(i).getUmbral(), referencia.Neuronas[i].umbral) << i;
+    EXPECT_EQ(red.neurona(i).anterior, referencia.Neuronas[i].anterior) << i;
+    EXPECT_EQ(red.neurona(i).error, referencia.Neuronas[i].error) << i;
+  }
+}
+
+}  // namespace

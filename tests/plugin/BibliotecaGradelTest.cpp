@@ -1,0 +1,127 @@
+// The real shared library, loaded by path and bound without regard to case, the
+// way the trainer loads a plug-in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ArchivosDePrueba.h"
+#include "EnlaceSinMayusculas.h"
+#include "GradelAPI.h"
+#include "ModuloGradel.h"
+#include "VerificaRed.h"
+
+namespace {
+
+const std::string kXorRed = std::string(RN_EXAMPLES_DIR) + "/xor.RED";
+const std::string kXorPat = std::string(RN_EXAMPLES_DIR) + "/xor.PAT";
+
+// The seven entry points a host binds, under the host's spelling.
+struct Entradas {
+  explicit Entradas(const BibliotecaCargada& b)
+      : inicializaRed(b.funcion<FuncInicializaRed>("inicializaRed")),
+        inicializaPat(b.funcion<FuncInicializaPat>("inicializaPat")),
+        inicializaPeso(b.funcion<FuncInicializaPeso>("inicializaPeso")),
+        iteracion(b.funcion<FuncIteracion>("iteracion")),
+        errorGeneraliza(b.funcion<FuncErrorGeneraliza>("errorGeneraliza")),
+        salvar(b.funcion<FuncSalvar>("salvar")),
+        parametros(b.funcion<FuncParametros>("parametros")) {}
+  bool completas() const {
+    return inicializaRed && inicializaPat && inicializaPeso && iteracion && errorGeneraliza &&
+           salvar && parametros;
+  }
+  FuncInicializaRed inicializaRed;
+  FuncInicializaPat inicializaPat;
+  FuncInicializaPeso inicializaPeso;
+  FuncIteracion iteracion;
+  FuncErrorGeneraliza errorGeneraliza;
+  FuncSalvar salvar;
+  FuncParametros parametros;
+};
+
+class BibliotecaGradel : public ::testing::Test {
+ protected:
+  BibliotecaCargada biblioteca{std::string(RN_BIN_DIR) + "/libGradel.so"};
+  Entradas e{biblioteca};
+  ArchivosDePrueba archivos;
+};
+
+TEST_F(BibliotecaGradel, ExportsTheEntryPointsOnly) {
+  ASSERT_TRUE(biblioteca.cargada());
+  EXPECT_TRUE(e.completas());
+  EXPECT_NE(biblioteca.busca("ventana"), nullptr);
+  EXPECT_EQ(biblioteca.busca("_ZN11RedNeuEntBP6ordenaEv"), nullptr);
+}
+
+// A saved network is already in the plug-in's order: it reloads and saves the same.
+TEST_F(BibliotecaGradel, SavedNetworkReloadsAndSavesIdentically) {
+  ASSERT_TRUE(e.completas());
+  ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
+  std::string primera = archivos.ruta("a.RED"), segunda = archivos.ruta("b.RED");
+  e.salvar(primera.c_str());
+  ASSERT_EQ(e.inicializaRed(primera.c_str()), 0);
+  e.salvar(segunda.c_str());
+  EXPECT_EQ(leeArchivo(segunda), leeArchivo(primera));
+  std::string recurrente = std::string(RN_EXAMPLES_DIR) + "/recurrente.RED";
+  EXPECT_EQ(e.inicializaRed(recurrente.c_str()), 2);
+}
+
+TEST_F(BibliotecaGradel, SavedFileHoldsTheOrderedNetwork) {
+  ASSERT_TRUE(e.completas());
+  std::string cargada =
+      "ZE_Lormi\n4 3\n1 0.5 0 0 0 1 1\n2 -0.25 2 0 1 2 2\n3 1e-07 1 2 0 3 3\n4 0 0 0 0 4 4\n"
+      "1 3 0.123456789 0\n4 3 -2 1\n3 2 1500000 0\n";
+  std::string esperada = "ZE_Lormi\r\n  4   3" + std::string(35, ' ') +
+                         "\r\n1 0.5 0 0 0 1 1\r\n2 0 0 0 0 4 4\r\n3 1e-07 1 2 0 3 3\r\n"
+                         "4 -0.25 2 0 1 2 2\r\n3 4 1.5e+06 0\r\n1 3 0.123457 0\r\n2 3 -2 1\r\n";
+  ASSERT_EQ(e.inicializaRed(archivos.escribe("red.RED", cargada).c_str()), 0);
+  e.salvar(archivos.ruta("salida.RED").c_str());
+  EXPECT_EQ(leeArchivo(archivos.ruta("salida.RED")), esperada);
+}
+
+// The library's run and the in-process engine's run of the same calls write the
+// same bytes.
+TEST_F(BibliotecaGradel, TrainedNetworkSavesLikeTheEngine) {
+  ASSERT_TRUE(e.completas());
+  ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
+  ASSERT_EQ(e.inicializaPat(kXorPat.c_str(), 0), 0);
+  ASSERT_EQ(e.inicializaPat(kXorPat.c_str(), 1), 0);
+  ModuloGradel local;
+  ASSERT_EQ(local.inicializaRed(kXorRed.c_str()), 0);
+  ASSERT_EQ(local.inicializaPat(kXorPat.c_str(), 0), 0);
+  for (int it = 0; it < 25; ++it) {
+    float rms = 0, max = 0, rmsLocal = 0, maxLocal = 0;
+    e.iteracion(&rms, &max);
+    local.iteracion(rmsLocal, maxLocal);
+    ASSERT_EQ(rms, rmsLocal);
+    ASSERT_EQ(max, maxLocal);
+  }
+  EXPECT_LT(e.errorGeneraliza(), 0.5f);
+  e.salvar(archivos.ruta("lib.RED").c_str());
+  local.salvar(archivos.ruta("local.RED").c_str());
+  std::string guardada = leeArchivo(archivos.ruta("lib.RED"));
+  EXPECT_EQ(guardada, leeArchivo(archivos.ruta("local.RED")));
+  EXPECT_NE(guardada, leeArchivo(kXorRed));
+}
+
+TEST_F(BibliotecaGradel, CodesAndCarelessHost) {
+  ASSERT_TRUE(e.completas());
+  float rms = 3.0f, max = 4.0f;
+  e.iteracion(&rms, &max);
+  EXPECT_EQ(rms, 3.0f);
+  EXPECT_EQ(max, 4.0f);
+  EXPECT_EQ(e.errorGeneraliza(), 0.5f);
+  EXPECT_EQ(e.inicializaRed(archivos.ruta("missing.RED").c_str()), 3);
+  ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
+  EXPECT_EQ(e.inicializaRed(archivos.ruta("missing.RED").c_str()), 3);
+  // The network loaded before is still the one trained and saved.
+  EXPECT_EQ(e.inicializaPat(archivos.escribe("solo.PAT", "(0 1)\n").c_str(), 0), 5);
+  ASSERT_EQ(e.inicializaPat(kXorPat.c_str(), 0), 0);
+  e.inicializaPeso();
+  e.iteracion(&rms, &max);
+  EXPECT_NE(rms, 3.0f);
+  EXPECT_EQ(e.errorGeneraliza(), 0.5f);
+  e.salvar(archivos.ruta("s.RED").c_str());
+  EXPECT_TRUE(redBienFormada(archivos.ruta("s.RED").c_str()));
+}
+
+}  // namespace
