@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "TextoNumeros.h"
@@ -34,20 +35,30 @@ bool sincroniza(const std::string& ruta) {
 RedNeuDisco::RedNeuDisco(const char* arch, int form, std::uint16_t com, LineaCuenta cuenta)
     : Form(form), Comienzo(static_cast<std::int16_t>(com)), Cuenta(cuenta) {
   bool ok = arch != nullptr && (form == entrada ? abreLectura(arch) : abreEscritura(arch));
-  Abierto = ok && Archivo.good() ? 1 : 0;
-  if (Form == entrada) return;
-  if (!Abierto) Terminado = true;  // nothing to complete; the target is untouched
+  Abierto = ok && (Form == entrada ? Lectura.good() : Archivo.good()) ? 1 : 0;
+  if (Form == entrada || Abierto) return;
+  // Nothing to complete and the target is untouched; a header that could not be
+  // written (a full disk) must not leave its file beside the target either.
+  Archivo.close();
+  descartaTemporal();
+  Terminado = true;
 }
 
 bool RedNeuDisco::abreLectura(const char* arch) {
-  Archivo.open(arch, std::ios::in | std::ios::binary);
-  if (!Archivo.is_open()) return false;
+  std::ifstream archivo(arch, std::ios::binary);
+  if (!archivo.is_open()) return false;
+  // One snapshot of the file: a file rewritten in place while it is being loaded
+  // must not hand on the first records of one version and the rest of another.
+  std::ostringstream todo;
+  todo << archivo.rdbuf();
+  if (archivo.bad()) return false;
+  Lectura.str(std::move(todo).str());
   std::string primera;
-  std::getline(Archivo, primera);
+  std::getline(Lectura, primera);
   if (!primera.empty() && primera.back() == '\r') primera.pop_back();
   if (primera != kMagia) return false;
   std::uint32_t n = 0, c = 0;
-  if (!leeEntero(Archivo, UINT16_MAX, n) || !leeEntero(Archivo, UINT16_MAX, c)) return false;
+  if (!leeEntero(Lectura, UINT16_MAX, n) || !leeEntero(Lectura, UINT16_MAX, c)) return false;
   NumNeuronas = static_cast<std::uint16_t>(n);
   NumConexiones = static_cast<std::uint16_t>(c);
   return true;
@@ -81,15 +92,15 @@ void RedNeuDisco::copiar(RedNeu& destino) {
   if (!Abierto || Form != entrada) return;
   Neurona neurona;
   for (std::uint32_t i = 0; i < NumNeuronas; ++i) {
-    neurona.readOn(Archivo);
-    if (!Archivo) return;
+    neurona.readOn(Lectura);
+    if (!Lectura) return;
     neurona.putID(static_cast<std::uint16_t>(neurona.getID() + Comienzo));
     destino.add(neurona);
   }
   Conexion conexion;
   for (std::uint32_t i = 0; i < NumConexiones; ++i) {
-    conexion.readOn(Archivo);
-    if (!Archivo) return;
+    conexion.readOn(Lectura);
+    if (!Lectura) return;
     conexion.putDesde(static_cast<std::uint16_t>(conexion.getDesde() + Comienzo));
     conexion.putHasta(static_cast<std::uint16_t>(conexion.getHasta() + Comienzo));
     destino.add(conexion);

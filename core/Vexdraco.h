@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "RedNeu.h"
@@ -60,7 +61,8 @@ class RedNeuDisco : public RedNeu {
   bool cuentaOtra(std::uint16_t& cuenta);
   void descartaTemporal();
 
-  std::fstream Archivo;
+  std::fstream Archivo;        // writing: the file beside the target
+  std::istringstream Lectura;  // reading: the whole file, taken once when opened
   int Abierto = 1;
   int Form = 0;
   std::int16_t Comienzo = 0;
