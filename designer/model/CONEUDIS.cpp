@@ -16,7 +16,12 @@ NeuronaDis* ColeccionNeuDis::busca(std::uint16_t id) const {
 
 std::uint16_t ColeccionNeuDis::addNeurona(const Neurona& Origen) {
   std::uint32_t i = 1;
-  while (i < kBitsRegistro && RepreID.bit(i)) ++i;
+  while (i < kBitsRegistro && RepreID.bit(i)) {
+    ++i;
+    // Whole words in use are skipped at once: filling a large network stays linear.
+    while (i % 16 == 0 && i < kBitsRegistro && RepreID.palabra(static_cast<std::uint16_t>(i / 16)) == 0xFFFF)
+      i += 16;
+  }
   if (i == kBitsRegistro) return 0;
   const auto id = static_cast<std::uint16_t>(i);
   RepreID[id] = 1;

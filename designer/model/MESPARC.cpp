@@ -1,6 +1,7 @@
 #include "MESPARC.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -14,9 +15,15 @@ void visitaVector(Object& vector, void* arg) {
   vector.forEach(v->accion, v->arg);
 }
 
-bool esNinguno(const Object& o) { return &o == &NOOBJECT; }
+template <typename Mapa>
+auto busca(const Mapa& mapa, typename Mapa::key_type k) -> typename Mapa::mapped_type {
+  auto it = mapa.find(k);
+  return it == mapa.end() ? nullptr : it->second;
+}
 
-MesparcVec& comoVector(Object& o) { return static_cast<MesparcVec&>(o); }
+void recoge(Object& elem, void* arg) {
+  static_cast<std::vector<MesparcElem*>*>(arg)->push_back(static_cast<MesparcElem*>(&elem));
+}
 
 }  // namespace
 
@@ -25,37 +32,44 @@ Mesparc::~Mesparc() {
   Columnas.flush();
 }
 
-Object& Mesparc::fila(std::uint16_t f) const { return Filas.findMember(MesparcVec(f)); }
+Object& Mesparc::fila(std::uint16_t f) const {
+  MesparcVec* v = busca(IndiceFilas, f);
+  return v == nullptr ? NOOBJECT : *v;
+}
 
-Object& Mesparc::columna(std::uint16_t c) const { return Columnas.findMember(MesparcVec(c)); }
+Object& Mesparc::columna(std::uint16_t c) const {
+  MesparcVec* v = busca(IndiceColumnas, c);
+  return v == nullptr ? NOOBJECT : *v;
+}
 
 Object& Mesparc::elemento(std::uint16_t f, std::uint16_t c) const {
-  Object& vector = fila(f);
-  return esNinguno(vector) ? NOOBJECT : comoVector(vector)[c];
+  MesparcElem* e = busca(IndiceElems, clave(f, c));
+  return e == nullptr ? NOOBJECT : *e;
+}
+
+MesparcVec* Mesparc::vectorNuevo(std::uint16_t n, bool dueno, List& lista,
+                                 std::unordered_map<std::uint16_t, MesparcVec*>& indice) {
+  auto* v = new MesparcVec(n);
+  v->getVec().ponDueno(dueno);
+  lista.add(*v);
+  indice[n] = v;
+  return v;
 }
 
 int Mesparc::add(MesparcElem& elem) {
   // The count is 16 bits wide; one more element would make it lie.
   if (NumElems == UINT16_MAX) return 0;
-  Object& filaHallada = fila(elem.getnFil());
-  Object& columnaHallada = columna(elem.getnCol());
-  // Both checks come before any insertion, so a refusal leaves no trace of 'elem'.
-  if (!esNinguno(filaHallada) && comoVector(filaHallada).getVec().hasMember(elem)) return 0;
-  if (!esNinguno(columnaHallada) && comoVector(columnaHallada).getVec().hasMember(elem)) return 0;
-
-  MesparcVec* filaVec = esNinguno(filaHallada) ? nullptr : &comoVector(filaHallada);
-  if (filaVec == nullptr) {
-    filaVec = new MesparcVec(elem.getnFil());
-    filaVec->getVec().ponDueno(false);  // the column deletes the element, once
-    Filas.add(*filaVec);
-  }
+  const std::uint16_t f = elem.getnFil();
+  const std::uint16_t c = elem.getnCol();
+  // One element per (row, column): checked before anything changes, so a
+  // refusal leaves no trace of 'elem'.
+  if (!IndiceElems.emplace(clave(f, c), &elem).second) return 0;
+  MesparcVec* filaVec = busca(IndiceFilas, f);
+  // A row does not own its elements: the column deletes each one, once.
+  if (filaVec == nullptr) filaVec = vectorNuevo(f, false, Filas, IndiceFilas);
   filaVec->getVec().add(elem);
-
-  MesparcVec* columnaVec = esNinguno(columnaHallada) ? nullptr : &comoVector(columnaHallada);
-  if (columnaVec == nullptr) {
-    columnaVec = new MesparcVec(elem.getnCol());
-    Columnas.add(*columnaVec);
-  }
+  MesparcVec* columnaVec = busca(IndiceColumnas, c);
+  if (columnaVec == nullptr) columnaVec = vectorNuevo(c, true, Columnas, IndiceColumnas);
   columnaVec->getVec().add(elem);
   ++NumElems;
   return 1;
@@ -65,20 +79,24 @@ int Mesparc::detach(const MesparcElem& elem) {
   // Copied first: 'elem' may be the stored element, deleted below.
   const std::uint16_t f = elem.getnFil();
   const std::uint16_t c = elem.getnCol();
-  Object& filaHallada = fila(f);
-  if (esNinguno(filaHallada)) return 0;
-  MesparcVec& filaVec = comoVector(filaHallada);
-  Object& guardado = filaVec.getVec().findMember(elem);
-  if (esNinguno(guardado)) return 0;
-  Object& columnaHallada = columna(c);
-  if (esNinguno(columnaHallada)) return 0;
-  MesparcVec& columnaVec = comoVector(columnaHallada);
+  auto hallado = IndiceElems.find(clave(f, c));
+  if (hallado == IndiceElems.end()) return 0;
+  MesparcElem* guardado = hallado->second;
+  MesparcVec* filaVec = busca(IndiceFilas, f);
+  MesparcVec* columnaVec = busca(IndiceColumnas, c);
+  IndiceElems.erase(hallado);
 
-  filaVec.getVec().detach(guardado, Borrado::nunca);
-  if (filaVec.getVec().isEmpty()) Filas.detach(filaVec, Borrado::siempre);
-  columnaVec.getVec().detach(guardado, Borrado::siempre);
+  filaVec->getVec().detachExacto(*guardado, Borrado::nunca);
+  if (filaVec->getVec().isEmpty()) {
+    IndiceFilas.erase(f);
+    Filas.detachExacto(*filaVec, Borrado::siempre);
+  }
+  columnaVec->getVec().detachExacto(*guardado, Borrado::siempre);
   --NumElems;
-  if (columnaVec.getVec().isEmpty()) Columnas.detach(columnaVec, Borrado::siempre);
+  if (columnaVec->getVec().isEmpty()) {
+    IndiceColumnas.erase(c);
+    Columnas.detachExacto(*columnaVec, Borrado::siempre);
+  }
   return 1;
 }
 
@@ -88,18 +106,32 @@ void Mesparc::forEach(iterFuncType accion, void* arg) {
 }
 
 int Mesparc::cambiar(std::uint16_t idVie, std::uint16_t idNue) {
-  if (!esNinguno(fila(idNue)) || !esNinguno(columna(idNue))) return 0;
-  Object& filaVieja = fila(idVie);
-  if (!esNinguno(filaVieja)) {
-    filaVieja.forEach(funCamNFil, &idNue);
-    comoVector(filaVieja).setnVec(idNue);
-  }
-  Object& columnaVieja = columna(idVie);
-  if (!esNinguno(columnaVieja)) {
-    columnaVieja.forEach(funCamNCol, &idNue);
-    comoVector(columnaVieja).setnVec(idNue);
-  }
+  if (IndiceFilas.count(idNue) != 0 || IndiceColumnas.count(idNue) != 0) return 0;
+  renumera(idVie, idNue);
   return 1;
+}
+
+void Mesparc::renumera(std::uint16_t idVie, std::uint16_t idNue) {
+  MesparcVec* filaVec = busca(IndiceFilas, idVie);
+  MesparcVec* columnaVec = busca(IndiceColumnas, idVie);
+  // Every element of the row and the column changes its key; (idVie, idVie) is in both.
+  std::vector<MesparcElem*> tocados;
+  if (filaVec != nullptr) filaVec->forEach(recoge, &tocados);
+  if (columnaVec != nullptr) columnaVec->forEach(recoge, &tocados);
+  for (MesparcElem* e : tocados) IndiceElems.erase(clave(e->getnFil(), e->getnCol()));
+  if (filaVec != nullptr) {
+    filaVec->forEach(funCamNFil, &idNue);
+    filaVec->setnVec(idNue);
+    IndiceFilas.erase(idVie);
+    IndiceFilas[idNue] = filaVec;
+  }
+  if (columnaVec != nullptr) {
+    columnaVec->forEach(funCamNCol, &idNue);
+    columnaVec->setnVec(idNue);
+    IndiceColumnas.erase(idVie);
+    IndiceColumnas[idNue] = columnaVec;
+  }
+  for (MesparcElem* e : tocados) IndiceElems[clave(e->getnFil(), e->getnCol())] = e;
 }
 
 void funCamNFil(Object& elem, void* arg) {

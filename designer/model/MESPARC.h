@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "List.h"
 #include "MesparcElem.h"
@@ -41,9 +42,19 @@ class Mesparc {
   std::uint16_t getNumElems() const { return NumElems; }
 
  private:
-  List Filas;     // owns the row vectors
+  static std::uint32_t clave(std::uint16_t f, std::uint16_t c) { return (std::uint32_t{f} << 16) | c; }
+  MesparcVec* vectorNuevo(std::uint16_t n, bool dueno, List& lista,
+                          std::unordered_map<std::uint16_t, MesparcVec*>& indice);
+  void renumera(std::uint16_t idVie, std::uint16_t idNue);
+
+  List Filas;     // owns the row vectors; its order is the visiting order
   List Columnas;  // owns the column vectors
   std::uint16_t NumElems = 0;
+  // Indexes over the lists, so that a block connection of thousands of elements
+  // does not scan every row and column per element. They hold no ownership.
+  std::unordered_map<std::uint16_t, MesparcVec*> IndiceFilas;
+  std::unordered_map<std::uint16_t, MesparcVec*> IndiceColumnas;
+  std::unordered_map<std::uint32_t, MesparcElem*> IndiceElems;
 };
 
 // Sets the element's row number to the uint16 at 'arg'.

@@ -46,6 +46,15 @@ int List::detach(const Object& obj, Borrado como) {
   return 1;
 }
 
+int List::detachExacto(const Object& obj, Borrado como) {
+  auto it = std::find(Elementos.begin(), Elementos.end(), &obj);
+  if (it == Elementos.end()) return 0;
+  Object* guardado = *it;
+  Elementos.erase(it);
+  if (borra(como)) delete guardado;
+  return 1;
+}
+
 Object& List::findMember(const Object& obj) const {
   auto it = std::find_if(Elementos.begin(), Elementos.end(),
                          [&](const Object* o) { return *o == obj; });

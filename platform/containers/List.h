@@ -40,6 +40,8 @@ class List : public Object {
   // Removes the first element equal to 'obj'; 1 when one was removed. What is
   // deleted, if anything, is the stored element, never 'obj'.
   int detach(const Object& obj, Borrado como = Borrado::siEsDueno);
+  // Removes 'obj' itself (found by identity, not equality); 1 when it was there.
+  int detachExacto(const Object& obj, Borrado como = Borrado::siEsDueno);
   // The first element equal to 'obj', or the no-object value.
   Object& findMember(const Object& obj) const;
   // Whether findMember finds one.

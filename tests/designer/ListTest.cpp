@@ -93,6 +93,18 @@ TEST_F(ListTest, DetachRemovesOnlyTheFirstEqualElement) {
   EXPECT_EQ(lista.detach(ObjetoContado(9)), 0);
 }
 
+TEST_F(ListTest, DetachExactoRemovesThatVeryObjectAndNotAnEqualOne) {
+  List lista;
+  auto* primero = new ObjetoContado(5, 1);
+  auto* segundo = new ObjetoContado(5, 2);
+  lista.add(*primero);
+  lista.add(*segundo);  // the head, and equal to 'primero'
+  EXPECT_EQ(lista.detachExacto(*primero), 1);
+  EXPECT_EQ(&lista.peekHead(), segundo);
+  EXPECT_EQ(lista.detachExacto(ObjetoContado(5)), 0);
+  EXPECT_EQ(lista.getItemsInContainer(), 1u);
+}
+
 TEST_F(ListTest, FlushAndDestructionDeleteOnlyWhatTheListOwns) {
   ObjetoContado ajeno(1);
   {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -145,6 +147,57 @@ TEST(MesparcTest, CambiarRenumbersRowAndColumnEverywhere) {
   EXPECT_TRUE(ninguno(m.fila(4)));
   EXPECT_TRUE(ninguno(m.columna(4)));
   EXPECT_EQ(static_cast<MesparcVec&>(m.columna(2)).getVec().getItemsInContainer(), 2u);
+  EXPECT_EQ(m.detach(MesparcElem(4, 9)), 0);
+  EXPECT_EQ(m.detach(MesparcElem(2, 9)), 1);
+  EXPECT_EQ(visita(m), "{2,2}{1,2}");
+}
+
+// Random adds, detaches and renumberings against a plain set of (row, column).
+TEST(MesparcTest, StaysConsistentWithAReferenceSetUnderRandomEdits) {
+  std::mt19937 azar(7);
+  std::uniform_int_distribution<int> num(1, 12);
+  Mesparc m;
+  std::set<std::pair<int, int>> ref;
+  for (int paso = 0; paso < 3000; ++paso) {
+    const int f = num(azar), c = num(azar);
+    switch (paso % 3) {
+      case 0: {
+        auto* e = new MesparcElem(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c));
+        const int r = m.add(*e);
+        ASSERT_EQ(r, ref.insert({f, c}).second ? 1 : 0);
+        if (!r) delete e;
+        break;
+      }
+      case 1:
+        ASSERT_EQ(m.detach(MesparcElem(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c))),
+                  static_cast<int>(ref.erase({f, c})));
+        break;
+      default: {
+        bool usado = false;
+        for (auto [rf, rc] : ref) usado = usado || rf == c || rc == c;
+        ASSERT_EQ(m.cambiar(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c)), usado ? 0 : 1);
+        if (usado) break;
+        std::set<std::pair<int, int>> nuevo;
+        for (auto [rf, rc] : ref) nuevo.insert({rf == f ? c : rf, rc == f ? c : rc});
+        ref = nuevo;
+      }
+    }
+    ASSERT_EQ(m.getNumElems(), ref.size());
+  }
+  std::set<std::pair<int, int>> visto;
+  m.forEach([](Object& o, void* a) {
+    auto& e = static_cast<MesparcElem&>(o);
+    static_cast<std::set<std::pair<int, int>>*>(a)->insert({e.getnFil(), e.getnCol()});
+  }, &visto);
+  EXPECT_EQ(visto, ref);
+  for (int f = 1; f <= 12; ++f)
+    for (int c = 1; c <= 12; ++c) {
+      Object& e = m.elemento(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c));
+      ASSERT_EQ(!ninguno(e), ref.count({f, c}) == 1);
+      if (!ninguno(e)) {
+        EXPECT_EQ(impreso(e), "{" + std::to_string(f) + "," + std::to_string(c) + "}");
+      }
+    }
 }
 
 TEST(MesparcTest, DestructionDeletesEveryElementOnce) {
