@@ -25,6 +25,13 @@ std::string repite(const std::string& trozo, int veces) {
   return r;
 }
 
+// One pattern line holding 'dentro' between its parentheses.
+std::string linea(const std::string& dentro) {
+  std::string r = "(";
+  r.append(dentro).append(")\n");
+  return r;
+}
+
 TEST(Patrones, GrammarCodes) {
   struct Caso {
     const char* nombre;
@@ -83,7 +90,7 @@ TEST(Patrones, ValuesBeyondFloatRangeBecomeInfinityOrZero) {
   Patrones p;
   const std::string enorme = "1" + std::string(45, '0');
   const std::string diminuto = "0." + std::string(60, '0') + "1";
-  ASSERT_EQ(p.readFromTexto("(" + enorme + " -" + enorme + " " + diminuto + ")"), PatOk);
+  ASSERT_EQ(p.readFromTexto(linea(enorme + " -" + enorme + " " + diminuto)), PatOk);
   EXPECT_EQ(p.getPatron(0)[0], INFINITY);
   EXPECT_EQ(p.getPatron(0)[1], -INFINITY);
   EXPECT_EQ(p.getPatron(0)[2], 0.0f);
@@ -122,15 +129,15 @@ TEST(Patrones, AtMost16383ValuesInAll) {
   };
   const std::string uno = "(1)\n";
   const Caso casos[] = {
-      {"one line of 16383", "(" + repite("1 ", 16383) + ")", PatOk},
-      {"one line of 16384", "(" + repite("1 ", 16384) + ")", PatSinMemoria},
+      {"one line of 16383", linea(repite("1 ", 16383)), PatOk},
+      {"one line of 16384", linea(repite("1 ", 16384)), PatSinMemoria},
       {"16383 lines of one", repite(uno, 16383), PatOk},
       {"16384 lines of one", repite(uno, 16384), PatSinMemoria},
       {"8191 lines of two", repite("(1 2)\n", 8191), PatOk},
       {"8192 lines of two", repite("(1 2)\n", 8192), PatSinMemoria},
       // 65538 values would wrap a 16-bit count round to 2.
-      {"one line of 65538", "(" + repite("1 ", 65538) + ")", PatSinMemoria},
-      {"65538 after a line of 2", "(1 2)\n(" + repite("1 ", 65538) + ")", PatSintaxisValor},
+      {"one line of 65538", linea(repite("1 ", 65538)), PatSinMemoria},
+      {"65538 after a line of 2", "(1 2)\n" + linea(repite("1 ", 65538)), PatSintaxisValor},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -149,9 +156,9 @@ TEST(Patrones, AtMost16383ValuesInAll) {
 TEST(Patrones, LinesLongerThan1022CharactersAreReadWhole) {
   Patrones p;
   // 600 values in 1799 characters, and a line padded past 1022 with blanks.
-  const std::string largo = "(" + repite("0.5 ", 450) + repite("1 ", 150) + ")\n";
+  const std::string largo = linea(repite("0.5 ", 450) + repite("1 ", 150));
   ASSERT_GT(largo.size(), 1022u);
-  ASSERT_EQ(p.readFromTexto(largo + "(" + repite("2 ", 599) + std::string(2000, ' ') + "3)"),
+  ASSERT_EQ(p.readFromTexto(largo + linea(repite("2 ", 599) + std::string(2000, ' ') + "3")),
             PatOk);
   EXPECT_EQ(p.getNumPatrones(), 2);
   EXPECT_EQ(p.getTamPatrones(), 600);

@@ -1,0 +1,159 @@
+// Throughput of the two file formats at their size limits: the largest network
+// file (65535 neurons, 65535 connections) and a 16383-value pattern file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PATRONES.h"
+#include "RedNeu.h"
+#include "Vexdraco.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Holds a network in memory and hands it on, as the programs' networks do.
+class RedVector : public RedNeu {
+ public:
+  void copiar(RedNeu& destino) override {
+    for (const Neurona& n : Neuronas) destino.add(n);
+    for (const Conexion& c : Conexiones) destino.add(c);
+  }
+  std::uint16_t add(const Neurona& n) override {
+    Neuronas.push_back(n);
+    return 1;
+  }
+  std::int16_t add(const Conexion& c) override {
+    Conexiones.push_back(c);
+    return 1;
+  }
+  std::uint16_t numNeuronas() override { return static_cast<std::uint16_t>(Neuronas.size()); }
+  std::uint16_t numConexiones() override {
+    return static_cast<std::uint16_t>(Conexiones.size());
+  }
+  std::vector<Neurona> Neuronas;
+  std::vector<Conexion> Conexiones;
+};
+
+// A target that only counts, so reading is measured without storing.
+class Cuenta : public RedNeu {
+ public:
+  void copiar(RedNeu&) override {}
+  std::uint16_t add(const Neurona&) override { return ++N, 1; }
+  std::int16_t add(const Conexion&) override { return ++C, 1; }
+  std::uint16_t numNeuronas() override { return N; }
+  std::uint16_t numConexiones() override { return C; }
+  std::uint16_t N = 0, C = 0;
+};
+
+constexpr int kMaximo = 65535;
+
+// Every field in use, with thresholds and weights of six significant digits.
+RedVector redMaxima() {
+  RedVector r;
+  r.Neuronas.reserve(kMaximo);
+  r.Conexiones.reserve(kMaximo);
+  for (int i = 1; i <= kMaximo; ++i) {
+    PosGrilla pos{static_cast<std::int16_t>(i % 30), static_cast<std::int16_t>(i / 30 % 30)};
+    Neurona n(static_cast<std::uint16_t>(i), (i % 1997) * 0.00123457 - 1.0,
+              static_cast<std::uint16_t>(i % 3), static_cast<std::uint16_t>(i % 8), pos);
+    r.add(n);
+  }
+  for (int i = 1; i <= kMaximo; ++i)
+    r.add(Conexion(static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(kMaximo + 1 - i),
+                   (i % 7919) * -0.000234567 + 0.5, static_cast<std::uint8_t>(i % 2)));
+  return r;
+}
+
+// 129 patterns of 127 values: 16383 in all, the most a pattern set holds.
+std::string textoPatronesMaximo() {
+  std::ostringstream s;
+  for (int j = 0; j < 129; ++j) {
+    s << '(';
+    for (int k = 0; k < 127; ++k) s << ' ' << ((j * 127 + k) % 1000) * 0.001 - 0.5;
+    s << " )\r\n";
+  }
+  return s.str();
+}
+
+fs::path rutaTemporal(const std::string& nombre) {
+  return fs::temp_directory_path() / ("rn_bench_" + std::to_string(::getpid()) + "_" + nombre);
+}
+
+void BM_EscribeRedMaxima(benchmark::State& estado) {
+  RedVector red = redMaxima();
+  const fs::path ruta = rutaTemporal("maxima.RED");
+  for (auto _ : estado)
+    if (!guardaRed(red, ruta.c_str(), kCuentaPlugin)) estado.SkipWithError("save failed");
+  estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(fs::file_size(ruta)));
+  fs::remove(ruta);
+}
+
+void BM_FormateaRedMaxima(benchmark::State& estado) {
+  // The text forms alone, without the file: what the writer costs above the disk.
+  RedVector red = redMaxima();
+  std::int64_t bytes = 0;
+  for (auto _ : estado) {
+    std::ostringstream s;
+    for (const Neurona& n : red.Neuronas) n.printOn(s);
+    for (const Conexion& c : red.Conexiones) c.printOn(s);
+    bytes = static_cast<std::int64_t>(s.tellp());
+    benchmark::DoNotOptimize(bytes);
+  }
+  estado.SetBytesProcessed(estado.iterations() * bytes);
+}
+
+void BM_LeeRedMaxima(benchmark::State& estado) {
+  RedVector red = redMaxima();
+  const fs::path ruta = rutaTemporal("maxima_lee.RED");
+  if (!guardaRed(red, ruta.c_str(), kCuentaPlugin)) estado.SkipWithError("save failed");
+  for (auto _ : estado) {
+    RedNeuDisco archivo(ruta.c_str(), RedNeuDisco::entrada, 0);
+    Cuenta cuenta;
+    archivo.copiar(cuenta);
+    if (!archivo.getCompleto() || cuenta.N != kMaximo || cuenta.C != kMaximo)
+      estado.SkipWithError("read failed");
+  }
+  estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(fs::file_size(ruta)));
+  fs::remove(ruta);
+}
+
+void BM_EscribePatronesMaximo(benchmark::State& estado) {
+  Patrones p;
+  if (p.readFromTexto(textoPatronesMaximo()) != PatOk) estado.SkipWithError("load failed");
+  const fs::path ruta = rutaTemporal("maximo.PAT");
+  for (auto _ : estado) {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    p.printOn(f);
+  }
+  estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(fs::file_size(ruta)));
+  fs::remove(ruta);
+}
+
+void BM_LeePatronesMaximo(benchmark::State& estado) {
+  const std::string texto = textoPatronesMaximo();
+  const fs::path ruta = rutaTemporal("maximo_lee.PAT");
+  std::ofstream(ruta, std::ios::binary) << texto;
+  for (auto _ : estado) {
+    Patrones p;
+    if (p.readFrom(ruta.c_str()) != PatOk || p.getNumPatrones() * p.getTamPatrones() != 16383)
+      estado.SkipWithError("load failed");
+  }
+  estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(texto.size()));
+  fs::remove(ruta);
+}
+
+}  // namespace
+
+BENCHMARK(BM_EscribeRedMaxima)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormateaRedMaxima)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeeRedMaxima)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscribePatronesMaximo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeePatronesMaximo)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
