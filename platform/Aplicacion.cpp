@@ -1,0 +1,67 @@
+#include "Aplicacion.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+
+namespace plat {
+
+namespace {
+
+struct Salida {
+  bool pedida = false;
+  int estado = 0;
+};
+
+Salida& salida() {
+  static Salida s;
+  return s;
+}
+
+}  // namespace
+
+bool cargaTraduccionesEspanol() {
+  auto* app = QCoreApplication::instance();
+  if (!app) return false;
+  QLocale::setDefault(QLocale(QLocale::Spanish));
+  auto* qt = new QTranslator(app);
+  const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  // qt_es pulls qtbase_es (standard buttons, file dialogs); qtbase_es alone as a fallback.
+  if (!qt->load(QStringLiteral("qt_es"), carpeta) && !qt->load(QStringLiteral("qtbase_es"), carpeta)) {
+    delete qt;
+    return false;
+  }
+  QCoreApplication::installTranslator(qt);
+  return true;
+}
+
+Aplicacion::Aplicacion(std::string nombre, int& argc, char** argv) : nombre_(std::move(nombre)) {
+  if (!QCoreApplication::instance()) new QApplication(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromStdString(nombre_));
+  cargaTraduccionesEspanol();
+  salida() = Salida{};
+}
+
+Aplicacion::~Aplicacion() { MainWindow.reset(); }
+
+int Aplicacion::Run() {
+  InitMainWindow();
+  if (!MainWindow) return 1;
+  MainWindow->alDestruirse = [] { PostQuitMessage(salida().pedida ? salida().estado : 0); };
+  MainWindow->crea();
+  // A quit asked for during set-up ends the program before the loop starts.
+  if (salida().pedida || MainWindow->destruida()) return salida().estado;
+  MainWindow->widget()->window()->show();
+  const int estado = QApplication::exec();
+  return salida().pedida ? salida().estado : estado;
+}
+
+void PostQuitMessage(int estado) {
+  salida().pedida = true;
+  salida().estado = estado;
+  QCoreApplication::exit(estado);
+}
+
+}  // namespace plat

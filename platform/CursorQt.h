@@ -1,0 +1,15 @@
+// The Qt side of cursors, for the layer's widgets.
+#pragma once
+
+#include <QCursor>
+
+#include "Cursor.h"
+
+namespace plat {
+
+// The QCursor of a cursor.
+QCursor cursorQt(const Cursor& c);
+// 'p' moved into the pointer confinement, if any.
+Punto limitaAlConfinamiento(Punto p);
+
+}  // namespace plat

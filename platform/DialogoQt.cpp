@@ -1,0 +1,234 @@
+#include "DialogoQt.h"
+
+#include <map>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ControlesQt.h"
+#include "Interaccion.h"
+#include "Recursos.h"
+
+namespace plat {
+
+namespace {
+
+// Dialog base units: a quarter of the average character width and an eighth of the
+// character height of the dialog font; a fixed 6 x 13 font without a GUI.
+QSize unidadesBase() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {6, 13};
+  const QFontMetrics fm(QApplication::font());
+  const QString muestra = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const int ancho = (fm.horizontalAdvance(muestra) / 26 + 1) / 2;
+  return {ancho, fm.height()};
+}
+
+// A static text shows "&" as a mnemonic mark, not as a character.
+QString sinMnemonico(const std::string& texto) {
+  QString r;
+  const QString s = QString::fromStdString(texto);
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == '&' && i + 1 < s.size()) ++i;
+    r += s[i];
+  }
+  return r;
+}
+
+bool esDecorado(TipoControl t) {
+  return t == TipoControl::Grupo || t == TipoControl::LineaHorizontal ||
+         t == TipoControl::LineaVertical || t == TipoControl::Marco;
+}
+
+class DialogoWidget : public QDialog {
+ public:
+  DialogoWidget(Dialogo& d, QWidget* padre) : QDialog(padre), d_(d) {
+    const Plantilla& p = d.plantilla();
+    setWindowTitle(QString::fromStdString(p.titulo));
+    setFixedSize(dluAPixelesX(p.ancho), dluAPixelesY(p.alto));
+    std::vector<QWidget*> decorados;
+    for (const ControlPlantilla& c : p.controles) {
+      QWidget* w = creaControl(c);
+      if (c.id != 0) {
+        w->setObjectName(QString::number(c.id));
+        widgets_[c.id] = {w, c.tipo};
+      }
+      w->setGeometry(dluAPixelesX(c.x), dluAPixelesY(c.y), dluAPixelesX(c.ancho),
+                     dluAPixelesY(c.alto));
+      if (esDecorado(c.tipo)) decorados.push_back(w);
+    }
+    // Frames and rules listed after the controls they surround must not cover them.
+    for (QWidget* w : decorados) w->lower();
+    d_.alCambiar([this](int id) { refresca(id); });
+    d_.abre();
+    refrescaTodo();
+  }
+
+  ~DialogoWidget() override { d_.alCambiar(nullptr); }
+
+  void reject() override {
+    d_.EndDialog(IdCancelar);
+    QDialog::done(IdCancelar);
+  }
+
+ private:
+  struct Entrada {
+    QWidget* w;
+    TipoControl tipo;
+  };
+
+  QWidget* creaControl(const ControlPlantilla& c) {
+    const QString texto = QString::fromStdString(c.texto);
+    switch (c.tipo) {
+      case TipoControl::Texto:
+      case TipoControl::TextoCentrado: {
+        auto* l = new QLabel(sinMnemonico(c.texto), this);
+        l->setAlignment(c.tipo == TipoControl::TextoCentrado ? Qt::AlignHCenter | Qt::AlignTop
+                                                             : Qt::AlignLeft | Qt::AlignTop);
+        return l;
+      }
+      case TipoControl::Edicion: {
+        auto* e = new QLineEdit(this);
+        QObject::connect(e, &QLineEdit::textEdited, this, [this, id = c.id](const QString& t) {
+          ConGuarda g(sincronizando_);
+          d_.SetDlgItemText(id, t.toStdString());
+        });
+        return e;
+      }
+      case TipoControl::Boton:
+      case TipoControl::BotonDefecto: {
+        auto* b = new QPushButton(texto, this);
+        b->setDefault(c.tipo == TipoControl::BotonDefecto);
+        conectaBoton(b, c.id);
+        return b;
+      }
+      case TipoControl::Radio:
+      case TipoControl::Casilla: {
+        QAbstractButton* b = c.tipo == TipoControl::Radio
+                                 ? static_cast<QAbstractButton*>(new QRadioButton(texto, this))
+                                 : static_cast<QAbstractButton*>(new QCheckBox(texto, this));
+        // The Dialogo decides the marks (radio runs included); the widgets mirror it.
+        b->setAutoExclusive(false);
+        QObject::connect(b, &QAbstractButton::clicked, this, [this, id = c.id] {
+          d_.clic(id);
+          refrescaTodo();
+          terminaSiCerrado();
+        });
+        return b;
+      }
+      case TipoControl::Lista: {
+        auto* l = new QListWidget(this);
+        QObject::connect(l, &QListWidget::currentRowChanged, this, [this, id = c.id](int fila) {
+          if (sincronizando_) return;
+          d_.eligeEnLista(id, fila);
+          refrescaTodo();
+          terminaSiCerrado();
+        });
+        return l;
+      }
+      case TipoControl::BotonImagen: {
+        QWidget* w = creaControlPersonalizado(c.tipo, this, c.texto);
+        if (!w) {
+          auto* b = new QPushButton(this);
+          const QImage imagen = recursos::LoadBitmap(c.texto);
+          b->setIcon(QIcon(QPixmap::fromImage(imagen)));
+          b->setIconSize(QSize(dluAPixelesX(c.ancho) - 4, dluAPixelesY(c.alto) - 4));
+          w = b;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) conectaBoton(b, c.id);
+        return w;
+      }
+      case TipoControl::Grupo:
+      case TipoControl::LineaHorizontal:
+      case TipoControl::LineaVertical:
+      case TipoControl::Marco:
+        if (QWidget* w = creaControlPersonalizado(c.tipo, this, c.texto)) return w;
+        return controlSencillo(c);
+    }
+    return new QWidget(this);
+  }
+
+  // The plain stand-in of a custom control when the library is not loaded.
+  QWidget* controlSencillo(const ControlPlantilla& c) {
+    if (c.tipo == TipoControl::Grupo)
+      return new QGroupBox(sinMnemonico(c.texto), this);
+    auto* f = new QFrame(this);
+    f->setFrameShape(c.tipo == TipoControl::LineaHorizontal ? QFrame::HLine
+                     : c.tipo == TipoControl::LineaVertical ? QFrame::VLine
+                                                            : QFrame::Box);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+  }
+
+  void conectaBoton(QAbstractButton* b, int id) {
+    QObject::connect(b, &QAbstractButton::clicked, this, [this, id] {
+      d_.pulsa(id);
+      terminaSiCerrado();
+    });
+  }
+
+  void terminaSiCerrado() {
+    if (d_.cerrado()) QDialog::done(d_.codigo());
+  }
+
+  void refrescaTodo() {
+    for (const auto& [id, e] : widgets_) refresca(id);
+  }
+
+  // Puts the Dialogo's value of control 'id' into its widget.
+  void refresca(int id) {
+    auto it = widgets_.find(id);
+    if (it == widgets_.end() || sincronizando_) return;
+    ConGuarda g(sincronizando_);
+    QWidget* w = it->second.w;
+    const QString texto = QString::fromStdString(d_.GetDlgItemText(id));
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      if (e->text() != texto) e->setText(texto);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      if (it->second.tipo == TipoControl::Radio || it->second.tipo == TipoControl::Casilla)
+        b->setChecked(d_.IsDlgButtonChecked(id));
+      if (it->second.tipo != TipoControl::BotonImagen) b->setText(texto);
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+      const auto& entradas = d_.entradasLista(id);
+      if (l->count() != static_cast<int>(entradas.size())) {
+        l->clear();
+        for (const std::string& s : entradas) l->addItem(QString::fromStdString(s));
+      }
+      l->setCurrentRow(d_.seleccionEnLista(id));
+    } else if (auto* lab = qobject_cast<QLabel*>(w)) {
+      lab->setText(sinMnemonico(d_.GetDlgItemText(id)));
+    } else if (auto* gb = qobject_cast<QGroupBox*>(w)) {
+      gb->setTitle(sinMnemonico(d_.GetDlgItemText(id)));
+    }
+  }
+
+  struct ConGuarda {
+    explicit ConGuarda(bool& b) : b_(b), antes_(b) { b_ = true; }
+    ~ConGuarda() { b_ = antes_; }
+    bool& b_;
+    bool antes_;
+  };
+
+  Dialogo& d_;
+  std::map<int, Entrada> widgets_;
+  bool sincronizando_ = false;
+};
+
+}  // namespace
+
+int dluAPixelesX(int dlu) { return dlu * unidadesBase().width() / 4; }
+
+int dluAPixelesY(int dlu) { return dlu * unidadesBase().height() / 8; }
+
+std::unique_ptr<QDialog> realizaDialogo(Dialogo& dialogo, QWidget* padre) {
+  return std::make_unique<DialogoWidget>(dialogo, padre);
+}
+
+}  // namespace plat

@@ -1,0 +1,28 @@
+#include "Interaccion.h"
+
+#include "InteraccionQt.h"
+
+namespace plat {
+
+namespace {
+Interaccion* instalada = nullptr;
+}
+
+Interaccion& interaccion() {
+  if (instalada) return *instalada;
+  static InteraccionQt qt;
+  return qt;
+}
+
+Interaccion* ponInteraccion(Interaccion* nueva) {
+  Interaccion* anterior = instalada;
+  instalada = nueva;
+  return anterior;
+}
+
+int MessageBox(const Ventana* dueno, const std::string& texto, const std::string& titulo,
+               Icono icono, Botones botones) {
+  return interaccion().cajaMensaje(CajaMensaje{dueno, texto, titulo, icono, botones});
+}
+
+}  // namespace plat

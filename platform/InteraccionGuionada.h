@@ -1,0 +1,113 @@
+// The scripted test double of Interaccion: answers come from queues filled by the
+// test, in order; every box, file dialog, dialog, help call and timer request is
+// recorded. While it lives it is the installed interaction.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "Interaccion.h"
+
+namespace plat {
+
+// A message box as it was shown, with the answer given.
+struct CajaRegistrada {
+  std::string texto;
+  std::string titulo;
+  Icono icono = Icono::Ninguno;
+  Botones botones = Botones::Ok;
+  bool conDueno = false;
+  int respuesta = 0;
+};
+
+// A file dialog as it was opened: the path buffer it started with, and the answer.
+struct ArchivoRegistrado {
+  TipoArchivo tipo = TipoArchivo::Abrir;
+  std::string titulo;
+  std::string rutaInicial;
+  bool aceptado = false;
+};
+
+// How the test answers one modal dialog: texts typed, boxes ticked, list entries
+// chosen, then the button pressed (OK runs CanClose; any other number is a press).
+struct RespuestaDialogo {
+  int boton = IdOk;
+  std::map<int, std::string> textos;
+  std::map<int, bool> marcas;
+  std::map<int, int> selecciones;
+  // Runs after SetupWindow and before the answers above, to inspect or drive the dialog.
+  std::function<void(Dialogo&)> antes;
+};
+
+// A modal dialog as it was opened: its template and every control text after SetupWindow.
+struct DialogoRegistrado {
+  std::string plantilla;
+  int numero = 0;
+  std::string titulo;
+  std::map<int, std::string> textosAlAbrir;
+  std::map<int, bool> marcasAlAbrir;
+  std::map<int, int> seleccionesAlAbrir;
+  int codigo = 0;
+};
+
+// The scripted double.
+class InteraccionGuionada : public Interaccion {
+ public:
+  // Installs itself; the destructor puts the previous interaction back.
+  InteraccionGuionada();
+  ~InteraccionGuionada() override;
+  InteraccionGuionada(const InteraccionGuionada&) = delete;
+  InteraccionGuionada& operator=(const InteraccionGuionada&) = delete;
+
+  // --- the script ---
+  // The next message box is answered with 'boton' (a Respuesta).
+  void respondeCaja(int boton);
+  // The next file dialog accepts 'ruta'; std::nullopt cancels it.
+  void respondeArchivo(std::optional<std::string> ruta);
+  // The next modal dialog is answered so.
+  void respondeDialogo(RespuestaDialogo respuesta);
+  // The next timer creation succeeds or fails (with no script it succeeds).
+  void respondeTemporizador(bool concede);
+  // Holds 'tecla' down (or releases it) until changed.
+  void ponTecla(Tecla tecla, bool pulsada);
+  // Places the pointer (screen coordinates).
+  void ponCursor(Punto pantalla);
+
+  // --- the record ---
+  std::vector<CajaRegistrada> cajas;
+  std::vector<ArchivoRegistrado> archivos;
+  std::vector<DialogoRegistrado> dialogos;
+  std::vector<PedidoAyuda> ayudas;
+  std::vector<int> temporizadores;  // identifiers asked for, granted or not
+  std::vector<QImage> portapapeles;
+  // Interactions that found no scripted answer (answered with Cancel, No or OK).
+  int sinGuion = 0;
+
+  // Interaccion
+  int cajaMensaje(const CajaMensaje& caja) override;
+  bool dialogoArchivo(const PedidoArchivo& pedido, std::string& ruta) override;
+  int ejecutaDialogo(Dialogo& dialogo) override;
+  void ayuda(const PedidoAyuda& pedido) override;
+  bool teclaPulsada(Tecla tecla) override;
+  bool creaTemporizador(const Ventana& ventana, int id, int periodoMs) override;
+  Punto posicionCursor() override;
+  void muevePosicionCursor(Punto pantalla) override;
+  void ponImagenPortapapeles(const QImage& imagen) override;
+
+ private:
+  Interaccion* anterior_;
+  std::deque<int> cajasGuion_;
+  std::deque<std::optional<std::string>> archivosGuion_;
+  std::deque<RespuestaDialogo> dialogosGuion_;
+  std::deque<bool> temporizadoresGuion_;
+  std::map<Tecla, bool> teclas_;
+  Punto cursor_;
+};
+
+}  // namespace plat

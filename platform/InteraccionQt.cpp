@@ -1,0 +1,140 @@
+#include "InteraccionQt.h"
+
+#include <map>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "AyudaQt.h"
+#include "DialogoQt.h"
+#include "Ventana.h"
+
+namespace plat {
+
+namespace {
+
+std::map<Tecla, bool>& teclas() {
+  static std::map<Tecla, bool> estado;
+  return estado;
+}
+
+QWidget* widgetDe(const Ventana* v) { return v ? v->widget() : nullptr; }
+
+QMessageBox::Icon iconoQt(Icono icono) {
+  switch (icono) {
+    case Icono::Informacion: return QMessageBox::Information;
+    case Icono::Exclamacion: return QMessageBox::Warning;
+    case Icono::Pregunta: return QMessageBox::Question;
+    case Icono::Ninguno: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons botonesQt(Botones botones) {
+  switch (botones) {
+    case Botones::SiNo: return QMessageBox::Yes | QMessageBox::No;
+    case Botones::SiNoCancelar: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Botones::ReintentarCancelar: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Botones::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+int respuestaDe(int boton) {
+  switch (boton) {
+    case QMessageBox::Yes: return IdSi;
+    case QMessageBox::No: return IdNo;
+    case QMessageBox::Cancel: return IdCancelar;
+    case QMessageBox::Retry: return IdReintentar;
+    default: return IdOk;
+  }
+}
+
+bool tieneComodin(const QString& s) { return s.contains('*') || s.contains('?'); }
+
+}  // namespace
+
+void anotaTecla(Tecla tecla, bool pulsada) { teclas()[tecla] = pulsada; }
+
+std::string patronSinMayusculas(const std::string& patron) {
+  std::string r;
+  for (char c : patron) {
+    const char may = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const char min = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (may != min) {
+      r += '[';
+      r += may;
+      r += min;
+      r += ']';
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
+int InteraccionQt::cajaMensaje(const CajaMensaje& caja) {
+  QMessageBox box(iconoQt(caja.icono), QString::fromStdString(caja.titulo),
+                  QString::fromStdString(caja.texto), botonesQt(caja.botones),
+                  widgetDe(caja.dueno));
+  return respuestaDe(box.exec());
+}
+
+bool InteraccionQt::dialogoArchivo(const PedidoArchivo& pedido, std::string& ruta) {
+  QFileDialog dialogo(widgetDe(pedido.dueno), QString::fromStdString(pedido.titulo));
+  // Qt's own dialog, so its texts follow the Spanish translation loaded at start.
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  // The programs ask their own overwrite question after the dialog.
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+  const bool guardar = pedido.tipo == TipoArchivo::Guardar;
+  dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+
+  const QFileInfo inicial(QString::fromStdString(ruta));
+  const QString nombre = inicial.fileName();
+  if (!inicial.path().isEmpty() && inicial.path() != ".") dialogo.setDirectory(inicial.path());
+  if (tieneComodin(nombre)) {
+    dialogo.setNameFilter(QString::fromStdString(patronSinMayusculas(nombre.toStdString())));
+    const QString extension = QFileInfo(nombre).suffix();
+    if (guardar && !tieneComodin(extension) && !extension.isEmpty())
+      dialogo.setDefaultSuffix(extension);
+  } else if (!nombre.isEmpty()) {
+    dialogo.selectFile(nombre);
+  }
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
+  ruta = QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
+  return true;
+}
+
+int InteraccionQt::ejecutaDialogo(Dialogo& dialogo) {
+  std::unique_ptr<QDialog> w = realizaDialogo(dialogo, widgetDe(dialogo.padre()));
+  if (dialogo.cerrado()) return dialogo.codigo();
+  w->exec();
+  return dialogo.cerrado() ? dialogo.codigo() : IdCancelar;
+}
+
+void InteraccionQt::ayuda(const PedidoAyuda& pedido) { muestraAyuda(pedido); }
+
+bool InteraccionQt::teclaPulsada(Tecla tecla) { return teclas()[tecla]; }
+
+bool InteraccionQt::creaTemporizador(const Ventana&, int, int) { return true; }
+
+Punto InteraccionQt::posicionCursor() {
+  const QPoint p = QCursor::pos();
+  return Punto{p.x(), p.y()};
+}
+
+void InteraccionQt::muevePosicionCursor(Punto pantalla) {
+  QCursor::setPos(pantalla.x, pantalla.y);
+}
+
+void InteraccionQt::ponImagenPortapapeles(const QImage& imagen) {
+  QGuiApplication::clipboard()->setImage(imagen);
+}
+
+}  // namespace plat

@@ -1,0 +1,22 @@
+#include "PruebaQt.h"
+
+#include <cstdlib>
+
+#include <QApplication>
+
+#include "Aplicacion.h"
+
+namespace plat {
+
+void aseguraAplicacionPrueba() {
+  if (QCoreApplication::instance()) return;
+  // No display in CI: Qt's offscreen platform unless the caller chose another.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char nombre[] = "prueba";
+  static char* argv[] = {nombre, nullptr};
+  new QApplication(argc, argv);
+  cargaTraduccionesEspanol();
+}
+
+}  // namespace plat

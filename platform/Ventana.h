@@ -1,0 +1,220 @@
+// The base of every window of the programs. A program's window class derives from
+// Ventana and overrides the handlers it needs (Paint, commands by number, mouse,
+// timer, CanClose...). The Qt widget behind it is created by crea() (the
+// application does it for the main window); until then, and in tests, the window
+// still has its backing surface, menu, scroller and timers, and every handler can
+// be called directly.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Contexto.h"
+#include "Cursor.h"
+#include "Geometria.h"
+#include "Menu.h"
+
+class QImage;
+class QWidget;
+
+namespace plat {
+
+class VentanaQt;
+
+// Scroll state in units (a unit is one grid cell): position, range and pixels per unit.
+struct Scroller {
+  int XUnit = 1, YUnit = 1;    // pixels per unit
+  int XRange = 0, YRange = 0;  // units each way
+  int XPos = 0, YPos = 0;      // first unit shown
+};
+
+// Window decoration and size.
+struct EstiloVentana {
+  bool barrasDesplazamiento = false;  // horizontal and vertical scroll bars
+  bool redimensionable = true;        // sizing border
+  bool maximizar = true;              // maximize box
+  int ancho = 0, alto = 0;            // outer size in pixels; 0 = platform default
+  std::string icono;                  // icon resource ("ICON"); empty for none
+};
+
+// A window: handlers to override plus the operations the programs call.
+class Ventana {
+ public:
+  // A window with a parent (null for a top-level window) and a caption.
+  Ventana(Ventana* padre, std::string titulo, EstiloVentana estilo = {});
+  virtual ~Ventana();
+  Ventana(const Ventana&) = delete;
+  Ventana& operator=(const Ventana&) = delete;
+
+  // ---- handlers ----
+  // After the window is created (or, untested by a display, when crea() runs).
+  virtual void SetupWindow() {}
+  // Repaints the window into 'dc' (already shifted by the scroll position); 'rect' is
+  // the area to repaint, in the same coordinates.
+  virtual void Paint(Contexto& dc, const Rect& rect);
+  // A menu command by number; true when handled. The default runs what enComando registered.
+  virtual bool WMCommand(int id);
+  // A command of the window's system menu (items added by AppendSystemMenu).
+  virtual void WMSysCommand(int /*id*/) {}
+  // Mouse, in client coordinates.
+  virtual void WMLButtonDown(Punto /*cliente*/) {}
+  virtual void WMLButtonUp(Punto /*cliente*/) {}
+  virtual void WMRButtonDown(Punto /*cliente*/) {}
+  // The pointer moved over the window; 'pantalla' is its screen position.
+  virtual void WMMouseMove(Punto /*cliente*/, Punto /*pantalla*/, bool /*botonIzquierdo*/) {}
+  // A tick of timer 'id'.
+  virtual void WMTimer(int /*id*/) {}
+  // The platform is idle while a menu (true) or a dialog (false) is open: the F1 route.
+  virtual void WMEnterIdle(bool /*desdeMenu*/) {}
+  // This child window of a frame was activated (true) or deactivated.
+  virtual void WMMDIActivate(bool /*activa*/) {}
+  // The client area changed size.
+  virtual void WMSize(int /*ancho*/, int /*alto*/) {}
+  // The window is being destroyed.
+  virtual void WMDestroy() {}
+  // Asked before the window closes; false keeps it open.
+  virtual bool CanClose() { return true; }
+
+  // ---- commands ----
+  // Registers the handler of command 'id' (used by the default WMCommand).
+  void enComando(int id, std::function<void()> manejador);
+  // Runs command 'id' as if its menu item had been chosen; true when handled.
+  bool ejecutaComando(int id) { return WMCommand(id); }
+
+  // ---- caption and menus ----
+  const std::string& titulo() const { return titulo_; }
+  // Changes the caption.
+  void SetCaption(const std::string& titulo);
+  // The menu bar shown (null when none).
+  Menu* GetMenu() { return menu_.get(); }
+  // Shows 'nuevo' as the menu bar and returns the one it replaces (swap of menu bars).
+  std::unique_ptr<Menu> SetMenu(std::unique_ptr<Menu> nuevo);
+  // Redraws the menu bar (state changes show at once anyway; kept for the programs' order).
+  void DrawMenuBar();
+  // Appends an item to the window's system menu (child windows: the window's own menu).
+  void AppendSystemMenu(int id, const std::string& texto);
+  // Enables or grays an item of the system menu.
+  void EnableSystemMenuItem(int id, EstadoItem estado);
+  // True when system-menu item 'id' exists and is enabled.
+  bool systemMenuHabilitado(int id) const;
+  // Makes the highlighted item of the open menu be chosen (the Enter key of the F1 route).
+  void eligeItemResaltado();
+  // Marks item 'id' as the highlighted one when no menu is open on screen (tests).
+  void resaltaItem(int id);
+
+  // ---- painting ----
+  // Asks for a full repaint.
+  void Invalidate();
+  // Asks for a repaint of 'cliente' (client coordinates).
+  void InvalidateRect(const Rect& cliente);
+  // Runs the pending repaint now: Paint into the backing surface over the requested area.
+  void UpdateWindow();
+  // True while a repaint is pending.
+  bool repintePendiente() const { return pendiente_.has_value(); }
+  // A context for drawing directly on the backing surface, in client coordinates.
+  Contexto GetDC();
+  // The backing surface: the widget shows it; tests read its pixels.
+  QImage& superficie();
+
+  // ---- geometry ----
+  // The client rectangle (0, 0, width, height).
+  Rect GetClientRect() const;
+  // Sets the client size (a window not yet created keeps it for its surface).
+  void ponTamanoCliente(int ancho, int alto);
+  // Places a child window inside its parent's client area.
+  void MoveWindow(int x, int y, int ancho, int alto);
+  // Client to screen coordinates and back.
+  Punto ClientToScreen(Punto cliente) const;
+  Punto ScreenToClient(Punto pantalla) const;
+  // The screen position of the client origin of a window with no widget (tests).
+  void ponOrigenPantalla(Punto origen) { origenPantalla_ = origen; }
+
+  // ---- scrolling (windows with scroll bars) ----
+  Scroller& scroller() { return scroller_; }
+  const Scroller& scroller() const { return scroller_; }
+  // Sets pixels per unit; the position stays where the range allows. Repaints.
+  void SetUnits(int xUnit, int yUnit);
+  // Sets the range in units.
+  void SetRange(int xRange, int yRange);
+  // Scrolls to unit (x, y), kept inside the range. Repaints.
+  void ScrollTo(int x, int y);
+  // Scrolls by (dx, dy) units.
+  void ScrollBy(int dx, int dy) { ScrollTo(scroller_.XPos + dx, scroller_.YPos + dy); }
+
+  // ---- timers ----
+  // Starts periodic timer 'id'; false when the platform refuses it.
+  bool SetTimer(int id, int periodoMs);
+  // Stops timer 'id'.
+  void KillTimer(int id);
+
+  // ---- focus, state, cursor ----
+  void SetFocus();
+  bool tieneFoco() const;
+  // True when the window is minimized.
+  bool IsIconic() const;
+  // Shows 'cursor' over this window's client area.
+  void ponCursorVentana(const Cursor& cursor);
+
+  // ---- life ----
+  // Creates the widget (and its children's) and runs SetupWindow once.
+  void crea();
+  bool creada() const { return widget_ != nullptr; }
+  // Closes the window after CanClose agrees; a main window ends the application.
+  // Returns true when it closed.
+  bool CloseWindow();
+  // True once the window was closed or destroyed.
+  bool destruida() const { return destruida_; }
+  // Runs after the window was destroyed (the application ends its loop here).
+  std::function<void()> alDestruirse;
+  Ventana* padre() const { return padre_; }
+  // This window as a frame, or null.
+  virtual class VentanaMarco* comoMarco() { return nullptr; }
+  const EstiloVentana& estilo() const { return estilo_; }
+  // The Qt widget (null before crea()); only platform code and window classes use it.
+  QWidget* widget() const;
+
+ protected:
+  // Runs Paint over the pending area (used by the widget's paint event too).
+  void pintaPendiente();
+  // Runs once the widgets exist, before SetupWindow (frames build their document area).
+  virtual void alCrearWidgets() {}
+
+ private:
+  friend class VentanaQt;
+  friend class LienzoQt;
+  friend class PrincipalQt;
+  friend class SubVentanaQt;
+  friend class VentanaMarco;
+  void ajustaSuperficie(int ancho, int alto);
+  void conectaMenu();
+  int maximoX() const;
+  int maximoY() const;
+  // Creates the widgets inside 'padreQt' (a document area when 'documento').
+  void creaEn(QWidget* padreQt, bool documento);
+  // WMDestroy, timers stopped, widgets hidden; runs once.
+  void destruye();
+
+  Ventana* padre_;
+  std::string titulo_;
+  EstiloVentana estilo_;
+  std::unique_ptr<Menu> menu_;
+  std::unique_ptr<Menu> menuSistema_;
+  std::map<int, std::function<void()>> comandos_;
+  std::unique_ptr<QImage> superficie_;
+  std::optional<Rect> pendiente_;
+  Scroller scroller_;
+  Punto origenPantalla_;
+  bool setupHecho_ = false;
+  bool destruida_ = false;
+  bool foco_ = false;
+  int resaltado_ = 0;
+  Cursor cursorVentana_;
+  VentanaQt* widget_ = nullptr;
+  struct Temporizadores;
+  std::unique_ptr<Temporizadores> temporizadores_;
+};
+
+}  // namespace plat

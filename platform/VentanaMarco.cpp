@@ -1,0 +1,150 @@
+#include "VentanaMarco.h"
+
+#include <algorithm>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "VentanaQt.h"
+
+namespace plat {
+
+struct VentanaMarco::Qt {
+  QMdiArea* area = nullptr;
+};
+
+VentanaMarco::VentanaMarco(std::string titulo, EstiloVentana estilo)
+    : Ventana(nullptr, std::move(titulo), std::move(estilo)), qt_(std::make_unique<Qt>()) {}
+
+VentanaMarco::~VentanaMarco() {
+  // Children's widgets go before the frame's own.
+  activa_ = nullptr;
+  hijasMDI_.clear();
+  fijas_.clear();
+}
+
+void VentanaMarco::alCrearWidgets() {
+  qt_->area = new QMdiArea(widget());
+  qt_->area->setGeometry(0, 0, widget()->width(), widget()->height());
+  QObject::connect(qt_->area, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
+    for (auto& h : hijasMDI_)
+      if (h->widget_ && h->widget_->documento == sub) return cambiaActiva(h.get());
+  });
+  for (auto& h : hijasMDI_) creaWidgetsHija(*h, true);
+  for (auto& h : fijas_) creaWidgetsHija(*h, false);
+}
+
+void VentanaMarco::creaWidgetsHija(Ventana& hija, bool documento) {
+  if (!creada()) return;
+  hija.creaEn(documento ? static_cast<QWidget*>(qt_->area) : widget(), documento);
+  hija.widget_->exterior->show();
+  if (!documento) hija.widget_->exterior->raise();
+}
+
+Ventana& VentanaMarco::creaHijaMDI(std::unique_ptr<Ventana> hija) {
+  Ventana& h = *hija;
+  hijasMDI_.push_back(std::move(hija));
+  if (creada()) {
+    creaWidgetsHija(h, true);
+    qt_->area->setActiveSubWindow(h.widget_->documento);
+  } else {
+    // Without widgets the window is set up at once, as the platform would on creation.
+    if (!h.setupHecho_) {
+      h.setupHecho_ = true;
+      h.SetupWindow();
+    }
+  }
+  cambiaActiva(&h);
+  return h;
+}
+
+Ventana& VentanaMarco::agregaHija(std::unique_ptr<Ventana> hija) {
+  Ventana& h = *hija;
+  fijas_.push_back(std::move(hija));
+  creaWidgetsHija(h, false);
+  return h;
+}
+
+Ventana* VentanaMarco::hijaActiva() const { return activa_; }
+
+std::vector<Ventana*> VentanaMarco::hijasMDI() const {
+  std::vector<Ventana*> r;
+  for (const auto& h : hijasMDI_) r.push_back(h.get());
+  return r;
+}
+
+void VentanaMarco::cambiaActiva(Ventana* nueva) {
+  if (nueva == activa_) return;
+  Ventana* anterior = activa_;
+  activa_ = nueva;
+  if (anterior) anterior->WMMDIActivate(false);
+  if (nueva) nueva->WMMDIActivate(true);
+}
+
+void VentanaMarco::activaHija(Ventana& hija) {
+  if (hija.widget_ && hija.widget_->documento && qt_->area)
+    qt_->area->setActiveSubWindow(hija.widget_->documento);
+  cambiaActiva(&hija);
+}
+
+bool VentanaMarco::cierraHija(Ventana& hija) {
+  auto it = std::find_if(hijasMDI_.begin(), hijasMDI_.end(),
+                         [&](const auto& h) { return h.get() == &hija; });
+  if (it == hijasMDI_.end() || !hija.CanClose()) return false;
+  hija.destruye();
+  std::unique_ptr<Ventana> cerrada = std::move(*it);
+  hijasMDI_.erase(it);
+  if (activa_ == &hija) {
+    activa_ = nullptr;
+    // The area activates the next window when the closed one's widget goes.
+    cerrada.reset();
+    if (!activa_ && !hijasMDI_.empty() && !creada()) cambiaActiva(hijasMDI_.back().get());
+  }
+  return true;
+}
+
+void VentanaMarco::CascadeChildren() {
+  if (qt_->area) qt_->area->cascadeSubWindows();
+  for (auto& h : hijasMDI_) h->Invalidate();
+}
+
+void VentanaMarco::TileChildren() {
+  if (qt_->area) qt_->area->tileSubWindows();
+  for (auto& h : hijasMDI_) h->Invalidate();
+}
+
+void VentanaMarco::ArrangeIcons() {
+  // Minimized document windows are lined up along the bottom of the area.
+  if (!qt_->area) return;
+  int x = 0;
+  for (QMdiSubWindow* sub : qt_->area->subWindowList()) {
+    if (!sub->isMinimized()) continue;
+    sub->move(x, qt_->area->height() - sub->height());
+    x += sub->width();
+  }
+}
+
+bool VentanaMarco::CloseChildren() {
+  bool todas = true;
+  for (Ventana* h : hijasMDI())
+    if (!cierraHija(*h)) todas = false;
+  return todas;
+}
+
+void VentanaMarco::ajustaAreaPorDefecto(int ancho, int alto) {
+  if (qt_->area && areaDocumentos_.vacio()) qt_->area->setGeometry(0, 0, ancho, alto);
+}
+
+void VentanaMarco::ponAreaDocumentos(const Rect& cliente) {
+  areaDocumentos_ = cliente;
+  if (qt_->area) qt_->area->setGeometry(cliente.left, cliente.top, cliente.ancho(), cliente.alto());
+}
+
+bool VentanaMarco::WMCommand(int id) {
+  if (activa_ && activa_->WMCommand(id)) return true;
+  return Ventana::WMCommand(id);
+}
+
+bool VentanaMarco::CanClose() { return CloseChildren(); }
+
+}  // namespace plat

@@ -1,0 +1,65 @@
+// A multiple-document frame: a top-level window holding child windows in its
+// document area, plus fixed child windows (a status line) that the program places.
+// The frame's menu commands go to the active child first.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Ventana.h"
+
+namespace plat {
+
+// The multiple-document frame.
+class VentanaMarco : public Ventana {
+ public:
+  explicit VentanaMarco(std::string titulo, EstiloVentana estilo = {});
+  ~VentanaMarco() override;
+
+  // Adds a document window (owned by the frame), creates it when the frame exists and
+  // makes it the active one.
+  Ventana& creaHijaMDI(std::unique_ptr<Ventana> hija);
+  // Adds a fixed child window (owned), placed with its MoveWindow.
+  Ventana& agregaHija(std::unique_ptr<Ventana> hija);
+  // The active document window, or null.
+  Ventana* hijaActiva() const;
+  // The document windows, oldest first.
+  std::vector<Ventana*> hijasMDI() const;
+  // Activates a document window (its WMMDIActivate runs; the previous one is told first).
+  void activaHija(Ventana& hija);
+  // Closes one document window after its CanClose agrees; true when it closed.
+  bool cierraHija(Ventana& hija);
+  // The window arrangements.
+  void CascadeChildren();
+  void TileChildren();
+  void ArrangeIcons();
+  // Closes every document window whose CanClose agrees; true when all closed.
+  bool CloseChildren();
+  // Places the document area inside the frame's client area.
+  void ponAreaDocumentos(const Rect& cliente);
+
+  // Commands go to the active document window first, then to the frame's own handlers.
+  bool WMCommand(int id) override;
+  // The frame closes only when every document window agrees.
+  bool CanClose() override;
+  VentanaMarco* comoMarco() override { return this; }
+
+ protected:
+  void alCrearWidgets() override;
+
+ private:
+  friend class Ventana;
+  friend class LienzoQt;
+  // Without a placement from the program the document area fills the client area.
+  void ajustaAreaPorDefecto(int ancho, int alto);
+  void creaWidgetsHija(Ventana& hija, bool documento);
+  void cambiaActiva(Ventana* nueva);
+  std::vector<std::unique_ptr<Ventana>> hijasMDI_;
+  std::vector<std::unique_ptr<Ventana>> fijas_;
+  Ventana* activa_ = nullptr;
+  Rect areaDocumentos_;
+  struct Qt;
+  std::unique_ptr<Qt> qt_;
+};
+
+}  // namespace plat

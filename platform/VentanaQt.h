@@ -1,0 +1,100 @@
+// The Qt objects behind one Ventana: the outer window (main window, document
+// sub-window or plain child), the client widget that shows the backing surface and
+// forwards mouse events, the scroll bars and the menu actions. Platform code only.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "Ventana.h"
+
+class QMenu;
+class QMenuBar;
+
+namespace plat {
+
+// The client area: shows the surface, forwards mouse and size events.
+class LienzoQt : public QWidget {
+ public:
+  LienzoQt(Ventana& v, QWidget* padre);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  Ventana& v_;
+};
+
+// A top-level window that asks CanClose before it closes.
+class PrincipalQt : public QMainWindow {
+ public:
+  PrincipalQt(Ventana& v) : v_(v) {}
+  std::function<void()> alCerrarse;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Ventana& v_;
+};
+
+// A document window that asks CanClose before it closes.
+class SubVentanaQt : public QMdiSubWindow {
+ public:
+  SubVentanaQt(Ventana& v) : v_(v) {}
+  std::function<void()> alCerrarse;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Ventana& v_;
+};
+
+// The Qt objects of one window.
+class VentanaQt {
+ public:
+  // Builds the widgets of 'v': inside 'padreQt' (a document area or a parent's client
+  // widget) when given, else as a top-level window.
+  VentanaQt(Ventana& v, QWidget* padreQt, bool documento);
+  ~VentanaQt();
+
+  // Rebuilds the menu bar from the window's menu.
+  void construyeMenuBarra();
+  // Mirrors the state of item 'id'.
+  void actualizaItem(int id);
+  // Adds or mirrors a system-menu item.
+  void actualizaSistema(int id, const std::string& texto, bool habilitado);
+  // Puts the scroller's range and position into the scroll bars.
+  void actualizaBarras();
+  // Posts the Enter key to the open menu (the F1 route).
+  bool eligeResaltado();
+
+  Ventana& v;
+  QWidget* exterior = nullptr;  // what is shown: main window, sub-window or container
+  QWidget* contenedor = nullptr;
+  LienzoQt* lienzo = nullptr;
+  QScrollBar* barraH = nullptr;
+  QScrollBar* barraV = nullptr;
+  PrincipalQt* principal = nullptr;
+  SubVentanaQt* documento = nullptr;
+  std::map<int, QAction*> acciones;
+  std::map<int, QAction*> accionesSistema;
+  bool moviendoBarras = false;
+
+ private:
+  void agregaElementos(QMenu* menu, const std::vector<ElementoMenu>& elementos);
+  QAction* accionDe(QMenu* menu, const ElementoMenu& e);
+  void vigila(QMenu* menu);
+};
+
+}  // namespace plat

@@ -1,0 +1,97 @@
+// The about-box picture and template, and the attribution lines.
+#include <QPainter>
+
+#include "Recursos.h"
+#include "RecursosInternos.h"
+
+namespace recursos {
+
+namespace {
+
+constexpr int kAltoAcercaDe = 250;
+
+// A small layered network over a dark gradient.
+void dibujaRed(QPainter& p, int ancho) {
+  const int capas[] = {3, 4, 2};
+  const int x0 = ancho / 6, paso = ancho / 3;
+  auto centro = [&](int capa, int i) {
+    const int n = capas[capa];
+    return QPoint(x0 + capa * paso, 40 + (i + 1) * 170 / (n + 1));
+  };
+  p.setPen(QPen(QColor(255, 255, 0), 2));
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < capas[c]; ++i)
+      for (int j = 0; j < capas[c + 1]; ++j) p.drawLine(centro(c, i), centro(c + 1, j));
+  p.setPen(QPen(Qt::white, 2));
+  const QColor rellenos[] = {QColor(0, 255, 0), QColor(0, 255, 255), QColor(255, 0, 0)};
+  for (int c = 0; c < 3; ++c)
+    for (int i = 0; i < capas[c]; ++i) {
+      p.setBrush(rellenos[c]);
+      p.drawEllipse(centro(c, i), 14, 14);
+    }
+}
+
+// The 16 colours of the classic palette.
+QList<QRgb> paleta16() {
+  return {qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+          qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+          qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0),   qRgb(255, 255, 0),
+          qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+}
+
+}  // namespace
+
+QImage imagenAcercaDe(int ancho, int colores) {
+  QImage lienzo(ancho, kAltoAcercaDe, QImage::Format_RGB32);
+  {
+    QPainter p(&lienzo);
+    QLinearGradient fondo(0, 0, 0, kAltoAcercaDe);
+    fondo.setColorAt(0, QColor(0, 0, 128));
+    fondo.setColorAt(1, QColor(0, 0, 40));
+    p.fillRect(lienzo.rect(), fondo);
+    p.setRenderHint(QPainter::Antialiasing);
+    dibujaRed(p, ancho);
+  }
+  if (colores <= 16) return lienzo.convertToFormat(QImage::Format_Indexed8, paleta16());
+  return lienzo.convertToFormat(QImage::Format_Indexed8);
+}
+
+const std::array<std::string, 3>& lineasAtribucion() {
+  static const std::array<std::string, 3> lineas = {
+      "Redes Neuronales: diseño, entrenamiento y simulación",
+      "Desarrollado por el equipo del proyecto Redes Neuronales",
+      "Versión para Linux, distribuida con su código fuente"};
+  return lineas;
+}
+
+plat::Plantilla plantillaAcercaDe(Programa programa) {
+  using plat::ControlPlantilla;
+  using plat::TipoControl;
+  plat::Plantilla p;
+  std::string imagen = "1101";
+  switch (programa) {
+    case Programa::Murvo: p.numero = 25003; p.titulo = "ZE_LormiEntrenador"; break;
+    case Programa::Kelto: p.numero = 24402; p.titulo = "ZE_LormiSimulador"; break;
+    case Programa::Vexdra:
+      p.numero = 24415;
+      p.titulo = "ZE_LormiEditor";
+      imagen = "VEXDRA1101";
+      break;
+  }
+  p.ancho = 255;
+  p.alto = 263;
+  p.controles = {
+      ControlPlantilla{TipoControl::Marco, 102, 8, 6, 239, 162, ""},
+      ControlPlantilla{TipoControl::BotonImagen, 101, 10, 8, 235, 158, imagen},
+      ControlPlantilla{TipoControl::Grupo, 0, 8, 172, 239, 52, ""},
+  };
+  const auto& lineas = lineasAtribucion();
+  for (int i = 0; i < 3; ++i)
+    p.controles.push_back(
+        ControlPlantilla{TipoControl::TextoCentrado, 0, 12, 178 + 14 * i, 231, 10, lineas[i]});
+  p.controles.push_back(ControlPlantilla{TipoControl::LineaHorizontal, 0, 0, 230, 255, 1, ""});
+  p.controles.push_back(ControlPlantilla{TipoControl::BotonDefecto, 1, 111, 237, 32, 20, "O&K"});
+  return p;
+}
+
+}  // namespace recursos

@@ -1,0 +1,38 @@
+// The programs' resources, drawn in code: neuron pictures, cursors, icons, the
+// about-box pictures and attribution lines, and the about-box template.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <QImage>
+
+#include "Plantilla.h"
+
+namespace recursos {
+
+// A picture resource by name: "ENTRADA", "OCULTA", "SALIDA", "NEURONA" (100 x 100
+// monochrome), "1101" and "2101" (the 350 x 250 about picture of the trainer and the
+// simulator), "VEXDRA1101" and "VEXDRA2101" (the designer's, 352 x 250). A null image
+// for an unknown name.
+QImage LoadBitmap(const std::string& nombre);
+
+// A cursor picture by name ("IDC_NEURONA", "IDC_SINAPSIS", "IDC_BLOQUE"): 32 x 32,
+// black on transparent, hot spot at the top-left corner. Null for an unknown name.
+QImage imagenCursor(const std::string& nombre);
+
+// An icon picture by name ("ICON", "VEXDRAAPPICON", "VEXDRAWINICON"); null when unknown.
+QImage imagenIcono(const std::string& nombre);
+
+// The three attribution lines of the about boxes.
+const std::array<std::string, 3>& lineasAtribucion();
+
+// The programs that have an about box.
+enum class Programa { Murvo, Kelto, Vexdra };
+
+// The about-box template of 'programa': dialog 25003 "ZE_LormiEntrenador", 24402
+// "ZE_LormiSimulador" or 24415 "ZE_LormiEditor"; picture frame 102 with bitmap
+// button 101, the three attribution lines, a separator and OK (1).
+plat::Plantilla plantillaAcercaDe(Programa programa);
+
+}  // namespace recursos
