@@ -23,7 +23,9 @@ namespace {
 int desde(std::int16_t v) { return std::max<int>(v, 0); }
 int hasta(std::int16_t v) { return std::min<int>(v, kLadoGrilla - 1); }
 
-bool dentro(PosGrilla p) { return p.X >= 0 && p.X < kLadoGrilla && p.Y >= 0 && p.Y < kLadoGrilla; }
+bool dentro(PosGrilla p) {
+  return p.X >= 0 && p.X < kLadoGrilla && p.Y >= 0 && p.Y < kLadoGrilla;
+}
 
 }  // namespace
 
@@ -57,6 +59,7 @@ int Grilla::mover(PosGrilla& ini, PosGrilla& fin, PosGrilla destino) {
   if (movido) {
     const int dx = destino.X - ini.X, dy = destino.Y - ini.Y;
     for (int i = 0; i < Tam; ++i) {
+      if (EnRecuadro[i] > kCeldasGrilla) continue;  // no position to move
       PosGrilla& p = Posiciones[EnRecuadro[i]];
       p.X = static_cast<std::int16_t>(p.X + dx);
       p.Y = static_cast<std::int16_t>(p.Y + dy);

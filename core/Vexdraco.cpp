@@ -1,10 +1,12 @@
 #include "Vexdraco.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -19,6 +21,14 @@ constexpr int kLargoLineaCuenta = 42;
 std::string nombreTemporal(const std::string& destino) {
   static std::atomic<unsigned> contador{0};
   return destino + ".~" + std::to_string(::getpid()) + "-" + std::to_string(contador++);
+}
+
+// What a save replaces: the file a link points to rather than the link, so the
+// link survives the rename; the path itself when it names nothing yet.
+std::string destinoReal(const char* arch) {
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::canonical(arch, ec);
+  return ec ? std::string(arch) : real.string();
 }
 
 // Makes the completed file durable before it replaces the old one.
@@ -65,7 +75,11 @@ bool RedNeuDisco::abreLectura(const char* arch) {
 }
 
 bool RedNeuDisco::abreEscritura(const char* arch) {
-  Destino = arch;
+  Destino = destinoReal(arch);
+  struct stat anterior {};
+  const bool reemplaza = ::stat(Destino.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode);
+  // Opening a file the user may not write fails; replacing it by rename would not.
+  if (reemplaza && ::access(Destino.c_str(), W_OK) != 0) return false;
   Temporal = nombreTemporal(Destino);
   // O_EXCL: never write through a file or link that is already there.
   int fd = ::open(Temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -73,6 +87,8 @@ bool RedNeuDisco::abreEscritura(const char* arch) {
     Temporal.clear();
     return false;
   }
+  // The new file keeps the access rights the old one had, as an overwrite would.
+  if (reemplaza) ::fchmod(fd, anterior.st_mode & 0777);
   ::close(fd);
   Archivo.open(Temporal, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc);
   if (!Archivo.is_open()) {

@@ -109,4 +109,32 @@ TEST_F(GuardadoSeguroTest, SuccessfulSaveReplacesTheOldFileAndTerminarRunsOnce) 
   EXPECT_EQ(cuantosArchivos(), 1u);
 }
 
+TEST_F(GuardadoSeguroTest, ReplacedFileKeepsItsAccessRights) {
+  prueba::escribeTodo(ruta("red.RED"), "version anterior");
+  const auto modo = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(ruta("red.RED"), modo);
+  RedEnMemoria red = redDe(2);
+  ASSERT_TRUE(guardaRed(red, ruta("red.RED").c_str(), kCuentaPlugin));
+  EXPECT_EQ(fs::status(ruta("red.RED")).permissions() & fs::perms::all, modo);
+}
+
+TEST_F(GuardadoSeguroTest, SaveThroughALinkUpdatesItsTargetAndKeepsTheLink) {
+  prueba::escribeTodo(ruta("real.RED"), "version anterior");
+  fs::create_symlink(ruta("real.RED"), ruta("enlace.RED"));
+  RedEnMemoria red = redDe(2);
+  ASSERT_TRUE(guardaRed(red, ruta("enlace.RED").c_str(), kCuentaPlugin));
+  EXPECT_TRUE(fs::is_symlink(ruta("enlace.RED")));
+  EXPECT_TRUE(redBienFormada(ruta("real.RED").c_str()));
+  EXPECT_EQ(cuantosArchivos(), 2u);
+}
+
+TEST_F(GuardadoSeguroTest, ReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  prueba::escribeTodo(ruta("red.RED"), "version anterior");
+  fs::permissions(ruta("red.RED"), fs::perms::owner_read);
+  RedEnMemoria red = redDe(2);
+  EXPECT_FALSE(guardaRed(red, ruta("red.RED").c_str(), kCuentaPlugin));
+  EXPECT_EQ(leeTodo(ruta("red.RED")), "version anterior");
+}
+
 }  // namespace
