@@ -1,0 +1,7 @@
+// The simulator's menu bar, resource "Menu".
+#pragma once
+
+#include "Menu.h"
+
+// The popups "&Archivo", "&Opciones", "&Ver", the item "&Propagar" and "A&yuda".
+plat::TablaMenu tablaMenuKelto();

@@ -1,0 +1,113 @@
+#include "TKeltoWindow.h"
+
+#include "Ayuda.h"
+#include "ComandosKelto.h"
+#include "Dialogo.h"
+#include "Interaccion.h"
+#include "MenuKelto.h"
+#include "Recursos.h"
+#include "Teclado.h"
+
+namespace {
+
+plat::EstiloVentana estiloKelto() {
+  plat::EstiloVentana e;
+  e.barrasDesplazamiento = true;
+  e.icono = "ICON";
+  return e;
+}
+
+}  // namespace
+
+TKeltoWindow::TKeltoWindow(plat::Ventana* padre, std::string titulo)
+    : plat::Ventana(padre, std::move(titulo), estiloKelto()), Pantalla(std::make_unique<Grilla>()) {
+  SetMenu(std::make_unique<plat::Menu>(tablaMenuKelto()));
+  scroller().XUnit = scroller().YUnit = 100 / Escala;
+  SetRange(kLadoGrilla, kLadoGrilla);
+  registraComandos();
+}
+
+TKeltoWindow::~TKeltoWindow() = default;
+
+void TKeltoWindow::registraComandos() {
+  enComando(CM_CARGAR_RED, [this] { CMAbrirArchivo(); });
+  enComando(CM_TERMINAR, [this] { CMExit(); });
+  enComando(CM_GENERAR, [this] { CMGenerar(); });
+  enComando(CM_PROPAGAR_PATRONES, [this] { CMPropat(); });
+  enComando(CM_MOSTRAR_CONEXIONES, [this] { CMMostrar(); });
+  enComando(CM_ACERCAR, [this] { CMZoomIn(); });
+  enComando(CM_ALEJAR, [this] { CMZoomOut(); });
+  enComando(CM_PROPAGAR, [this] { propagar(); });
+  enComando(CM_CONTENIDO, [this] { CMAyuda(); });
+  enComando(CM_ACERCA, [this] { CMAbout(); });
+}
+
+void TKeltoWindow::SetupWindow() {
+  NeuronaBmp0 = recursos::LoadBitmap("ENTRADA");
+  NeuronaBmp1 = recursos::LoadBitmap("OCULTA");
+  NeuronaBmp2 = recursos::LoadBitmap("SALIDA");
+  Pen = plat::Pluma{plat::EstiloPluma::Guiones, 0, plat::Color{0, 0, 0}};
+  NombreArchivo = titulo();
+  Pantalla = std::make_unique<Grilla>();
+  RedNeuronal.reset();
+  Escala = 2;
+  HayRed = 0;
+  MostrarConex = 1;
+  cambiaMenu();
+  CMAbout();
+}
+
+void TKeltoWindow::WMDestroy() {
+  NeuronaBmp0 = NeuronaBmp1 = NeuronaBmp2 = QImage();
+  Pen = plat::Pluma{};
+}
+
+void TKeltoWindow::cambiaMenu() {
+  plat::Menu* menu = GetMenu();
+  auto estado = [](bool habilitado) {
+    return habilitado ? plat::EstadoItem::Habilitado : plat::EstadoItem::Gris;
+  };
+  menu->EnableMenuItem(CM_PROPAGAR, estado(HayRed));
+  menu->EnableMenuItem(CM_GENERAR, estado(HayRed));
+  menu->EnableMenuItem(CM_PROPAGAR_PATRONES, estado(HayRed && FeedForw));
+  menu->CheckMenuItem(CM_MOSTRAR_CONEXIONES, MostrarConex != 0);
+  DrawMenuBar();
+}
+
+bool TKeltoWindow::pideAyuda(int contexto) {
+  if (!tfF1Pressed) return false;
+  plat::WinHelpContexto(kAyudaKelto, static_cast<std::uint32_t>(contexto));
+  tfF1Pressed = 0;
+  return true;
+}
+
+void TKeltoWindow::WMEnterIdle(bool desdeMenu) {
+  tfF1Pressed = 0;
+  if (desdeMenu && plat::GetKeyState(plat::Tecla::F1)) {
+    tfF1Pressed = 1;
+    eligeItemResaltado();
+  }
+}
+
+void TKeltoWindow::avisa(const std::string& texto, const std::string& titulo) {
+  plat::MessageBox(this, texto, titulo, plat::Icono::Exclamacion, plat::Botones::Ok);
+}
+
+void TKeltoWindow::CMExit() {
+  if (pideAyuda(CM_TERMINAR)) return;
+  CloseWindow();
+}
+
+void TKeltoWindow::propagar() {
+  if (pideAyuda(CM_PROPAGAR)) return;
+  if (!HayRed) return;
+  RedNeuronal->propaga();
+  Invalidate();
+}
+
+void TKeltoWindow::CMAyuda() { plat::WinHelpContenido(kAyudaKelto); }
+
+void TKeltoWindow::CMAbout() {
+  plat::Dialogo acercaDe(this, recursos::plantillaAcercaDe(recursos::Programa::Kelto));
+  acercaDe.Execute();
+}

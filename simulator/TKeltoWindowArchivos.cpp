@@ -1,0 +1,124 @@
+// The file commands: loading a network, propagating a pattern file, generating
+// the C++ program.
+#include <sstream>
+
+#include "CargaSimulacion.h"
+#include "ComandosKelto.h"
+#include "EscrituraSegura.h"
+#include "GeneradorPrograma.h"
+#include "Interaccion.h"
+#include "SalidaPatrones.h"
+#include "TKeltoWindow.h"
+#include "VerificaRed.h"
+#include "Vexdraco.h"
+
+namespace {
+
+constexpr const char* kTituloError = "Error...";
+constexpr const char* kTituloPatrones = "Error en Archivo de Patrones";
+
+bool pideArchivo(const plat::Ventana* dueno, plat::TipoArchivo tipo, const std::string& titulo,
+                 std::string& ruta) {
+  return plat::interaccion().dialogoArchivo(plat::PedidoArchivo{dueno, tipo, titulo}, ruta);
+}
+
+}  // namespace
+
+void TKeltoWindow::CMAbrirArchivo() {
+  if (pideAyuda(CM_CARGAR_RED)) return;
+  std::string ruta = "*.RED";
+  if (!pideArchivo(this, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
+  NombreArchivo = ruta;
+  if (Cargar(NombreArchivo) == 0) {
+    HayRed = 1;
+  } else {
+    HayRed = 0;
+    NombreArchivo = " ";
+  }
+  cambiaMenu();
+  Invalidate();
+}
+
+int TKeltoWindow::Cargar(const std::string& NA) {
+  FeedForw = 0;
+  if (plat::MessageBox(this, "Simular como red FeedForward?", "Tipo de simulacion...",
+                       plat::Icono::Ninguno, plat::Botones::SiNo) == plat::IdSi)
+    FeedForw = 1;
+  // The network loaded before is gone whatever happens next; HayRed follows at
+  // once, since message boxes let the window repaint.
+  RedNeuronal.reset();
+  HayRed = 0;
+  // Ordering and the grid trust the file's numbering and cells: check them first.
+  if (!redBienFormada(NA.c_str())) {
+    avisa("Archivo de Red Neuronal erroneo o inexistente..!", kTituloError);
+    return 1;
+  }
+  int codigo;
+  {
+    RedNeuDisco archivo(NA.c_str(), RedNeuDisco::entrada, 0);
+    codigo = archivo.getAbierto() ? inicializaRed(archivo) : CargaArchivoErroneo;
+  }
+  switch (codigo) {
+    case CargaOk:
+      colocaEnGrilla(*RedNeuronal, *Pantalla);
+      return 0;
+    case CargaSinMemoria:
+      avisa("Memoria insuficiente..!", kTituloError);
+      return 1;
+    case CargaNoFeedForward:
+      avisa("La red cargada no es FeedForward..!", kTituloError);
+      return 1;
+    default:
+      avisa("Archivo de Red Neuronal erroneo o inexistente..!", kTituloError);
+      return 1;
+  }
+}
+
+int TKeltoWindow::inicializaRed(RedNeu& red) { return construyeRedSim(red, FeedForw, RedNeuronal); }
+
+int TKeltoWindow::CargarPatron(const std::string& NA, Patrones& pat) {
+  return cargaPatrones(NA.c_str(), pat, RedNeuronal->getNumEntradas());
+}
+
+void TKeltoWindow::avisaPatrones(int codigo) {
+  switch (codigo) {
+    case PatVacio: avisa("Archivo de patrones vacio...!!", kTituloPatrones); break;
+    case PatSinMemoria: avisa("No hay memoria suficiente...!!", kTituloPatrones); break;
+    case PatNoCorresponde:
+      avisa("Archivo de patrones no \n posee suficientes datos...!!", kTituloPatrones);
+      break;
+    default: avisa("Error de sintaxis...!!", kTituloPatrones); break;
+  }
+}
+
+bool TKeltoWindow::pideSalida(const std::string& titulo, std::string& ruta) {
+  return pideArchivo(this, plat::TipoArchivo::Guardar, titulo, ruta);
+}
+
+void TKeltoWindow::CMPropat() {
+  if (pideAyuda(CM_PROPAGAR_PATRONES)) return;
+  auto* red = dynamic_cast<RedNeuSimBP*>(RedNeuronal.get());
+  if (!HayRed || !FeedForw || red == nullptr) return;
+  std::string ruta = "*.PAT";
+  if (!pideArchivo(this, plat::TipoArchivo::Abrir, "Patrones a propagar...", ruta)) return;
+  Patrones pat;
+  if (int codigo = CargarPatron(ruta, pat); codigo != 0) {
+    avisaPatrones(codigo);
+    return;
+  }
+  ruta = "*.SAL";
+  if (!pideSalida("Archivo de salida...", ruta)) return;
+  if (!escribeArchivoSeguro(ruta, propagaPatrones(*red, pat)))
+    avisa("No se pudo crear el archivo de salida...!!", kTituloError);
+}
+
+void TKeltoWindow::CMGenerar() {
+  if (pideAyuda(CM_GENERAR)) return;
+  if (!HayRed) return;
+  std::string ruta = "*.CPP";
+  if (!pideSalida("Archivo de salida código C++...", ruta)) return;
+  std::ostringstream programa;
+  escribePrograma(programa, NombreArchivo, FeedForw);
+  if (!escribeArchivoSeguro(ruta, programa.str()))
+    avisa("No se pudo crear el archivo de salida...!!", kTituloError);
+}
