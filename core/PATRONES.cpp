@@ -93,12 +93,15 @@ void eliminaBlancos(char* linea) {
 }
 
 void strsub(char* destino, const char* origen, int inicial, int longitud) {
-  if (longitud <= 0) {
-    destino[0] = '\0';
-    return;
+  // A slice reaching past the end of origen stops at its end instead of reading
+  // beyond it; one starting outside origen is empty.
+  const std::size_t largo = std::strlen(origen);
+  std::size_t n = 0;
+  if (longitud > 0 && inicial >= 0 && static_cast<std::size_t>(inicial) < largo) {
+    n = std::min(static_cast<std::size_t>(longitud), largo - static_cast<std::size_t>(inicial));
+    std::memcpy(destino, origen + inicial, n);
   }
-  std::memcpy(destino, origen + inicial, static_cast<std::size_t>(longitud));
-  destino[longitud] = '\0';
+  destino[n] = '\0';
 }
 
 int Patrones::analizaPatron(char* linea, int valor) {

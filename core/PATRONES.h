@@ -59,5 +59,6 @@ class Patrones {
 int eliminaParentesis(char* linea);
 // Shortens every run of two or more blanks to one blank.
 void eliminaBlancos(char* linea);
-// Copies 'longitud' characters of origen from index 'inicial' into destino.
+// Copies 'longitud' characters of origen from index 'inicial' into destino and
+// terminates it; the copy stops at the end of origen.
 void strsub(char* destino, const char* origen, int inicial, int longitud);

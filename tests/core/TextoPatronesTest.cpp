@@ -62,7 +62,9 @@ TEST(Strsub, CopiesASliceAndTerminates) {
     const char* queda;
   };
   const Caso casos[] = {{0, 3, "abc"}, {2, 4, "cdef"}, {5, 1, "f"}, {0, 6, "abcdef"},
-                        {3, 0, ""},    {1, -2, ""}};
+                        {3, 0, ""},    {1, -2, ""},
+                        // past the end of the source: stops there, never beyond
+                        {4, 10, "ef"}, {6, 2, ""},      {9, 2, ""},  {-1, 3, ""}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.queda);
     char destino[16];
