@@ -42,8 +42,8 @@ CargaRed cargaRedDis(const char* arch, RedNeuDis& red) {
   if (!archivo.getCompleto() || !verificador.correcta() ||
       verificador.numNeuronas() != archivo.numNeuronas())
     return CargaRed::formatoIncompatible;
-  // IDs 1..N in order into an empty network come out unchanged.
-  leida.copiar(red);
+  // IDs 1..N in order into an empty network came out unchanged.
+  red.intercambia(leida);
   return CargaRed::cargada;
 }
 

@@ -15,7 +15,8 @@ enum class CargaRed : std::int16_t {
 };
 
 // Reads the file 'arch' into the empty network 'red', keeping its IDs. The file
-// is read once and checked as it is read; 'red' is touched only when it passed.
+// is read once and checked as it is read; 'red' is touched only when it passed,
+// and then takes the file's content in place of its own.
 CargaRed cargaRedDis(const char* arch, RedNeuDis& red);
 // Makes the file 'arch' the content of the empty clipboard 'clip', whose corners
 // become the smallest and largest neuron positions.

@@ -52,6 +52,11 @@ class RedNeuDis : public RedNeu {
   // Stores a copy of 'con' and says why when it does not, so the editor can tell
   // a full network from a repeated connection.
   AltaConexion altaConexion(const Conexion& con) { return conexiones->altaConexion(con); }
+  // Exchanges the neurons and connections of the two networks.
+  void intercambia(RedNeuDis& otra) noexcept {
+    conexiones.swap(otra.conexiones);
+    neuronas.swap(otra.neuronas);
+  }
   // How many more connections the network can take.
   std::uint16_t conexionesLibres() const {
     return static_cast<std::uint16_t>(kMaxConexiones - conexiones->getNumElems());
