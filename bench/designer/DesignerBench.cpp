@@ -20,17 +20,16 @@ constexpr std::uint16_t kBloque = 255;
 std::unique_ptr<RedNeuDis> redLlena() {
   auto red = std::make_unique<RedNeuDis>();
   for (int i = 0; i < kCeldasGrilla; ++i)
-    red->add(Neurona(0, 0.5, static_cast<std::uint16_t>(i % 3), 0,
-                     {static_cast<std::int16_t>(i % kLadoGrilla),
-                      static_cast<std::int16_t>(i / kLadoGrilla)}));
+    red->add(Neurona(
+        0, 0.5, static_cast<std::uint16_t>(i % 3), 0,
+        {static_cast<std::int16_t>(i % kLadoGrilla), static_cast<std::int16_t>(i / kLadoGrilla)}));
   return red;
 }
 
 // Every neuron of 1..255 to every neuron of 256..510.
 void conectaBloques(RedNeuDis& red) {
   for (std::uint16_t d = 1; d <= kBloque; ++d)
-    for (std::uint16_t h = kBloque + 1; h <= 2 * kBloque; ++h)
-      red.add(Conexion(d, h, 0.25, 0));
+    for (std::uint16_t h = kBloque + 1; h <= 2 * kBloque; ++h) red.add(Conexion(d, h, 0.25, 0));
 }
 
 std::unique_ptr<RedNeuDis> redConBloques() {

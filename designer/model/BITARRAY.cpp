@@ -25,8 +25,7 @@ void BitArray::printOn(std::ostream& s) const {
 }
 
 BitLoc BitArray::elemento(std::uint16_t index) {
-  if (index >= capacidad() && capacidad() > 0)
-    index = static_cast<std::uint16_t>(capacidad() - 1);
+  if (index >= capacidad() && capacidad() > 0) index = static_cast<std::uint16_t>(capacidad() - 1);
   return BitLoc(*this, index);
 }
 

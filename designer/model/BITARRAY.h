@@ -55,8 +55,8 @@ class BitArray : public Object {
   int modifica(std::uint16_t index, int val);
   // The number of 16-bit words.
   std::uint16_t get_tam() const { return static_cast<std::uint16_t>(vector.size()); }
-  // Word 'i', as stored.
-  std::uint16_t palabra(std::uint16_t i) const { return vector.at(i); }
+  // Word 'i', as stored; 0 beyond the end.
+  std::uint16_t palabra(std::uint16_t i) const { return i < vector.size() ? vector[i] : 0; }
   // The value of bit 'index' (0 beyond the end of an empty array).
   int bit(std::uint32_t index) const;
 

@@ -12,9 +12,9 @@ inline constexpr std::uint16_t kMaxConexiones = UINT16_MAX;
 
 // Why a connection was or was not stored.
 enum class AltaConexion : std::int16_t {
-  agregada = 0,   // stored
-  repetida = 1,   // one with the same ends is there; it keeps its weight and flag
-  redLlena = 2    // kMaxConexiones are there already
+  agregada = 0,  // stored
+  repetida = 1,  // one with the same ends is there; it keeps its weight and flag
+  redLlena = 2   // kMaxConexiones are there already
 };
 
 class ColeccionConDis {

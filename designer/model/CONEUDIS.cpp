@@ -19,7 +19,8 @@ std::uint16_t ColeccionNeuDis::addNeurona(const Neurona& Origen) {
   while (i < kBitsRegistro && RepreID.bit(i)) {
     ++i;
     // Whole words in use are skipped at once: filling a large network stays linear.
-    while (i % 16 == 0 && i < kBitsRegistro && RepreID.palabra(static_cast<std::uint16_t>(i / 16)) == 0xFFFF)
+    while (i % 16 == 0 && i < kBitsRegistro &&
+           RepreID.palabra(static_cast<std::uint16_t>(i / 16)) == 0xFFFF)
       i += 16;
   }
   if (i == kBitsRegistro) return 0;

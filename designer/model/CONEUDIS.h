@@ -46,5 +46,5 @@ class ColeccionNeuDis {
 
   Btree Neu_Repre;  // owns the neurons
   BitArray RepreID{1000};
-  Neurona Cero;     // handed out for IDs not in use; zeroed before each use
+  Neurona Cero;  // handed out for IDs not in use; zeroed before each use
 };

@@ -42,7 +42,9 @@ class Mesparc {
   std::uint16_t getNumElems() const { return NumElems; }
 
  private:
-  static std::uint32_t clave(std::uint16_t f, std::uint16_t c) { return (std::uint32_t{f} << 16) | c; }
+  static std::uint32_t clave(std::uint16_t f, std::uint16_t c) {
+    return (std::uint32_t{f} << 16) | c;
+  }
   MesparcVec* vectorNuevo(std::uint16_t n, bool dueno, List& lista,
                           std::unordered_map<std::uint16_t, MesparcVec*>& indice);
   void renumera(std::uint16_t idVie, std::uint16_t idNue);

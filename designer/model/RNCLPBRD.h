@@ -8,9 +8,9 @@
 
 // Why a paste was or was not made.
 enum class Pegado : std::int16_t {
-  hecho = 0,          // every neuron and connection was added
-  sinIds = 1,         // the target has too few free neuron IDs; nothing was added
-  sinConexiones = 2   // the target cannot take that many connections; nothing was added
+  hecho = 0,         // every neuron and connection was added
+  sinIds = 1,        // the target has too few free neuron IDs; nothing was added
+  sinConexiones = 2  // the target cannot take that many connections; nothing was added
 };
 
 class RNClipBoard : public RedNeuDis {

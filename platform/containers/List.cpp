@@ -37,8 +37,8 @@ void List::printOn(std::ostream& s) const {
 void List::add(Object& obj) { Elementos.push_front(&obj); }
 
 int List::detach(const Object& obj, Borrado como) {
-  auto it = std::find_if(Elementos.begin(), Elementos.end(),
-                         [&](const Object* o) { return *o == obj; });
+  auto it =
+      std::find_if(Elementos.begin(), Elementos.end(), [&](const Object* o) { return *o == obj; });
   if (it == Elementos.end()) return 0;
   Object* guardado = *it;
   Elementos.erase(it);
@@ -56,8 +56,8 @@ int List::detachExacto(const Object& obj, Borrado como) {
 }
 
 Object& List::findMember(const Object& obj) const {
-  auto it = std::find_if(Elementos.begin(), Elementos.end(),
-                         [&](const Object* o) { return *o == obj; });
+  auto it =
+      std::find_if(Elementos.begin(), Elementos.end(), [&](const Object* o) { return *o == obj; });
   return it == Elementos.end() ? NOOBJECT : **it;
 }
 

@@ -1,5 +1,3 @@
-#include "ArchivoRedDis.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ArchivoRedDis.h"
 #include "RegistroRed.h"
 
 namespace {
@@ -46,7 +45,8 @@ class ArchivoRedDisTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("rn_designer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("rn_designer_" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -93,7 +93,7 @@ TEST_F(ArchivoRedDisTest, EmptyNetworkFile) {
   EXPECT_EQ(leida.numNeuronas(), 0);
 }
 
-TEST_F(ArchivoRedDisTest, LoadKeepsTheIdsAndASecondSaveGivesTheSameFile) {
+TEST_F(ArchivoRedDisTest, LoadKeepsTheIdsAndSavingAgainGivesTheSameFile) {
   RedNeuDis red;
   redConHueco(red);
   ASSERT_TRUE(guardaRedDis(red, ruta("a.RED").c_str()));
@@ -103,6 +103,12 @@ TEST_F(ArchivoRedDisTest, LoadKeepsTheIdsAndASecondSaveGivesTheSameFile) {
   EXPECT_EQ(leida.consulta(3, 1).getFija(), 1);
   ASSERT_TRUE(guardaRedDis(leida, ruta("b.RED").c_str()));
   EXPECT_EQ(comparable(leeBytes(dir / "b.RED"), 3), comparable(leeBytes(dir / "a.RED"), 3));
+  // Each load hands the rows back newest first, so a second round restores the
+  // first file's connection order exactly.
+  RedNeuDis otraVez;
+  ASSERT_EQ(cargaRedDis(ruta("b.RED").c_str(), otraVez), CargaRed::cargada);
+  ASSERT_TRUE(guardaRedDis(otraVez, ruta("c.RED").c_str()));
+  EXPECT_EQ(leeBytes(dir / "c.RED"), leeBytes(dir / "a.RED"));
 }
 
 TEST_F(ArchivoRedDisTest, LineFeedOnlyFileLoadsTheSame) {

@@ -1,8 +1,8 @@
-#include "BITARRAY.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "BITARRAY.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "Btree.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
+#include "Btree.h"
 #include "ObjetoContado.h"
 
 namespace {

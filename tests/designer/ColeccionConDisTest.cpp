@@ -1,10 +1,10 @@
-#include "COCONDIS.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "COCONDIS.h"
 
 namespace {
 
@@ -12,16 +12,20 @@ using Extremos = std::set<std::pair<int, int>>;
 
 Extremos extremos(ColeccionConDis& c) {
   Extremos r;
-  c.forEach([](Object& o, void* a) {
-    auto& e = static_cast<ConexionDis&>(o);
-    static_cast<Extremos*>(a)->insert({e.getnFil(), e.getnCol()});
-  }, &r);
+  c.forEach(
+      [](Object& o, void* a) {
+        auto& e = static_cast<ConexionDis&>(o);
+        static_cast<Extremos*>(a)->insert({e.getnFil(), e.getnCol()});
+      },
+      &r);
   return r;
 }
 
 void conecta(ColeccionConDis& c, const Extremos& pares) {
   for (auto [d, h] : pares)
-    ASSERT_EQ(c.addConexion(Conexion(static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(h), 0.5, 0)), 1);
+    ASSERT_EQ(c.addConexion(
+                  Conexion(static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(h), 0.5, 0)),
+              1);
 }
 
 TEST(ColeccionConDisTest, DuplicateIsRefusedAndKeepsTheStoredWeight) {

@@ -1,18 +1,20 @@
-#include "CONEUDIS.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
 
+#include "CONEUDIS.h"
+
 namespace {
 
 std::vector<std::uint16_t> ids(ColeccionNeuDis& c) {
   std::vector<std::uint16_t> r;
-  c.forEach([](Object& o, void* a) {
-    static_cast<std::vector<std::uint16_t>*>(a)->push_back(static_cast<NeuronaDis&>(o).getID());
-  }, &r);
+  c.forEach(
+      [](Object& o, void* a) {
+        static_cast<std::vector<std::uint16_t>*>(a)->push_back(static_cast<NeuronaDis&>(o).getID());
+      },
+      &r);
   return r;
 }
 
@@ -20,7 +22,8 @@ std::vector<std::uint16_t> ids(ColeccionNeuDis& c) {
 void conIds(ColeccionNeuDis& c, std::initializer_list<std::uint16_t> queridos) {
   std::uint16_t mayor = 0;
   for (std::uint16_t id : queridos) mayor = std::max(mayor, id);
-  for (std::uint16_t i = 1; i <= mayor; ++i) c.addNeurona(Neurona(0, i * 0.5, 1, 0, {static_cast<std::int16_t>(i), 0}));
+  for (std::uint16_t i = 1; i <= mayor; ++i)
+    c.addNeurona(Neurona(0, i * 0.5, 1, 0, {static_cast<std::int16_t>(i), 0}));
   for (std::uint16_t i = 1; i <= mayor; ++i)
     if (std::find(queridos.begin(), queridos.end(), i) == queridos.end()) c.delNeurona(i);
 }
@@ -61,7 +64,7 @@ TEST(ColeccionNeuDisTest, CorrimientoAndCompactaCloseTheGapsInOrder) {
   ColeccionNeuDis c;
   conIds(c, {1, 2, 4, 7});
   struct Paso {
-    std::uint16_t cero, uno;  // expected after corrimiento
+    std::uint16_t cero, uno;         // expected after corrimiento
     std::vector<std::uint16_t> ids;  // expected after compacta(cero, uno)
   };
   const Paso pasos[] = {{3, 4, {1, 2, 3, 7}}, {4, 7, {1, 2, 3, 4}}};

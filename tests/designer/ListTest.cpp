@@ -1,10 +1,9 @@
-#include "List.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
+#include "List.h"
 #include "ObjetoContado.h"
 
 namespace {
@@ -123,7 +122,9 @@ TEST_F(ListTest, FlushAndDestructionDeleteOnlyWhatTheListOwns) {
 TEST_F(ListTest, FirstThatAndLastThatSearchFromEitherEnd) {
   List lista;
   for (int k : {1, 2, 3, 4}) lista.add(*new ObjetoContado(k));
-  auto par = [](const Object& o, void*) { return static_cast<const ObjetoContado&>(o).Clave % 2 == 0 ? 1 : 0; };
+  auto par = [](const Object& o, void*) {
+    return static_cast<const ObjetoContado&>(o).Clave % 2 == 0 ? 1 : 0;
+  };
   EXPECT_EQ(static_cast<ObjetoContado&>(lista.firstThat(par, nullptr)).Clave, 4);
   EXPECT_EQ(static_cast<ObjetoContado&>(lista.lastThat(par, nullptr)).Clave, 2);
   auto nunca = [](const Object&, void*) { return 0; };

@@ -1,5 +1,3 @@
-#include "MESPARC.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,6 +6,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "MESPARC.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ bool ninguno(const Object& o) { return &o == &NOOBJECT; }
 // A matrix holding the given (row, column) elements, added in order.
 void llena(Mesparc& m, std::vector<std::pair<int, int>> elems) {
   for (auto [f, c] : elems)
-    ASSERT_EQ(m.add(*new MesparcElem(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c))), 1);
+    ASSERT_EQ(m.add(*new MesparcElem(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c))),
+              1);
 }
 
 TEST(MesparcElemTest, ObjectProtocolAnswers) {
@@ -169,13 +170,15 @@ TEST(MesparcTest, StaysConsistentWithAReferenceSetUnderRandomEdits) {
         break;
       }
       case 1:
-        ASSERT_EQ(m.detach(MesparcElem(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c))),
-                  static_cast<int>(ref.erase({f, c})));
+        ASSERT_EQ(
+            m.detach(MesparcElem(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c))),
+            static_cast<int>(ref.erase({f, c})));
         break;
       default: {
         bool usado = false;
         for (auto [rf, rc] : ref) usado = usado || rf == c || rc == c;
-        ASSERT_EQ(m.cambiar(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c)), usado ? 0 : 1);
+        ASSERT_EQ(m.cambiar(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(c)),
+                  usado ? 0 : 1);
         if (usado) break;
         std::set<std::pair<int, int>> nuevo;
         for (auto [rf, rc] : ref) nuevo.insert({rf == f ? c : rf, rc == f ? c : rc});
@@ -185,10 +188,12 @@ TEST(MesparcTest, StaysConsistentWithAReferenceSetUnderRandomEdits) {
     ASSERT_EQ(m.getNumElems(), ref.size());
   }
   std::set<std::pair<int, int>> visto;
-  m.forEach([](Object& o, void* a) {
-    auto& e = static_cast<MesparcElem&>(o);
-    static_cast<std::set<std::pair<int, int>>*>(a)->insert({e.getnFil(), e.getnCol()});
-  }, &visto);
+  m.forEach(
+      [](Object& o, void* a) {
+        auto& e = static_cast<MesparcElem&>(o);
+        static_cast<std::set<std::pair<int, int>>*>(a)->insert({e.getnFil(), e.getnCol()});
+      },
+      &visto);
   EXPECT_EQ(visto, ref);
   for (int f = 1; f <= 12; ++f)
     for (int c = 1; c <= 12; ++c) {

@@ -1,10 +1,9 @@
-#include "RNCLPBRD.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "RNCLPBRD.h"
 #include "RegistroRed.h"
 
 namespace {

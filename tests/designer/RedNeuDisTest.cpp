@@ -1,5 +1,3 @@
-#include "RedNeuDis.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RedNeuDis.h"
 #include "RegistroRed.h"
 
 namespace {
@@ -47,7 +46,8 @@ TEST(RedNeuDisTest, DeletingANeuronTakesEveryConnectionOfItAlong) {
   RedNeuDis red;
   conIds(red, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   for (auto [d, h] : {std::pair{3, 7}, {7, 3}, {5, 9}, {3, 3}})
-    ASSERT_EQ(red.add(Conexion(static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(h), 1.0, 0)), 1);
+    ASSERT_EQ(
+        red.add(Conexion(static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(h), 1.0, 0)), 1);
   red.del(3);
   EXPECT_EQ(red.numNeuronas(), 8);
   EXPECT_EQ(red.consulta(3).getID(), 0);
@@ -115,9 +115,11 @@ TEST(RedNeuDisTest, CadaNeuronaVisitsInAscendingIdOrder) {
   conIds(red, {1, 3, 4});
   red.add(neuronaNumero(8));  // takes ID 2
   std::vector<std::uint16_t> ids;
-  red.cadaNeurona([](Object& o, void* a) {
-    static_cast<std::vector<std::uint16_t>*>(a)->push_back(static_cast<NeuronaDis&>(o).getID());
-  }, &ids);
+  red.cadaNeurona(
+      [](Object& o, void* a) {
+        static_cast<std::vector<std::uint16_t>*>(a)->push_back(static_cast<NeuronaDis&>(o).getID());
+      },
+      &ids);
   EXPECT_EQ(ids, (std::vector<std::uint16_t>{1, 2, 3, 4}));
 }
 
