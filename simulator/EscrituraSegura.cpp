@@ -1,11 +1,13 @@
 #include "EscrituraSegura.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -13,6 +15,14 @@ namespace {
 std::string nombreTemporal(const std::string& ruta) {
   static std::atomic<unsigned> contador{0};
   return ruta + ".~" + std::to_string(::getpid()) + "-" + std::to_string(contador++);
+}
+
+// What a write replaces: the file a link points to rather than the link, so the
+// link survives the rename; the path itself when it names nothing yet.
+std::string destinoReal(const std::string& ruta) {
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::canonical(ruta, ec);
+  return ec ? ruta : real.string();
 }
 
 bool escribeTodo(int fd, const std::string& contenido) {
@@ -30,13 +40,21 @@ bool escribeTodo(int fd, const std::string& contenido) {
 
 bool escribeArchivoSeguro(const std::string& ruta, const std::string& contenido) {
   if (ruta.empty()) return false;
-  std::string temporal = nombreTemporal(ruta);
+  const std::string destino = destinoReal(ruta);
+  struct stat anterior {};
+  const bool reemplaza = ::stat(destino.c_str(), &anterior) == 0;
+  if (reemplaza && !S_ISREG(anterior.st_mode)) return false;
+  // Opening a file the user may not write fails; replacing it by rename would not.
+  if (reemplaza && ::access(destino.c_str(), W_OK) != 0) return false;
+  std::string temporal = nombreTemporal(destino);
   // O_EXCL: never write through a file or link that is already there.
   int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  // The new file keeps the access rights the old one had, as an overwrite would.
+  if (reemplaza) ::fchmod(fd, anterior.st_mode & 0777);
   bool ok = escribeTodo(fd, contenido) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temporal.c_str(), ruta.c_str()) == 0;
+  ok = ok && std::rename(temporal.c_str(), destino.c_str()) == 0;
   if (!ok) std::remove(temporal.c_str());
   return ok;
 }

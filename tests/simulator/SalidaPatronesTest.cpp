@@ -85,4 +85,17 @@ TEST(EscrituraSegura, ReplacesOnlyWhenTheNewFileIsComplete) {
   EXPECT_EQ(archivos, 1u);
 }
 
+TEST(EscrituraSegura, KeepsAccessRightsAndLinks) {
+  CarpetaTemporal carpeta;
+  namespace fs = std::filesystem;
+  std::string real = carpeta.escribe("real.CPP", "viejo");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, carpeta.ruta("enlace.CPP"));
+  EXPECT_TRUE(escribeArchivoSeguro(carpeta.ruta("enlace.CPP"), "nuevo"));
+  EXPECT_TRUE(fs::is_symlink(carpeta.ruta("enlace.CPP")));
+  EXPECT_EQ(leeArchivo(real), "nuevo");
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 }  // namespace

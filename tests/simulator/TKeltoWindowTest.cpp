@@ -6,7 +6,7 @@ namespace {
 TEST(TKeltoWindowInicio, StartsEmptyWithTheAboutBoxAndTheMenu) {
   plat::aseguraAplicacionPrueba();
   plat::InteraccionGuionada guion;
-  guion.respondeDialogo({});
+  guion.respondeDialogo(plat::RespuestaDialogo());
   TKeltoWindow w(nullptr, kTituloKelto);
   w.SetupWindow();
   ASSERT_EQ(guion.dialogos.size(), 1u);
@@ -145,9 +145,8 @@ TEST_F(TKeltoWindowTest, RightClickEditsTheOutputFromItsFirstEightCharacters) {
   for (const auto& caso : casos) {
     guion.dialogos.clear();
     w->RedNeuronal->cambiaSalida(1, caso.antes);
-    plat::RespuestaDialogo respuesta;
-    respuesta.boton = caso.boton;
-    if (caso.escrito) respuesta.textos[ID_VALOR] = *caso.escrito;
+    plat::RespuestaDialogo respuesta(caso.boton);
+    if (caso.escrito) respuesta.conTexto(ID_VALOR, *caso.escrito);
     guion.respondeDialogo(respuesta);
     w->UpdateWindow();
     w->WMRButtonDown(centro(2, 3));

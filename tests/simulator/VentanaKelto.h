@@ -22,7 +22,7 @@ class VentanaKelto : public ::testing::Test {
   void SetUp() override {
     w = std::make_unique<TKeltoWindow>(nullptr, kTituloKelto);
     w->ponTamanoCliente(800, 600);
-    guion.respondeDialogo({});  // the about box, closed with OK
+    guion.respondeDialogo(plat::RespuestaDialogo());  // the about box, closed with OK
     w->SetupWindow();
     olvida();
   }
