@@ -1,0 +1,208 @@
+// The timer-driven run as the window drives it, saving, closing and the timer question.
+#include <cstdio>
+#include <fstream>
+
+#include "VentanaPrueba.h"
+
+using plat::IdCancelar;
+using plat::IdNo;
+using plat::IdReintentar;
+using plat::IdSi;
+
+namespace {
+
+using MurvorenaCiclo = VentanaPrueba;
+
+std::string rutaTemporal(const std::string& nombre) {
+  std::string ruta = ::testing::TempDir() + nombre;
+  std::remove(ruta.c_str());
+  return ruta;
+}
+
+}  // namespace
+
+TEST_F(MurvorenaCiclo, DefaultLimitsRunOneHundredIterationsThenRestoreTheMainMenu) {
+  preparado();
+  EXPECT_EQ(entrena(), 100);
+  EXPECT_EQ(falso.cuenta("iteracion"), 100);
+  EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+  EXPECT_TRUE(w->menuGuardado()->existe(CM_PARAR));
+  tictac(5);
+  EXPECT_EQ(falso.cuenta("iteracion"), 100);
+}
+
+TEST_F(MurvorenaCiclo, AnErrorEqualToTheLimitStopsAfterOneIteration) {
+  preparado();
+  falso->errores = {{0.05f, 0.1f}, {0.5f, 0.5f}};
+  EXPECT_EQ(entrena(), 1);
+  EXPECT_EQ(falso.cuenta("iteracion"), 1);
+  EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+}
+
+TEST_F(MurvorenaCiclo, GeneralizationIsMeasuredBeforeTheIterationOfEveryFifthIndex) {
+  preparado();
+  cargaGenera();
+  falso->llamadas.clear();
+  w->IteraMax = 11;
+  entrena();
+  std::vector<std::string> esperado;
+  for (int i = 0; i < 11; ++i) {
+    if (i % 5 == 0) esperado.push_back("errorGeneraliza");
+    esperado.push_back("iteracion");
+  }
+  EXPECT_EQ(falso->llamadas, esperado);
+}
+
+TEST_F(MurvorenaCiclo, TheFirstTickAndThe301stRescaleAndRepaint) {
+  preparado();
+  w->IteraMax = 400;
+  falso->errores.assign(300, {0.4f, 0.6f});
+  falso->errores.push_back({0.2f, 0.3f});
+  w->ejecutaComando(CM_ENTRENAR);
+  w->UpdateWindow();
+  tictac(1);
+  EXPECT_TRUE(w->repintePendiente());
+  EXPECT_FLOAT_EQ(w->EscalaMAX, 0.9f);
+  w->UpdateWindow();
+  tictac(299);
+  EXPECT_FALSE(w->repintePendiente());
+  tictac(1);
+  EXPECT_TRUE(w->repintePendiente());
+  EXPECT_FLOAT_EQ(w->EscalaMAX, 1.5f * 0.3f);
+  EXPECT_EQ(w->iterar, 301);
+}
+
+TEST_F(MurvorenaCiclo, SaveAfterLoadingAsksOnlyTheQuestionAndWritesTheFile) {
+  const std::string ruta = rutaTemporal("murvo-guardar.RED");
+  preparado();
+  // "Guardar Red" after a load saves under the loaded name: point it at a temporary file.
+  guion.respondeArchivo(ruta);
+  guion.respondeCaja(IdNo);
+  w->ejecutaComando(CM_CARGAR_RED);
+  entrena();
+  guion.archivos.clear();
+  guion.cajas.clear();
+  guion.respondeCaja(IdSi);
+  w->ejecutaComando(CM_GUARDAR_RED);
+  EXPECT_TRUE(guion.archivos.empty());
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, ruta);
+  EXPECT_EQ(guion.cajas[0].titulo, "Salvar Red Como");
+  EXPECT_EQ(guion.cajas[0].botones, plat::Botones::SiNoCancelar);
+  EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Pregunta);
+  EXPECT_EQ(falso->llamadas.back(), "salvar " + ruta);
+  EXPECT_EQ(w->Modif, 0);
+}
+
+TEST_F(MurvorenaCiclo, SaveAsAlwaysOpensTheDialogFirst) {
+  const std::string ruta = rutaTemporal("murvo-como.RED");
+  preparado();
+  guion.archivos.clear();
+  guion.cajas.clear();
+  guion.respondeArchivo(std::nullopt);
+  w->ejecutaComando(CM_GUARDAR_COMO);
+  ASSERT_EQ(guion.archivos.size(), 1u);
+  EXPECT_EQ(guion.archivos[0].tipo, plat::TipoArchivo::Guardar);
+  EXPECT_EQ(guion.archivos[0].titulo, "Guardar Red");
+  EXPECT_EQ(guion.archivos[0].rutaInicial, "*.RED");
+  EXPECT_EQ(w->Nuevo, 1);
+  EXPECT_TRUE(guion.cajas.empty());
+
+  guion.respondeArchivo(ruta);
+  guion.respondeCaja(IdSi);
+  w->ejecutaComando(CM_GUARDAR_COMO);
+  EXPECT_EQ(w->NombreArchivo, ruta);
+  EXPECT_EQ(w->Nuevo, 0);
+  EXPECT_TRUE(std::ifstream(ruta).good());
+}
+
+TEST_F(MurvorenaCiclo, ASaveThatWroteNothingIsReportedAndKeepsBothFlags) {
+  // The plug-in writing nothing, writing garbage, or leaving an old file as it was.
+  for (int caso = 0; caso < 3; ++caso) {
+    const std::string ruta = rutaTemporal("murvo-fallo.RED");
+    if (caso == 1) std::ofstream(ruta) << "basura";
+    if (caso == 2) std::ofstream(ruta, std::ios::binary) << "ZE_Lormi\r\n  1   0\r\n1 0 0 0 0 0 0\r\n";
+    falso->reinicia();
+    preparado();
+    entrena();
+    falso->salvarEscribe = false;
+    guion.cajas.clear();
+    guion.respondeArchivo(ruta);
+    guion.respondeCaja(IdSi);
+    EXPECT_EQ(w->CMSalvarComoArchivo(), IdCancelar) << caso;
+    ASSERT_EQ(guion.cajas.size(), 2u) << caso;
+    EXPECT_EQ(guion.cajas[1].texto, "No se pudo guardar la red..!!");
+    EXPECT_EQ(w->Modif, 1);
+    EXPECT_EQ(w->Nuevo, 1);
+    // Closing still asks, and a failed save keeps the window open.
+    guion.respondeArchivo(ruta);
+    guion.respondeCaja(IdSi);
+    EXPECT_FALSE(w->CanClose()) << caso;
+  }
+}
+
+TEST_F(MurvorenaCiclo, ClosingAfterARunAsksOnce) {
+  struct Caso {
+    int respuesta;
+    bool cierra;
+    int modif;
+    long guardados;
+  };
+  for (Caso c : {Caso{IdSi, true, 0, 1}, Caso{IdNo, true, 1, 0}, Caso{IdCancelar, false, 1, 0}}) {
+    falso->reinicia();
+    preparado();
+    entrena();
+    guion.cajas.clear();
+    guion.respondeCaja(c.respuesta);
+    EXPECT_EQ(w->CanClose(), c.cierra) << c.respuesta;
+    EXPECT_EQ(guion.cajas.size(), 1u);
+    EXPECT_EQ(w->Modif, c.modif);
+    EXPECT_EQ(falso.cuenta("salvar"), c.guardados);
+  }
+}
+
+TEST_F(MurvorenaCiclo, ACancelledSaveDialogWhileClosingKeepsTheWindowOpen) {
+  preparado();
+  entrena();
+  // A cancelled "save as" leaves the next save asking for a name.
+  guion.respondeArchivo(std::nullopt);
+  EXPECT_EQ(w->CMSalvarComoArchivo(), IdCancelar);
+  guion.respondeArchivo(std::nullopt);
+  EXPECT_FALSE(w->CanClose());
+  EXPECT_EQ(guion.archivos.size(), 5u);
+  EXPECT_EQ(w->NombreArchivo, "*.RED");
+  EXPECT_EQ(w->Nuevo, 1);
+  EXPECT_EQ(w->Modif, 1);
+}
+
+TEST_F(MurvorenaCiclo, NothingToSaveClosesWithoutAQuestion) {
+  preparado();
+  guion.cajas.clear();
+  EXPECT_TRUE(w->CanClose());
+  EXPECT_TRUE(guion.cajas.empty());
+}
+
+TEST_F(MurvorenaCiclo, TheTimerIsAskedForAgainOnRetryAndCancelQuits) {
+  guion.respondeTemporizador(false);
+  guion.respondeTemporizador(false);
+  guion.respondeTemporizador(true);
+  guion.respondeCaja(IdReintentar);
+  guion.respondeCaja(IdReintentar);
+  guion.respondeDialogo(plat::RespuestaDialogo());
+  MurvorenaWindow v(nullptr, kTituloMurvo);
+  v.SetupWindow();
+  ASSERT_EQ(guion.cajas.size(), 2u);
+  EXPECT_EQ(guion.cajas[0].texto, "No se pudo crear 'TIMER'");
+  EXPECT_EQ(guion.cajas[0].titulo, "Error...");
+  EXPECT_EQ(guion.cajas[0].botones, plat::Botones::ReintentarCancelar);
+
+  guion.cajas.clear();
+  guion.dialogos.clear();
+  guion.respondeTemporizador(false);
+  guion.respondeCaja(IdCancelar);
+  guion.respondeDialogo(plat::RespuestaDialogo());
+  MurvorenaWindow u(nullptr, kTituloMurvo);
+  u.SetupWindow();
+  EXPECT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.dialogos.size(), 1u);  // the rest of the set-up still runs
+}

@@ -1,0 +1,168 @@
+#include "MurvorenaWindow.h"
+
+#include "Aplicacion.h"
+#include "Ayuda.h"
+#include "ComandosMurvo.h"
+#include "Dialogo.h"
+#include "Interaccion.h"
+#include "PasoEntrenamiento.h"
+#include "Recursos.h"
+#include "TEntrenaDialog.h"
+#include "Teclado.h"
+
+namespace {
+
+constexpr int kTemporizador = 0;
+constexpr int kPeriodoMs = 50;
+
+plat::EstiloVentana estiloMurvo() {
+  plat::EstiloVentana e;
+  e.redimensionable = false;
+  e.maximizar = false;
+  e.ancho = 600;
+  e.alto = 340;
+  e.icono = "ICON";
+  return e;
+}
+
+}  // namespace
+
+MurvorenaWindow::MurvorenaWindow(plat::Ventana* padre, std::string titulo)
+    : plat::Ventana(padre, std::move(titulo), estiloMurvo()),
+      HMenuProv(std::make_unique<plat::Menu>(tablaMenuParar())) {
+  SetMenu(std::make_unique<plat::Menu>(tablaMenuPrincipal()));
+  registraComandos();
+}
+
+MurvorenaWindow::~MurvorenaWindow() { KillTimer(kTemporizador); }
+
+void MurvorenaWindow::registraComandos() {
+  enComando(CM_CARGAR_RED, [this] { CMAbrirArchivo(); });
+  enComando(CM_GUARDAR_RED, [this] { CMSalvarArchivo(); });
+  enComando(CM_GUARDAR_COMO, [this] { CMSalvarComoArchivo(); });
+  enComando(CM_INICIALIZA, [this] { CMInicializa(); });
+  enComando(CM_CARGAR_PATRONES, [this] { CMAbrirPatron(); });
+  enComando(CM_TERMINAR, [this] { CMExit(); });
+  enComando(CM_LIMITES, [this] { CMOpciones(); });
+  enComando(CM_ALGORITMO, [this] { CMAbrirAlgoritmo(); });
+  enComando(CM_PARAMETROS, [this] { CMParametros(); });
+  enComando(CM_GENERALIZA, [this] { CMGeneraliza(); });
+  enComando(CM_ENTRENAR, [this] { CMEntrenar(); });
+  enComando(CM_CONTENIDO, [this] { CMAyuda(); });
+  enComando(CM_ACERCA, [this] { CMAbout(); });
+  enComando(CM_PARAR, [this] { CMParar(); });
+}
+
+void MurvorenaWindow::SetupWindow() {
+  creaTemporizador();
+  cambiaMenu();
+  CMAbout();
+}
+
+void MurvorenaWindow::creaTemporizador() {
+  int respuesta = plat::IdReintentar;
+  bool creado = SetTimer(kTemporizador, kPeriodoMs);
+  while (!creado && respuesta == plat::IdReintentar) {
+    respuesta = plat::MessageBox(tieneFoco() ? this : nullptr, "No se pudo crear 'TIMER'",
+                                 "Error...", plat::Icono::Ninguno,
+                                 plat::Botones::ReintentarCancelar);
+    if (respuesta == plat::IdReintentar) creado = SetTimer(kTemporizador, kPeriodoMs);
+  }
+  if (!creado) plat::PostQuitMessage(0);
+}
+
+plat::Menu* MurvorenaWindow::menuPrincipal() {
+  plat::Menu* mostrado = GetMenu();
+  return mostrado != nullptr && mostrado->existe(CM_CARGAR_RED) ? mostrado : HMenuProv.get();
+}
+
+void MurvorenaWindow::cambiaMenu() {
+  plat::Menu* m = menuPrincipal();
+  auto estado = [](std::int16_t flag) {
+    return flag ? plat::EstadoItem::Habilitado : plat::EstadoItem::Gris;
+  };
+  m->EnableMenuItem(CM_CARGAR_RED, estado(HayAlgoritmo));
+  for (int id : {CM_GUARDAR_RED, CM_GUARDAR_COMO, CM_INICIALIZA, CM_CARGAR_PATRONES,
+                 CM_PARAMETROS}) {
+    m->EnableMenuItem(id, estado(HayRed));
+  }
+  m->EnableMenuItem(CM_GENERALIZA, estado(HayPatron));
+  m->EnableMenuItem(CM_ENTRENAR, estado(HayPatron));
+  m->CheckMenuItem(CM_GENERALIZA, HayGenera != 0);
+  DrawMenuBar();
+}
+
+void MurvorenaWindow::cambiaBarraDeMenu() { HMenuProv = SetMenu(std::move(HMenuProv)); }
+
+bool MurvorenaWindow::pideAyuda(int contexto) {
+  if (!tfF1Pressed) return false;
+  plat::WinHelpContexto(kAyudaMurvo, static_cast<std::uint32_t>(contexto));
+  tfF1Pressed = 0;
+  return true;
+}
+
+void MurvorenaWindow::WMEnterIdle(bool desdeMenu) {
+  tfF1Pressed = 0;
+  if (desdeMenu && plat::GetKeyState(plat::Tecla::F1)) {
+    tfF1Pressed = 1;
+    eligeItemResaltado();
+  }
+}
+
+void MurvorenaWindow::WMTimer(int) {
+  ResultadoPaso r = pasoEntrenamiento(*this, libreria.entradas());
+  if (!r.itero) return;
+  if (r.dibujaMuestra) dibujaMuestra(r.ite);
+  if (r.repinta) Invalidate();
+  if (r.termino) cambiaBarraDeMenu();
+}
+
+void MurvorenaWindow::CMEntrenar() {
+  if (pideAyuda(CM_ENTRENAR)) return;
+  // Only from the main menu: the stop menu is shown exactly while a run goes on.
+  if (!HayRed || !HayPatron || Iterando) return;
+  Modif = 1;
+  iterar = 0;
+  Iterando = 1;
+  cambiaBarraDeMenu();
+}
+
+void MurvorenaWindow::CMParar() {
+  if (!Iterando) return;
+  Iterando = 0;
+  cambiaBarraDeMenu();
+}
+
+void MurvorenaWindow::CMOpciones() {
+  if (pideAyuda(CM_LIMITES)) return;
+  Estructura datos{IteraMax, ErrorMax};
+  TEntrenaDialog dialogo(this, &datos);
+  if (dialogo.Execute() != plat::IdOk) return;
+  ErrorMax = datos.error;
+  IteraMax = datos.iter;
+  Invalidate();
+}
+
+void MurvorenaWindow::CMParametros() {
+  if (pideAyuda(CM_PARAMETROS)) return;
+  if (!HayRed) return;  // the plug-in's entries need a loaded network
+  libreria.entradas().parametros(widget());
+}
+
+void MurvorenaWindow::CMInicializa() {
+  if (pideAyuda(CM_INICIALIZA)) return;
+  if (!HayRed) return;
+  libreria.entradas().inicializaPeso();
+}
+
+void MurvorenaWindow::CMExit() {
+  if (pideAyuda(CM_TERMINAR)) return;
+  CloseWindow();
+}
+
+void MurvorenaWindow::CMAyuda() { plat::WinHelpContenido(kAyudaMurvo); }
+
+void MurvorenaWindow::CMAbout() {
+  plat::Dialogo acercaDe(this, recursos::plantillaAcercaDe(recursos::Programa::Murvo));
+  acercaDe.Execute();
+}

@@ -1,0 +1,89 @@
+// The trainer's main window: its state, its menu commands, the timer-driven
+// training cycle and the charts it draws.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "EstadoEntrenador.h"
+#include "LibreriaAlgoritmo.h"
+#include "Ventana.h"
+
+// The caption the window keeps for its whole life.
+inline constexpr const char* kTituloMurvo = "ZE-LormiEntrenador";
+// The trainer's help file.
+inline constexpr const char* kAyudaMurvo = "Dunmira.HLP";
+
+// The main window: the state of EstadoEntrenador plus the bound plug-in.
+class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
+ public:
+  // A top-level window of 600 x 340 pixels with the main menu shown and the stop
+  // menu held in HMenuProv.
+  MurvorenaWindow(plat::Ventana* padre, std::string titulo);
+  // Stops the timer; the stop menu and the plug-in library go with the window.
+  ~MurvorenaWindow() override;
+
+  // Binds the plug-in library at NA; 0 bound, 1 refused (after its own message).
+  virtual int CargarAlgoritmo(const std::string& NA);
+  // Loads the network at NA through the plug-in; 0 loaded, 1 failed (after its message).
+  virtual int Cargar(const std::string& NA);
+  // Loads the training patterns at NA; 0 loaded, 1 failed (after its message).
+  virtual int CargarPatron(const std::string& NA);
+  // Loads the generalization patterns at NA; 0 loaded, 1 failed (after its message).
+  virtual int CargarPatronGenera(const std::string& NA);
+  // Has the plug-in save the network at NA; true only when NA now holds a complete
+  // network file written by this save (the plug-in itself reports nothing).
+  virtual bool Salvar(const std::string& NA);
+  // Enables or grays the main menu's items from the flags and checks item 2000.
+  virtual void cambiaMenu();
+
+  // Start values, the timer (with its Retry/Cancel question) and the about box.
+  void SetupWindow() override;
+  // The full repaint: panel, chart texts, frame, axes and the current block's curves.
+  void Paint(plat::Contexto& dc, const plat::Rect& rect) override;
+  // One training step per tick.
+  void WMTimer(int id) override;
+  // The F1 route: a menu item highlighted while F1 is down asks for its help.
+  void WMEnterIdle(bool desdeMenu) override;
+  // True unless a trained, unsaved network should be saved and the user cancels.
+  bool CanClose() override;
+
+  // The commands, by menu item.
+  void CMAbrirAlgoritmo();
+  void CMAbrirArchivo();
+  void CMAbrirPatron();
+  void CMGeneraliza();
+  void CMEntrenar();
+  void CMParar();
+  void CMOpciones();
+  void CMParametros();
+  void CMInicializa();
+  // Asks to save and saves; the button of the last question (Cancel when the save
+  // dialog was cancelled or the save failed).
+  int CMSalvarArchivo();
+  // Asks for a new file name, then as CMSalvarArchivo.
+  int CMSalvarComoArchivo();
+  void CMExit();
+  void CMAyuda();
+  void CMAbout();
+
+  // The menu bar not shown at the moment: the stop menu while idle, the main menu while training.
+  const plat::Menu* menuGuardado() const { return HMenuProv.get(); }
+
+ protected:
+  // Draws the newest sample (index ite) and the four panel numbers over the window.
+  void dibujaMuestra(int ite);
+
+ private:
+  void registraComandos();
+  // With tfF1Pressed set: opens the help at 'contexto' instead of running; true then.
+  bool pideAyuda(int contexto);
+  void creaTemporizador();
+  void cambiaBarraDeMenu();
+  void olvidaAlgoritmo();
+  // The main menu, wherever it is held at the moment.
+  plat::Menu* menuPrincipal();
+
+  std::unique_ptr<plat::Menu> HMenuProv;
+  LibreriaAlgoritmo libreria;
+};

@@ -1,0 +1,238 @@
+// The trainer's file commands: choosing the plug-in, loading the network and the
+// pattern sets through it, saving, and the question asked on closing.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "ComandosMurvo.h"
+#include "Interaccion.h"
+#include "MurvorenaWindow.h"
+#include "VerificaRed.h"
+
+namespace {
+
+constexpr const char* kErrorRed = "Error cargando Red";
+constexpr const char* kErrorPatrones = "Error en Archivo de Patrones";
+
+// The file dialog opens in the programs' folder, where the build puts the plug-ins.
+std::string patronAlgoritmos() {
+  std::error_code ec;
+  std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || programa.parent_path().empty()) return "*.so";
+  return (programa.parent_path() / "*.so").string();
+}
+
+// What the pattern loader's code means to the user; empty for success.
+std::string textoErrorPatrones(std::uint16_t codigo) {
+  switch (codigo) {
+    case 0: return "";
+    case 1:
+    case 2: return "Error de sintaxis...!!";
+    case 3: return "Archivo de patrones vacio...!!";
+    case 4: return "No hay memoria suficiente...!!";
+    case 5: return "Archivo de patrones no \n corresponde a la red...!!";
+    default: return "No se pudo cargar el archivo de patrones...!!";
+  }
+}
+
+// Identifies one version of a file, so a save can tell whether it replaced it.
+struct HuellaArchivo {
+  bool existe = false;
+  ino_t inodo = 0;
+  dev_t dispositivo = 0;
+  timespec modificado{};
+  off_t tamano = 0;
+};
+
+HuellaArchivo huella(const std::string& ruta) {
+  struct stat s {};
+  if (::stat(ruta.c_str(), &s) != 0) return {};
+  return {true, s.st_ino, s.st_dev, s.st_mtim, s.st_size};
+}
+
+bool mismaVersion(const HuellaArchivo& a, const HuellaArchivo& b) {
+  return a.existe && b.existe && a.inodo == b.inodo && a.dispositivo == b.dispositivo &&
+         a.modificado.tv_sec == b.modificado.tv_sec &&
+         a.modificado.tv_nsec == b.modificado.tv_nsec && a.tamano == b.tamano;
+}
+
+}  // namespace
+
+int MurvorenaWindow::CargarAlgoritmo(const std::string& NA) {
+  const LibreriaAlgoritmo::Resultado r = libreria.cargar(NA);
+  if (r == LibreriaAlgoritmo::Cargada) return 0;
+  plat::MessageBox(nullptr,
+                   r == LibreriaAlgoritmo::NoSeCargo ? "No se pudo cargar la libreria..!!"
+                                                     : "Formato de la libreria erroneo..!!",
+                   "Error...!!", plat::Icono::Exclamacion, plat::Botones::Ok);
+  return 1;
+}
+
+int MurvorenaWindow::Cargar(const std::string& NA) {
+  const std::uint16_t codigo = libreria.entradas().inicializaRed(NA.c_str());
+  const char* texto = codigo == 1   ? "Memoria insuficiente...!!!"
+                      : codigo == 2 ? "La Red no es Multicapa...!!!"
+                      : codigo == 3 ? "Formato de Red no Compatible...!!!"
+                                    : nullptr;
+  if (texto != nullptr)
+    plat::MessageBox(this, texto, kErrorRed, plat::Icono::Informacion, plat::Botones::Ok);
+  return codigo == 0 ? 0 : 1;
+}
+
+int MurvorenaWindow::CargarPatron(const std::string& NA) {
+  const std::string texto = textoErrorPatrones(libreria.entradas().inicializaPat(NA.c_str(), 0));
+  if (texto.empty()) return 0;
+  plat::MessageBox(this, texto, kErrorPatrones, plat::Icono::Informacion, plat::Botones::Ok);
+  return 1;
+}
+
+int MurvorenaWindow::CargarPatronGenera(const std::string& NA) {
+  const std::string texto = textoErrorPatrones(libreria.entradas().inicializaPat(NA.c_str(), 1));
+  if (texto.empty()) return 0;
+  plat::MessageBox(this, texto, kErrorPatrones, plat::Icono::Exclamacion, plat::Botones::Ok);
+  return 1;
+}
+
+bool MurvorenaWindow::Salvar(const std::string& NA) {
+  const HuellaArchivo antes = huella(NA);
+  libreria.entradas().salvar(NA.c_str());
+  // The plug-in reports nothing: a file left as it was, or one that is not a
+  // complete network, means the save failed.
+  const HuellaArchivo despues = huella(NA);
+  if (despues.existe && !mismaVersion(antes, despues) && redBienFormada(NA.c_str())) return true;
+  plat::MessageBox(this, "No se pudo guardar la red..!!", "Error guardando Red",
+                   plat::Icono::Informacion, plat::Botones::Ok);
+  return false;
+}
+
+void MurvorenaWindow::olvidaAlgoritmo() {
+  HayRed = 0;
+  NombreArchivo = kSinArchivo;
+  HayPatron = 0;
+  NombrePatrones = kSinArchivo;
+  HayGenera = 0;
+  NombreGenera = kSinArchivo;
+  error1 = error2 = error3 = 0.0f;
+  limpiaGraficas();
+  Nuevo = 0;
+  Modif = 0;
+}
+
+void MurvorenaWindow::CMAbrirAlgoritmo() {
+  if (pideAyuda(CM_ALGORITMO)) return;
+  std::string ruta = patronAlgoritmos();
+  if (!plat::interaccion().dialogoArchivo(
+          {this, plat::TipoArchivo::Abrir, "Libreria Algoritmo de Entrenamiento"}, ruta))
+    return;
+  Modif = 0;
+  NombreAlgoritmo = ruta;
+  HayAlgoritmo = !CargarAlgoritmo(NombreAlgoritmo);
+  if (!HayAlgoritmo) NombreAlgoritmo = kSinArchivo;
+  // The previous plug-in held the network and the sets: they are gone either way.
+  olvidaAlgoritmo();
+  Invalidate();
+  cambiaMenu();
+}
+
+void MurvorenaWindow::CMAbrirArchivo() {
+  if (pideAyuda(CM_CARGAR_RED)) return;
+  if (!HayAlgoritmo) return;  // the network is read by the plug-in
+  std::string ruta = "*.RED";
+  if (!plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta))
+    return;
+  Modif = 0;
+  NombreArchivo = ruta;
+  HayRed = !Cargar(NombreArchivo);
+  if (!HayRed) {
+    NombreArchivo = kSinArchivo;
+  } else if (plat::MessageBox(this, "Inicializar pesos?", "Cargar Red", plat::Icono::Pregunta,
+                              plat::Botones::SiNo) == plat::IdSi) {
+    libreria.entradas().inicializaPeso();
+  }
+  // The plug-in keeps the old sets but no longer checks them: load them again.
+  if (HayGenera) {
+    HayGenera = 0;
+    error3 = 0.0f;
+    NombreGenera = kSinArchivo;
+  }
+  if (HayPatron) {
+    HayPatron = 0;
+    NombrePatrones = kSinArchivo;
+  }
+  limpiaGraficas();
+  Nuevo = 0;
+  Modif = 0;
+  Invalidate();
+  cambiaMenu();
+}
+
+void MurvorenaWindow::CMAbrirPatron() {
+  if (pideAyuda(CM_CARGAR_PATRONES)) return;
+  if (!HayRed) return;
+  std::string ruta = "*.PAT";
+  if (plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Patrones"},
+                                         ruta)) {
+    NombrePatrones = ruta;
+    HayPatron = !CargarPatron(NombrePatrones);
+    if (!HayPatron) NombrePatrones = kSinArchivo;
+    HayGenera = 0;
+    error3 = 0.0f;
+    NombreGenera = kSinArchivo;
+  }
+  Invalidate();
+  cambiaMenu();
+}
+
+void MurvorenaWindow::CMGeneraliza() {
+  if (pideAyuda(CM_GENERALIZA)) return;
+  if (HayGenera) {
+    HayGenera = 0;
+    error3 = 0.0f;
+    NombreGenera = kSinArchivo;
+    cambiaMenu();
+    Invalidate();
+    return;
+  }
+  if (!HayPatron) return;
+  std::string ruta = "*.PAT";
+  if (plat::interaccion().dialogoArchivo(
+          {this, plat::TipoArchivo::Abrir, "Patrones Error de Generalización"}, ruta)) {
+    NombreGenera = ruta;
+    HayGenera = !CargarPatronGenera(NombreGenera);
+    if (!HayGenera) NombreGenera = kSinArchivo;
+  }
+  Invalidate();
+  cambiaMenu();
+}
+
+int MurvorenaWindow::CMSalvarArchivo() {
+  if (pideAyuda(CM_GUARDAR_RED)) return plat::IdCancelar;
+  if (!HayRed) return plat::IdCancelar;
+  if (Nuevo) {
+    NombreArchivo = "*.RED";
+    if (!plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Guardar, "Guardar Red"},
+                                            NombreArchivo))
+      return plat::IdCancelar;
+  }
+  const int respuesta = plat::MessageBox(this, NombreArchivo, "Salvar Red Como",
+                                         plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
+  if (respuesta != plat::IdSi) return respuesta;
+  // A failed save keeps both flags, so that closing asks again.
+  if (!Salvar(NombreArchivo)) return plat::IdCancelar;
+  Nuevo = 0;
+  Modif = 0;
+  return respuesta;
+}
+
+int MurvorenaWindow::CMSalvarComoArchivo() {
+  if (pideAyuda(CM_GUARDAR_COMO)) return plat::IdCancelar;
+  if (!HayRed) return plat::IdCancelar;
+  Nuevo = 1;
+  return CMSalvarArchivo();
+}
+
+bool MurvorenaWindow::CanClose() {
+  if (!Modif) return true;
+  return CMSalvarArchivo() != plat::IdCancelar;
+}

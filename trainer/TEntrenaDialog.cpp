@@ -1,0 +1,34 @@
+#include "TEntrenaDialog.h"
+
+#include "Interaccion.h"
+
+TEntrenaDialog::TEntrenaDialog(const plat::Ventana* padre, Estructura* datos)
+    : plat::Dialogo(padre, plantillaOpciones()), datos(datos) {}
+
+void TEntrenaDialog::SetupWindow() {
+  SetDlgItemText(kEditIteraciones, textoLimiteIteraciones(datos->iter));
+  SetDlgItemText(kEditError, textoLimiteError(datos->error));
+}
+
+bool TEntrenaDialog::CanClose() {
+  datos->iter = leeLimiteIteraciones(GetDlgItemText(kEditIteraciones, kLargoEditLimite));
+  datos->error = leeLimiteError(GetDlgItemText(kEditError, kLargoEditLimite));
+  return true;
+}
+
+plat::Plantilla plantillaOpciones() {
+  using plat::TipoControl;
+  return plat::Plantilla{
+      "OPCIONES", 0, "Límites...", 142, 120,
+      {
+          {TipoControl::TextoCentrado, 0, 31, 10, 80, 9, "Iteraciones Limite"},
+          {TipoControl::Edicion, TEntrenaDialog::kEditIteraciones, 51, 20, 40, 11, ""},
+          {TipoControl::TextoCentrado, 0, 31, 36, 80, 9, "Error Limite"},
+          {TipoControl::Edicion, TEntrenaDialog::kEditError, 51, 46, 40, 11, ""},
+          {TipoControl::Grupo, 0, 25, 4, 92, 62, ""},
+          {TipoControl::LineaHorizontal, 0, -3, 75, 148, 1, ""},
+          {TipoControl::BotonDefecto, 1, 10, 88, 32, 20, "OK"},
+          {TipoControl::Boton, 2, 55, 88, 32, 20, "Cancelar"},
+          {TipoControl::Boton, plat::IdAyuda, 100, 88, 32, 20, "Ayuda"},
+      }};
+}

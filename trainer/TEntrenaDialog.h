@@ -1,0 +1,27 @@
+// The limits dialog ("OPCIONES", "Límites..."): iteration limit and error limit.
+#pragma once
+
+#include "Dialogo.h"
+#include "LimitesEntrenamiento.h"
+
+// Edits the caller's Estructura; writes it back only when accepted.
+class TEntrenaDialog : public plat::Dialogo {
+ public:
+  // A limits dialog over 'padre' editing 'datos', which must outlive it.
+  TEntrenaDialog(const plat::Ventana* padre, Estructura* datos);
+
+  // Shows iter as "%5d" in edit 1902 and error as "%.5f" in edit 1903.
+  void SetupWindow() override;
+  // Reads both edits back into datos; always closes, with no range test.
+  bool CanClose() override;
+
+  // The edit numbers.
+  static constexpr int kEditIteraciones = 1902;
+  static constexpr int kEditError = 1903;
+
+ private:
+  Estructura* datos;
+};
+
+// The dialog's template, in dialog units.
+plat::Plantilla plantillaOpciones();
