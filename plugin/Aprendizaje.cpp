@@ -1,6 +1,7 @@
-// Online back-propagation on the ordered network. Every product and sum is formed
-// in double; whatever is stored in a float (outputs, error terms, momentum
-// memories and the running sums) is rounded to float at that point.
+// Online back-propagation on the ordered network, run on its flat learning state
+// (EstadoCompacto). Every product and sum is formed in double; whatever is stored
+// in a float (outputs, error terms, momentum memories and the running sums) is
+// rounded to float at that point.
 #include <cmath>
 #include <ctime>
 #include <random>
@@ -17,58 +18,22 @@ inline float acumula(float suma, double a, double b) {
 }  // namespace
 
 void RedNeuEntBP::propaga(const float* entradas) {
-  if (entradas != nullptr)
-    for (std::uint16_t i = 0; i < NumEntradas; ++i) Neuronas[i].salida = entradas[i];
-  for (std::uint16_t i = NumEntradas; i < NumNeuronas; ++i) {
-    NeuronaEnt& n = Neuronas[i];
-    const ConexionEnt* c = Conexiones.get() + n.apunConexionesEnt;
-    float suma = 0.0f;
-    for (std::uint16_t k = 0; k < n.nConexionesEnt; ++k)
-      suma = acumula(suma, Neuronas[c[k].getDesde()].salida, c[k].getPeso());
-    n.salida = n.funcTransf(static_cast<float>(double(suma) + n.getUmbral()));
-  }
+  compacto().propaga(entradas, NumEntradas);
+  ObjetosVigentes = false;
 }
 
 void RedNeuEntBP::Bpropaga(const float* objetivo) {
-  std::uint16_t base = primeraSalida();
-  for (std::uint16_t p = base; p < NumNeuronas; ++p) {
-    NeuronaEnt& n = Neuronas[p];
-    n.error = static_cast<float>(double(n.funcDeri(n.salida)) *
-                                 (double(objetivo[p - base]) - double(n.salida)));
-  }
-  for (std::uint16_t i = base; i-- > NumEntradas;) {
-    NeuronaEnt& n = Neuronas[i];
-    const std::uint16_t* indice = ConexionesHasta.get() + n.apunConexionesSal;
-    float suma = 0.0f;
-    for (std::uint16_t k = 0; k < n.nConexionesSal; ++k) {
-      const ConexionEnt& c = Conexiones[indice[k]];
-      suma = acumula(suma, Neuronas[c.getHasta()].error, c.getPeso());
-    }
-    n.error = static_cast<float>(double(n.funcDeri(n.salida)) * double(suma));
-  }
+  compacto().bpropaga(objetivo, NumEntradas, NumSalidas);
+  ObjetosVigentes = false;
 }
 
 void RedNeuEntBP::cambiaPesos() {
-  const double eta = Eta, alpha = Alpha;
-  for (std::uint16_t k = 0; k < NumConexiones; ++k) {
-    ConexionEnt& c = Conexiones[k];
-    if (c.getFija() != 0) continue;
-    float delta = static_cast<float>(double(Neuronas[c.getHasta()].error) * eta *
-                                         double(Neuronas[c.getDesde()].salida) +
-                                     double(c.anterior) * alpha);
-    c.putPeso(c.getPeso() + double(delta));
-    c.anterior = delta;
-  }
-  for (std::uint16_t i = NumEntradas; i < NumNeuronas; ++i) {
-    NeuronaEnt& n = Neuronas[i];
-    if (n.getFijoUmbral() != 0) continue;
-    float delta = static_cast<float>(double(n.error) * eta + double(n.anterior) * alpha);
-    n.putUmbral(n.getUmbral() + double(delta));
-    n.anterior = delta;
-  }
+  compacto().cambiaPesos(NumEntradas, Eta, Alpha);
+  ObjetosVigentes = false;
 }
 
 void RedNeuEntBP::inicializaPesos() {
+  modificaObjetos();
   std::mt19937 generador(static_cast<std::mt19937::result_type>(std::time(nullptr)));
   std::uniform_int_distribution<int> r(0, 32767);
   auto aleatorio = [&] { return 1.0 - double(r(generador)) * 2.0 / 32767.0; };
@@ -87,29 +52,17 @@ void RedNeuEntBP::inicializaPesos() {
 }
 
 float RedNeuEntBP::errorRMS(const float* objetivo) const {
-  std::uint16_t base = primeraSalida();
-  float suma = 0.0f;
-  for (std::uint16_t p = base; p < NumNeuronas; ++p) {
-    float d = static_cast<float>(double(objetivo[p - base]) - double(Neuronas[p].salida));
-    suma = acumula(suma, d, d);
-  }
-  return static_cast<float>(std::sqrt(double(suma) / 2.0));
+  return compacto().errorRMS(objetivo, NumSalidas);
 }
 
 float RedNeuEntBP::errorRMS() const {
+  const EstadoCompacto& e = compacto();
   float suma = 0.0f;
   for (std::uint16_t p = primeraSalida(); p < NumNeuronas; ++p)
-    suma = acumula(suma, Neuronas[p].error, Neuronas[p].error);
+    suma = acumula(suma, e.error[p], e.error[p]);
   return static_cast<float>(double(suma) / 2.0);
 }
 
 float RedNeuEntBP::errorMAX(const float* objetivo) const {
-  std::uint16_t base = primeraSalida();
-  float m = 0.0f;
-  for (std::uint16_t p = base; p < NumNeuronas; ++p) {
-    float d =
-        static_cast<float>(std::fabs(double(objetivo[p - base]) - double(Neuronas[p].salida)));
-    if (d > m) m = d;
-  }
-  return m;
+  return compacto().errorMAX(objetivo, NumSalidas);
 }

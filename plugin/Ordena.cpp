@@ -7,6 +7,7 @@
 int RedNeuEntBP::ordena() {
   // The steps below index by ID; a record naming a neuron outside 1..N would send
   // them out of bounds, so such a network is refused like an unorderable one.
+  modificaObjetos();
   if (!extremosValidos()) return 1;
   ordenaEntrantes();
   // iden[ID] is the current position of the neuron with that ID.
@@ -17,6 +18,9 @@ int RedNeuEntBP::ordena() {
   if (ordenaOcultas(iden.data()) != 0) return 1;
   ordenaSalientes(iden.data());
   renumera(iden.data());
+  // Sizing the flat state here keeps the first training iteration free of
+  // allocation.
+  compacto();
   return 0;
 }
 

@@ -1,6 +1,11 @@
 // The training network: neurons and connections in two fixed-capacity arrays,
 // ordered once after loading so that a forward pass is one sweep up the neuron
 // array and a backward pass one sweep down.
+//
+// While it learns, the network keeps the learning state in flat arrays and writes
+// it back into the element objects whenever they are looked at (accessors,
+// consulta, copiar, the per-element actions). A reference to an element shows
+// later learning only when it is fetched again.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +13,7 @@
 #include <memory>
 
 #include "ConexionEnt.h"
+#include "EstadoCompacto.h"
 #include "NeuronaEnt.h"
 #include "Object.h"
 #include "RedNeu.h"
@@ -67,11 +73,11 @@ class RedNeuEntBP : public RedNeu {
   void printOn(std::ostream& sal);
 
   // The neuron at position i (i < numNeuronas()).
-  NeuronaEnt& neurona(std::uint16_t i) { return Neuronas[i]; }
-  const NeuronaEnt& neurona(std::uint16_t i) const { return Neuronas[i]; }
+  NeuronaEnt& neurona(std::uint16_t i);
+  const NeuronaEnt& neurona(std::uint16_t i) const;
   // The connection at index k (k < numConexiones()).
-  ConexionEnt& conexion(std::uint16_t k) { return Conexiones[k]; }
-  const ConexionEnt& conexion(std::uint16_t k) const { return Conexiones[k]; }
+  ConexionEnt& conexion(std::uint16_t k);
+  const ConexionEnt& conexion(std::uint16_t k) const;
   // Element k of the outgoing index (meaningful once ordered).
   std::uint16_t conexionHasta(std::uint16_t k) const { return ConexionesHasta[k]; }
 
@@ -111,6 +117,12 @@ class RedNeuEntBP : public RedNeu {
   void renumera(const std::uint16_t* iden);
   bool extremosValidos() const;
   std::uint16_t primeraSalida() const { return NumNeuronas - NumSalidas; }
+  // The flat learning state, loaded from the objects when they may have changed.
+  EstadoCompacto& compacto() const;
+  // Writes learning done in the flat state back into the objects.
+  void actualizaObjetos() const;
+  // The objects are about to change: flush, then reload the flat state on next use.
+  void modificaObjetos();
 
   std::unique_ptr<ConexionEnt[]> Conexiones;
   std::unique_ptr<NeuronaEnt[]> Neuronas;
@@ -123,4 +135,8 @@ class RedNeuEntBP : public RedNeu {
   std::uint16_t NumSalidas = 0;
   float Eta = 2.0f;
   float Alpha = 0.9f;
+
+  mutable EstadoCompacto Compacto;
+  mutable bool CompactoVigente = false;   // Compacto holds what the objects hold
+  mutable bool ObjetosVigentes = true;    // the objects hold what Compacto holds
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -129,10 +130,40 @@ TEST(Aprendizaje, GeneralizationErrorIsTheMeanRootErrorWithoutLearning) {
   EXPECT_EQ(red.conexion(0).getPeso(), 0.5);
 }
 
-// A layered network with skip connections, every activation, a fixed weight and a
-// fixed threshold, trained from random weights: the engine and the plain
-// reference agree on every bit after many iterations.
-TEST(Aprendizaje, TrainingMatchesThePlainReferenceExactly) {
+// Trains 'red' (ordered, weights set) on random rows and checks every error, weight,
+// threshold and momentum memory against the plain reference, bit for bit.
+void comparaConReferencia(RedNeuEntBP& red, std::mt19937& g, int iteraciones) {
+  const std::uint16_t tam = red.getNumEntradas() + red.getNumSalidas();
+  std::vector<std::vector<float>> filas;
+  std::vector<float> plano;
+  std::uniform_real_distribution<float> valor(-1.0f, 1.0f);
+  for (int j = 0; j < 13; ++j) {
+    filas.emplace_back();
+    for (int k = 0; k < tam; ++k) filas.back().push_back(valor(g));
+    plano.insert(plano.end(), filas.back().begin(), filas.back().end());
+  }
+  ReferenciaEscalar referencia(red);
+  for (int it = 0; it < iteraciones; ++it) {
+    float rms = -1, max = -1, rmsRef = -2, maxRef = -2;
+    red.iteracion(plano.data(), 13, tam, rms, max);
+    referencia.iteracion(filas, rmsRef, maxRef);
+    ASSERT_EQ(rms, rmsRef) << "iteration " << it;
+    ASSERT_EQ(max, maxRef) << "iteration " << it;
+  }
+  for (std::uint16_t k = 0; k < red.numConexiones(); ++k) {
+    ASSERT_EQ(red.conexion(k).getPeso(), referencia.Conexiones[k].peso) << k;
+    ASSERT_EQ(red.conexion(k).anterior, referencia.Conexiones[k].anterior) << k;
+  }
+  for (std::uint16_t i = 0; i < red.numNeuronas(); ++i) {
+    ASSERT_EQ(red.neurona(i).getUmbral(), referencia.Neuronas[i].umbral) << i;
+    ASSERT_EQ(red.neurona(i).anterior, referencia.Neuronas[i].anterior) << i;
+    ASSERT_EQ(red.neurona(i).error, referencia.Neuronas[i].error) << i;
+  }
+}
+
+// Skip connections, hidden-to-hidden links, every activation, a fixed weight and
+// a fixed threshold.
+TEST(Aprendizaje, IrregularNetworkMatchesThePlainReferenceExactly) {
   RedNeuEntBP red;
   std::vector<NeuronaDePrueba> neuronas = {{E}, {E}, {E}, {O, 0, FunTangh}, {O, 0, FunLogistica},
                                            {O, 0, FunLineal, 1}, {O, 0, 4}, {S}, {S, 0, FunTangh}};
@@ -141,39 +172,43 @@ TEST(Aprendizaje, TrainingMatchesThePlainReferenceExactly) {
   std::uniform_real_distribution<double> peso(-1.0, 1.0);
   for (std::uint16_t a = 1; a <= 3; ++a)
     for (std::uint16_t b = 4; b <= 7; ++b) conexiones.push_back({a, b, peso(g)});
-  conexiones.push_back({4, 7, peso(g)});  // hidden to hidden
+  conexiones.push_back({4, 7, peso(g)});
   for (std::uint16_t a = 4; a <= 7; ++a)
     for (std::uint16_t b = 8; b <= 9; ++b) conexiones.push_back({a, b, peso(g)});
-  conexiones.push_back({1, 9, peso(g), 1});  // a fixed skip connection
+  conexiones.push_back({1, 9, peso(g), 1});
   llenaRed(red, neuronas, conexiones);
   ASSERT_EQ(red.ordena(), 0);
   for (std::uint16_t i = 3; i < 9; ++i)
     if (i != 5) red.neurona(i).putUmbral(peso(g));
+  comparaConReferencia(red, g, 50);
+}
 
-  std::vector<std::vector<float>> filas;
-  std::vector<float> plano;
-  std::uniform_real_distribution<float> valor(-1.0f, 1.0f);
-  for (int j = 0; j < 13; ++j) {
-    filas.emplace_back();
-    for (int k = 0; k < 5; ++k) filas.back().push_back(valor(g));
-    plano.insert(plano.end(), filas.back().begin(), filas.back().end());
-  }
-  ReferenciaEscalar referencia(red);
-  for (int it = 0; it < 50; ++it) {
-    float rms = -1, max = -1, rmsRef = -2, maxRef = -2;
-    red.iteracion(plano.data(), 13, 5, rms, max);
-    referencia.iteracion(filas, rmsRef, maxRef);
-    ASSERT_EQ(rms, rmsRef) << "iteration " << it;
-    ASSERT_EQ(max, maxRef) << "iteration " << it;
-  }
-  for (std::uint16_t k = 0; k < red.numConexiones(); ++k) {
-    EXPECT_EQ(red.conexion(k).getPeso(), referencia.Conexiones[k].peso) << k;
-    EXPECT_EQ(red.conexion(k).anterior, referencia.Conexiones[k].anterior) << k;
-  }
-  for (std::uint16_t i = 0; i < red.numNeuronas(); ++i) {
-    EXPECT_EQ(red.neurona(i).getUmbral(), referencia.Neuronas[i].umbral) << i;
-    EXPECT_EQ(red.neurona(i).anterior, referencia.Neuronas[i].anterior) << i;
-    EXPECT_EQ(red.neurona(i).error, referencia.Neuronas[i].error) << i;
+// Wide layers exercise the side-by-side sums (shared consecutive sources, and
+// shuffled partial connections) and the vectorised weight steps.
+TEST(Aprendizaje, WideLayeredNetworksMatchThePlainReferenceExactly) {
+  std::mt19937 g(11);
+  std::uniform_real_distribution<double> peso(-0.5, 0.5);
+  for (int variante = 0; variante < 3; ++variante) {
+    const std::uint16_t entradas = 7, ocultas = 13, salidas = 9;
+    std::vector<NeuronaDePrueba> neuronas;
+    for (int i = 0; i < entradas; ++i) neuronas.push_back({E});
+    for (int i = 0; i < ocultas; ++i) neuronas.push_back({O, peso(g), std::uint16_t(i % 3)});
+    for (int i = 0; i < salidas; ++i) neuronas.push_back({S, peso(g)});
+    std::vector<ConexionDePrueba> conexiones;
+    for (std::uint16_t b = entradas + 1; b <= entradas + ocultas; ++b)
+      for (std::uint16_t a = 1; a <= entradas; ++a) conexiones.push_back({a, b, peso(g)});
+    for (std::uint16_t b = entradas + ocultas + 1; b <= entradas + ocultas + salidas; ++b) {
+      std::vector<std::uint16_t> fuentes;
+      for (std::uint16_t a = entradas + 1; a <= entradas + ocultas; ++a)
+        if (variante == 0 || g() % 3 != 0) fuentes.push_back(a);
+      if (variante == 2) std::shuffle(fuentes.begin(), fuentes.end(), g);
+      for (std::uint16_t a : fuentes)
+        conexiones.push_back({a, b, peso(g), std::uint8_t(variante == 1 && g() % 7 == 0)});
+    }
+    RedNeuEntBP red;
+    llenaRed(red, neuronas, conexiones);
+    ASSERT_EQ(red.ordena(), 0);
+    comparaConReferencia(red, g, 20);
   }
 }
 

@@ -1,0 +1,235 @@
+#include "EstadoCompacto.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// sum + a x b, the product and the addition in double, the sum rounded to float.
+inline float acumula(float suma, double a, double b) { return float(double(suma) + a * b); }
+
+// One momentum step: the change is rounded to float, the weight stays double.
+inline void paso(double& peso, float& anterior, double errorPorEtaPorSalida, double alpha) {
+  float delta = float(errorPorEtaPorSalida + double(anterior) * alpha);
+  peso += double(delta);
+  anterior = delta;
+}
+
+// One momentum step on a run of weights whose sources are consecutive outputs.
+[[gnu::always_inline]] inline void pasosSeguidos(double* __restrict w, float* __restrict ant,
+                                                 const double* __restrict x, std::size_t largo,
+                                                 double errorPorEta, double alpha) {
+  for (std::size_t k = 0; k < largo; ++k) paso(w[k], ant[k], errorPorEta * x[k], alpha);
+}
+
+// The same loop compiled twice: with 256-bit vectors where the processor has them.
+// Only separate multiplies and adds are used (no fused multiply-add), so both
+// versions round exactly alike.
+__attribute__((target("avx2"))) void pasosSeguidosAvx2(double* w, float* ant, const double* x,
+                                                       std::size_t largo, double e, double a) {
+  pasosSeguidos(w, ant, x, largo, e, a);
+}
+
+void pasosSeguidosBase(double* w, float* ant, const double* x, std::size_t largo, double e,
+                       double a) {
+  pasosSeguidos(w, ant, x, largo, e, a);
+}
+
+using FuncPasos = void (*)(double*, float*, const double*, std::size_t, double, double);
+
+FuncPasos eligePasos() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? pasosSeguidosAvx2 : pasosSeguidosBase;
+}
+
+const FuncPasos kPasosSeguidos = eligePasos();
+
+}  // namespace
+
+void EstadoCompacto::dimensiona(std::uint16_t neuronas, std::uint16_t conexiones) {
+  for (auto* v : {&salida, &umbral}) v->assign(neuronas, 0.0);
+  for (auto* v : {&error, &anteriorUmbral}) v->assign(neuronas, 0.0f);
+  for (auto* v : {&transf, &deri}) v->assign(neuronas, nullptr);
+  for (auto* v : {&nEnt, &apunEnt, &nSal, &apunSal}) v->assign(neuronas, 0);
+  fijoUmbral.assign(neuronas, 0);
+  marcas.assign(neuronas, 0);
+  for (auto* v : {&desde, &hasta, &salientes}) v->assign(conexiones, 0);
+  peso.assign(conexiones, 0.0);
+  anterior.assign(conexiones, 0.0f);
+  fija.assign(conexiones, 0);
+}
+
+void EstadoCompacto::calculaMarcas() {
+  const std::size_t n = salida.size();
+  // The highest source position of each neuron, -1 when it has none.
+  std::vector<long> maxFuente(n, -1);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint8_t m = kRunSinFijas | kFuentesSeguidas;
+    if (nEnt[i] == 0) m &= ~kFuentesSeguidas;
+    for (std::uint16_t k = 0; k < nEnt[i]; ++k) {
+      std::size_t c = std::size_t(apunEnt[i]) + k;
+      if (fija[c] != 0) m &= ~kRunSinFijas;
+      if (desde[c] != desde[apunEnt[i]] + k) m &= ~kFuentesSeguidas;
+      maxFuente[i] = std::max(maxFuente[i], long(desde[c]));
+    }
+    marcas[i] = m;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint8_t m4 = marcasDeGrupo(i, 4, maxFuente), m8 = marcasDeGrupo(i, 8, maxFuente);
+    marcas[i] |= (m4 & 1 ? kLibre4 : 0) | (m4 & 2 ? kComunes4 : 0) | (m8 & 1 ? kLibre8 : 0) |
+                 (m8 & 2 ? kComunes8 : 0);
+  }
+}
+
+// Bit 0: neurons i..i+k-1 read only neurons before i; bit 1: and they all read the
+// same consecutive run of sources.
+std::uint8_t EstadoCompacto::marcasDeGrupo(std::size_t i, std::size_t k,
+                                           const std::vector<long>& maxFuente) const {
+  if (i + k > salida.size()) return 0;
+  bool libre = true, comunes = true;
+  for (std::size_t j = i; j < i + k; ++j) {
+    libre = libre && maxFuente[j] < long(i);
+    comunes = comunes && (marcas[j] & kFuentesSeguidas) != 0 && nEnt[j] == nEnt[i] &&
+              desde[apunEnt[j]] == desde[apunEnt[i]];
+  }
+  return std::uint8_t((libre ? 1 : 0) | (libre && comunes ? 2 : 0));
+}
+
+void EstadoCompacto::propaga(const float* entradas, std::uint16_t numEntradas) {
+  if (entradas != nullptr)
+    for (std::uint16_t i = 0; i < numEntradas; ++i) salida[i] = entradas[i];
+  const std::size_t n = salida.size();
+  for (std::size_t i = numEntradas; i < n;) {
+    const std::uint16_t p = static_cast<std::uint16_t>(i);
+    const std::uint8_t m = marcas[i];
+    if (m & kComunes8) {
+      propagaGrupoComun<8>(p);
+      i += 8;
+    } else if (m & kLibre8) {
+      propagaGrupo<8>(p);
+      i += 8;
+    } else if (m & kComunes4) {
+      propagaGrupoComun<4>(p);
+      i += 4;
+    } else if (m & kLibre4) {
+      propagaGrupo<4>(p);
+      i += 4;
+    } else {
+      propagaUna(p);
+      ++i;
+    }
+  }
+}
+
+void EstadoCompacto::propagaUna(std::uint16_t i) {
+  const std::uint16_t* d = desde.data() + apunEnt[i];
+  const double* w = peso.data() + apunEnt[i];
+  float s = 0.0f;
+  for (std::uint16_t k = 0; k < nEnt[i]; ++k) s = acumula(s, salida[d[k]], w[k]);
+  salida[i] = transf[i](float(double(s) + umbral[i]));
+}
+
+// Each sum is a chain of float roundings whose every step waits for the previous
+// one; K independent chains side by side keep the processor busy meanwhile. Every
+// chain still adds its own connections in run order, so the results are those of
+// one neuron at a time.
+template <int K>
+void EstadoCompacto::propagaGrupo(std::uint16_t i) {
+  const std::uint16_t* d[K];
+  const double* w[K];
+  std::uint16_t largo[K];
+  for (int j = 0; j < K; ++j) {
+    d[j] = desde.data() + apunEnt[i + j];
+    w[j] = peso.data() + apunEnt[i + j];
+    largo[j] = nEnt[i + j];
+  }
+  const std::uint16_t comun = *std::min_element(largo, largo + K);
+  const double* x = salida.data();
+  float s[K] = {};
+  for (std::uint16_t k = 0; k < comun; ++k) {
+#pragma GCC unroll 8
+    for (int j = 0; j < K; ++j) s[j] = acumula(s[j], x[d[j][k]], w[j][k]);
+  }
+  for (int j = 0; j < K; ++j) {
+    for (std::uint16_t k = comun; k < largo[j]; ++k) s[j] = acumula(s[j], x[d[j][k]], w[j][k]);
+    salida[i + j] = transf[i + j](float(double(s[j]) + umbral[i + j]));
+  }
+}
+
+// The same for neurons reading one shared run of consecutive sources: each source
+// output is loaded once for all K chains.
+template <int K>
+void EstadoCompacto::propagaGrupoComun(std::uint16_t i) {
+  const double* w[K];
+  for (int j = 0; j < K; ++j) w[j] = peso.data() + apunEnt[i + j];
+  const double* x = salida.data() + (nEnt[i] ? desde[apunEnt[i]] : 0);
+  const std::uint16_t largo = nEnt[i];
+  float s[K] = {};
+  for (std::uint16_t k = 0; k < largo; ++k) {
+    const double xk = x[k];
+#pragma GCC unroll 8
+    for (int j = 0; j < K; ++j) s[j] = acumula(s[j], xk, w[j][k]);
+  }
+  for (int j = 0; j < K; ++j) salida[i + j] = transf[i + j](float(double(s[j]) + umbral[i + j]));
+}
+
+void EstadoCompacto::bpropaga(const float* objetivo, std::uint16_t numEntradas,
+                              std::uint16_t numSalidas) {
+  const std::size_t n = salida.size(), base = n - numSalidas;
+  for (std::size_t p = base; p < n; ++p)
+    error[p] = float(double(deri[p](float(salida[p]))) * (double(objetivo[p - base]) - salida[p]));
+  for (std::size_t i = base; i-- > numEntradas;) {
+    const std::uint16_t* indice = salientes.data() + apunSal[i];
+    float s = 0.0f;
+    for (std::uint16_t k = 0; k < nSal[i]; ++k) s = acumula(s, error[hasta[indice[k]]], peso[indice[k]]);
+    error[i] = float(double(deri[i](float(salida[i]))) * double(s));
+  }
+}
+
+void EstadoCompacto::cambiaPesos(std::uint16_t numEntradas, float eta, float alpha) {
+  const std::size_t n = salida.size();
+  // Every connection sits in its destination's run, inputs' runs included.
+  for (std::size_t i = 0; i < n; ++i)
+    cambiaRun(static_cast<std::uint16_t>(i), double(error[i]) * double(eta), double(alpha));
+  for (std::size_t i = numEntradas; i < n; ++i)
+    if (fijoUmbral[i] == 0) paso(umbral[i], anteriorUmbral[i], double(error[i]) * double(eta), alpha);
+}
+
+void EstadoCompacto::cambiaRun(std::uint16_t i, double errorPorEta, double alpha) {
+  const std::size_t a = apunEnt[i], largo = nEnt[i];
+  double* __restrict w = peso.data() + a;
+  float* __restrict ant = anterior.data() + a;
+  if ((marcas[i] & kRunSinFijas) == 0) {
+    const std::uint8_t* f = fija.data() + a;
+    for (std::size_t k = 0; k < largo; ++k)
+      if (f[k] == 0) paso(w[k], ant[k], errorPorEta * salida[desde[a + k]], alpha);
+    return;
+  }
+  if ((marcas[i] & kFuentesSeguidas) != 0) {
+    // Consecutive sources: a plain streaming loop the compiler vectorises.
+    kPasosSeguidos(w, ant, salida.data() + desde[a], largo, errorPorEta, alpha);
+    return;
+  }
+  const std::uint16_t* d = desde.data() + a;
+  for (std::size_t k = 0; k < largo; ++k) paso(w[k], ant[k], errorPorEta * salida[d[k]], alpha);
+}
+
+float EstadoCompacto::errorRMS(const float* objetivo, std::uint16_t numSalidas) const {
+  const std::size_t n = salida.size(), base = n - numSalidas;
+  float s = 0.0f;
+  for (std::size_t p = base; p < n; ++p) {
+    float d = float(double(objetivo[p - base]) - salida[p]);
+    s = acumula(s, d, d);
+  }
+  return float(std::sqrt(double(s) / 2.0));
+}
+
+float EstadoCompacto::errorMAX(const float* objetivo, std::uint16_t numSalidas) const {
+  const std::size_t n = salida.size(), base = n - numSalidas;
+  float m = 0.0f;
+  for (std::size_t p = base; p < n; ++p) {
+    float d = float(std::fabs(double(objetivo[p - base]) - salida[p]));
+    if (d > m) m = d;
+  }
+  return m;
+}

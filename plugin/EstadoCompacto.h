@@ -1,0 +1,72 @@
+// The learning state of an ordered training network in flat arrays, so that a
+// training pass streams through a few bytes per connection instead of whole
+// element objects. The arithmetic on it is exactly that of RedNeuEntBP.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "RedNeu.h"
+
+struct EstadoCompacto {
+  // Per neuron, by position. Outputs are held as double; each is a float value.
+  std::vector<double> salida;
+  std::vector<float> error;
+  std::vector<float> anteriorUmbral;
+  std::vector<double> umbral;
+  std::vector<std::uint8_t> fijoUmbral;
+  std::vector<FuncionTransferencia> transf;
+  std::vector<FuncionTransferencia> deri;
+  std::vector<std::uint16_t> nEnt;      // incoming run: length
+  std::vector<std::uint16_t> apunEnt;   // and first index in the connection arrays
+  std::vector<std::uint16_t> nSal;      // outgoing run: length
+  std::vector<std::uint16_t> apunSal;   // and first index in salientes
+  // Bit flags per neuron, fixed by the structure.
+  std::vector<std::uint8_t> marcas;
+
+  // Per connection, in the order of the network's connection array.
+  std::vector<std::uint16_t> desde;
+  std::vector<std::uint16_t> hasta;
+  std::vector<double> peso;
+  std::vector<float> anterior;
+  std::vector<std::uint8_t> fija;
+  // The outgoing index (ConexionesHasta).
+  std::vector<std::uint16_t> salientes;
+
+  // The incoming run has no fixed connection.
+  static constexpr std::uint8_t kRunSinFijas = 1;
+  // The incoming run reads consecutive sources from desde[apunEnt] on.
+  static constexpr std::uint8_t kFuentesSeguidas = 2;
+  // This neuron and the next 3 (kLibre4), or 7 (kLibre8), read only neurons
+  // before this one, so their sums can be formed side by side.
+  static constexpr std::uint8_t kLibre4 = 4;
+  static constexpr std::uint8_t kLibre8 = 8;
+  // ... and they all read the same consecutive sources (a fully connected layer).
+  static constexpr std::uint8_t kComunes4 = 16;
+  static constexpr std::uint8_t kComunes8 = 32;
+
+  // Sizes the arrays for 'neuronas' and 'conexiones' elements.
+  void dimensiona(std::uint16_t neuronas, std::uint16_t conexiones);
+  // Derives the structural flags from the runs and the connection ends.
+  void calculaMarcas();
+
+  // Forward pass over positions numEntradas..N-1; entradas may be null.
+  void propaga(const float* entradas, std::uint16_t numEntradas);
+  // Backward pass against the targets of the last numSalidas positions.
+  void bpropaga(const float* objetivo, std::uint16_t numEntradas, std::uint16_t numSalidas);
+  // One learning step on every trainable weight and threshold.
+  void cambiaPesos(std::uint16_t numEntradas, float eta, float alpha);
+  // Root of half the squared output error.
+  float errorRMS(const float* objetivo, std::uint16_t numSalidas) const;
+  // Largest absolute output error.
+  float errorMAX(const float* objetivo, std::uint16_t numSalidas) const;
+
+ private:
+  void propagaUna(std::uint16_t i);
+  template <int K>
+  void propagaGrupo(std::uint16_t i);
+  template <int K>
+  void propagaGrupoComun(std::uint16_t i);
+  std::uint8_t marcasDeGrupo(std::size_t i, std::size_t k, const std::vector<long>& maxFuente) const;
+  void cambiaRun(std::uint16_t i, double errorPorEta, double alpha);
+};
