@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Interaccion.h"
 #include "Plantilla.h"
 
 namespace plat {

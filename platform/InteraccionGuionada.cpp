@@ -82,7 +82,7 @@ int InteraccionGuionada::ejecutaDialogo(Dialogo& dialogo) {
   } else {
     RespuestaDialogo r = std::move(dialogosGuion_.front());
     dialogosGuion_.pop_front();
-    if (r.antes) r.antes(dialogo);
+    if (r.alAbrir) r.alAbrir(dialogo);
     for (const auto& [id, texto] : r.textos) dialogo.SetDlgItemText(id, texto);
     for (const auto& [id, marca] : r.marcas)
       if (dialogo.IsDlgButtonChecked(id) != marca) dialogo.clic(id);

@@ -34,15 +34,25 @@ struct ArchivoRegistrado {
   bool aceptado = false;
 };
 
-// How the test answers one modal dialog: texts typed, boxes ticked, list entries
-// chosen, then the button pressed (OK runs CanClose; any other number is a press).
+// How the test answers one modal dialog: texts typed, boxes clicked to the given mark,
+// list entries chosen, then the button pressed (OK runs CanClose; any other number is
+// a press). Built with the chained setters: RespuestaDialogo(IdOk).conTexto(1902, "abc").
 struct RespuestaDialogo {
-  int boton = IdOk;
+  explicit RespuestaDialogo(int b = IdOk) : boton(b) {}
+  // Types 'texto' into control 'id'.
+  RespuestaDialogo& conTexto(int id, std::string texto) { textos[id] = std::move(texto); return *this; }
+  // Clicks radio button or check box 'id' unless it already shows 'marca'.
+  RespuestaDialogo& conMarca(int id, bool marca) { marcas[id] = marca; return *this; }
+  // Chooses entry 'posicion' of list 'id'.
+  RespuestaDialogo& conSeleccion(int id, int posicion) { selecciones[id] = posicion; return *this; }
+  // Runs 'f' after SetupWindow and before the answers above, to inspect or drive the dialog.
+  RespuestaDialogo& conAlAbrir(std::function<void(Dialogo&)> f) { alAbrir = std::move(f); return *this; }
+
+  int boton;
   std::map<int, std::string> textos;
   std::map<int, bool> marcas;
   std::map<int, int> selecciones;
-  // Runs after SetupWindow and before the answers above, to inspect or drive the dialog.
-  std::function<void(Dialogo&)> antes;
+  std::function<void(Dialogo&)> alAbrir;
 };
 
 // A modal dialog as it was opened: its template and every control text after SetupWindow.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLayout>
 #include <QTimer>
 
 #include "Interaccion.h"
@@ -170,7 +171,12 @@ void Ventana::ajustaSuperficie(int ancho, int alto) {
 
 void Ventana::ponTamanoCliente(int ancho, int alto) {
   if (widget_) {
-    widget_->lienzo->resize(ancho, alto);
+    // The client widget is sized by its layout: grow the outer window by the difference.
+    QWidget* exterior = widget_->exterior;
+    if (exterior->layout()) exterior->layout()->activate();
+    const QSize falta = QSize(ancho, alto) - widget_->lienzo->size();
+    exterior->resize(exterior->size() + falta);
+    if (exterior->layout()) exterior->layout()->activate();
   } else {
     ajustaSuperficie(ancho, alto);
     WMSize(ancho, alto);

@@ -31,13 +31,24 @@ struct Scroller {
   int XPos = 0, YPos = 0;      // first unit shown
 };
 
-// Window decoration and size.
+// Window decoration and size; build it with the chained setters.
 struct EstiloVentana {
   bool barrasDesplazamiento = false;  // horizontal and vertical scroll bars
   bool redimensionable = true;        // sizing border
   bool maximizar = true;              // maximize box
   int ancho = 0, alto = 0;            // outer size in pixels; 0 = platform default
   std::string icono;                  // icon resource ("ICON"); empty for none
+
+  // With horizontal and vertical scroll bars.
+  EstiloVentana& conBarras() { barrasDesplazamiento = true; return *this; }
+  // Without sizing border and maximize box.
+  EstiloVentana& fijo() { redimensionable = false; maximizar = false; return *this; }
+  // Without maximize box.
+  EstiloVentana& sinMaximizar() { maximizar = false; return *this; }
+  // With this outer size.
+  EstiloVentana& tamano(int a, int h) { ancho = a; alto = h; return *this; }
+  // With this icon resource.
+  EstiloVentana& conIcono(std::string nombre) { icono = std::move(nombre); return *this; }
 };
 
 // A window: handlers to override plus the operations the programs call.

@@ -42,7 +42,7 @@ QImage imagenNeurona(char letra) {
     pen.setWidth(2);
     p.setPen(pen);
     // The outline's outer pixels run from column 20 to 70 and row 25 to 74.
-    p.drawEllipse(QRect(21, 26, 48, 47));
+    p.drawEllipse(QRect(21, 26, 48, 48));
     pen.setWidth(0);
     p.setPen(pen);
     p.setBrush(Qt::black);

@@ -1,0 +1,74 @@
+#include "BibliotecaDinamica.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const std::string kCompleta = std::string(RN_BIN_DIR) + "/libpruebaBibliotecaCompleta.so";
+const std::string kIncompleta = std::string(RN_BIN_DIR) + "/libpruebaBibliotecaIncompleta.so";
+
+using Entrada = int (*)();
+
+int llama(const plat::BibliotecaDinamica& b, const std::string& nombre) {
+  void* f = b.GetProcAddress(nombre);
+  return f ? reinterpret_cast<Entrada>(f)() : -1;
+}
+
+TEST(BibliotecaDinamica, BindsEntriesWithoutRegardToCase) {
+  auto b = plat::BibliotecaDinamica::carga(kCompleta);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(llama(*b, "inicializaRed"), 11);
+  EXPECT_EQ(llama(*b, "INICIALIZAPAT"), 12);
+  EXPECT_EQ(llama(*b, "errorGeneraliza"), 13);
+  ASSERT_NE(b->GetProcAddress("DATO"), nullptr);
+  EXPECT_EQ(*static_cast<int*>(b->GetProcAddress("DATO")), 7);
+}
+
+TEST(BibliotecaDinamica, NamesThatDifferOnlyInCaseBindOnlyExactly) {
+  auto b = plat::BibliotecaDinamica::carga(kCompleta);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(llama(*b, "doble"), 21);
+  EXPECT_EQ(llama(*b, "DOBLE"), 22);
+  EXPECT_EQ(b->GetProcAddress("Doble"), nullptr);
+}
+
+TEST(BibliotecaDinamica, LibraryLackingANameIsDetected) {
+  auto b = plat::BibliotecaDinamica::carga(kIncompleta);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(llama(*b, "inicializaRed"), 31);
+  EXPECT_EQ(b->GetProcAddress("errorGeneraliza"), nullptr);
+  // Imported names (undefined here) are not entries of the library.
+  for (const std::string& n : b->nombresExportados()) EXPECT_NE(n, "__cxa_finalize");
+}
+
+TEST(BibliotecaDinamica, MissingOrForeignFilesDoNotLoad) {
+  EXPECT_FALSE(plat::BibliotecaDinamica::carga(std::string(RN_BIN_DIR) + "/no-existe.so"));
+  const auto texto = std::filesystem::temp_directory_path() / "no-es-biblioteca.so";
+  std::ofstream(texto) << "esto no es un ELF\n";
+  EXPECT_FALSE(plat::BibliotecaDinamica::carga(texto.string()));
+  EXPECT_TRUE(plat::simbolosExportadosElf(texto.string()).empty());
+  std::filesystem::remove(texto);
+}
+
+// Every prefix of a real library is a damaged file: reading it must stay in bounds.
+TEST(BibliotecaDinamica, TruncatedElfFilesAreReadSafely) {
+  std::ifstream f(kCompleta, std::ios::binary);
+  const std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ASSERT_GT(datos.size(), 1000u);
+  const auto corto = std::filesystem::temp_directory_path() / "biblioteca-truncada.so";
+  for (std::size_t n : {std::size_t{0}, std::size_t{4}, std::size_t{63}, std::size_t{64},
+                        datos.size() / 3, datos.size() / 2, datos.size() - 1}) {
+    std::ofstream(corto, std::ios::binary).write(datos.data(), static_cast<std::streamsize>(n));
+    const auto nombres = plat::simbolosExportadosElf(corto.string());
+    for (const std::string& s : nombres) EXPECT_FALSE(s.empty());
+  }
+  std::filesystem::remove(corto);
+  EXPECT_FALSE(plat::simbolosExportadosElf(kCompleta).empty());
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "DialogoQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Controles.h"
+#include "PruebaQt.h"
+
+namespace {
+
+using plat::ControlPlantilla;
+using plat::TipoControl;
+
+// The plug-in's parameter dialog as its template gives it.
+plat::Plantilla parametros() {
+  return {"", 2000, "Parametros BackPropagation", 142, 114,
+          {{TipoControl::TextoCentrado, 0, 38, 10, 66, 9, "Rata Aprendizaje"},
+           {TipoControl::Edicion, 1900, 51, 20, 40, 11, ""},
+           {TipoControl::TextoCentrado, 0, 42, 35, 58, 7, "Momento"},
+           {TipoControl::Edicion, 1901, 51, 45, 40, 11, ""},
+           {TipoControl::Grupo, 1902, 31, 6, 80, 60, ""},
+           {TipoControl::LineaHorizontal, 1903, -3, 75, 144, 1, ""},
+           {TipoControl::BotonDefecto, 1, 10, 85, 32, 20, "O&K"},
+           {TipoControl::Boton, 2, 55, 85, 32, 20, "&Cancel"},
+           {TipoControl::Boton, 998, 100, 85, 32, 20, "&Ayuda"}}};
+}
+
+class DialogoParametros : public plat::Dialogo {
+ public:
+  DialogoParametros() : Dialogo(nullptr, parametros()) {}
+  void SetupWindow() override {
+    SetDlgItemText(1901, "0.90000");
+    SetDlgItemText(1900, "2.00000");
+  }
+  bool CanClose() override {
+    eta = GetDlgItemText(1900, 8);
+    return true;
+  }
+  void WMCommand(int id) override { comandos.push_back(id); }
+  std::string eta;
+  std::vector<int> comandos;
+};
+
+template <class W>
+W* control(QDialog& d, int id) {
+  return d.findChild<W*>(QString::number(id));
+}
+
+void teclea(QWidget* w, const QString& texto) {
+  for (QChar c : texto) {
+    QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(w, &k);
+  }
+}
+
+TEST(DialogoQt, PlacesNumberedControlsInDialogUnits) {
+  plat::aseguraAplicacionPrueba();
+  DialogoParametros d;
+  auto w = plat::realizaDialogo(d);
+  EXPECT_EQ(w->windowTitle(), "Parametros BackPropagation");
+  EXPECT_EQ(w->size(), QSize(plat::dluAPixelesX(142), plat::dluAPixelesY(114)));
+  for (int id : {1900, 1901, 1902, 1903, 1, 2, 998}) {
+    const ControlPlantilla* c = d.plantilla().control(id);
+    ASSERT_NE(c, nullptr);
+    QWidget* cw = control<QWidget>(*w, id);
+    ASSERT_NE(cw, nullptr) << id;
+    EXPECT_EQ(cw->geometry(), QRect(plat::dluAPixelesX(c->x), plat::dluAPixelesY(c->y),
+                                    plat::dluAPixelesX(c->ancho), plat::dluAPixelesY(c->alto)))
+        << id;
+  }
+  // A horizontal dialog unit is a quarter of the average character width.
+  EXPECT_GT(plat::dluAPixelesX(4), 3);
+  EXPECT_LT(plat::dluAPixelesX(4), 15);
+}
+
+TEST(DialogoQt, TransfersTextsInAndOut) {
+  plat::aseguraAplicacionPrueba();
+  DialogoParametros d;
+  auto w = plat::realizaDialogo(d);
+  auto* eta = control<QLineEdit>(*w, 1900);
+  ASSERT_NE(eta, nullptr);
+  EXPECT_EQ(eta->text(), "2.00000");
+  EXPECT_EQ(control<QLineEdit>(*w, 1901)->text(), "0.90000");
+  eta->selectAll();
+  teclea(eta, "abc1234567");
+  EXPECT_EQ(d.GetDlgItemText(1900), "abc1234567");
+  control<QPushButton>(*w, 998)->click();
+  EXPECT_FALSE(d.cerrado());
+  EXPECT_EQ(d.comandos, std::vector<int>{998});
+  control<QPushButton>(*w, 1)->click();
+  EXPECT_TRUE(d.cerrado());
+  EXPECT_EQ(d.codigo(), plat::IdOk);
+  EXPECT_EQ(d.eta, "abc12345");
+  EXPECT_EQ(w->result(), plat::IdOk);
+}
+
+TEST(DialogoQt, CancelAndEscapeCloseWithoutCanClose) {
+  plat::aseguraAplicacionPrueba();
+  DialogoParametros d;
+  auto w = plat::realizaDialogo(d);
+  w->reject();  // Escape or the window's close button
+  EXPECT_EQ(d.codigo(), plat::IdCancelar);
+  EXPECT_EQ(d.eta, "");
+}
+
+// The neuron dialog's radio buttons, check box and list.
+class DialogoNeurona : public plat::Dialogo {
+ public:
+  DialogoNeurona()
+      : Dialogo(nullptr, plat::Plantilla{"DIANEURONA", 2, "NEURONA", 140, 123,
+                                         {{TipoControl::Radio, 250, 10, 10, 40, 10, "Entrada"},
+                                          {TipoControl::Radio, 251, 10, 22, 40, 10, "Oculta"},
+                                          {TipoControl::Radio, 252, 10, 34, 40, 10, "Salida"},
+                                          {TipoControl::Casilla, 254, 60, 10, 40, 10, "&Fijar"},
+                                          {TipoControl::Lista, 255, 60, 30, 70, 50, ""},
+                                          {TipoControl::Grupo, 256, 5, 5, 50, 45, "&Tipo"},
+                                          {TipoControl::BotonDefecto, 1, 10, 95, 32, 20, "O&K"}}}) {}
+  void SetupWindow() override {
+    for (const char* f : {"Logística", "Tangh", "Lineal"}) agregaALista(255, f);
+    seleccionaEnLista(255, 2);
+    CheckRadioButton(250, 252, 251);
+  }
+  void WMCommand(int id) override {
+    if (id >= 250 && id <= 252) tipo = id - 250;
+    if (id == 255) funcion = seleccionEnLista(255);
+  }
+  int tipo = -1, funcion = -1;
+};
+
+TEST(DialogoQt, RadioRunsCheckBoxesAndListsMirrorTheDialog) {
+  plat::aseguraAplicacionPrueba();
+  DialogoNeurona d;
+  auto w = plat::realizaDialogo(d);
+  EXPECT_TRUE(control<QRadioButton>(*w, 251)->isChecked());
+  EXPECT_EQ(control<QListWidget>(*w, 255)->count(), 3);
+  EXPECT_EQ(control<QListWidget>(*w, 255)->currentRow(), 2);
+  control<QRadioButton>(*w, 252)->click();
+  EXPECT_EQ(d.tipo, 2);
+  EXPECT_TRUE(d.IsDlgButtonChecked(252));
+  EXPECT_FALSE(d.IsDlgButtonChecked(251));
+  EXPECT_FALSE(control<QRadioButton>(*w, 251)->isChecked());
+  control<QRadioButton>(*w, 252)->click();  // clicking a marked radio keeps it marked
+  EXPECT_TRUE(control<QRadioButton>(*w, 252)->isChecked());
+  control<QCheckBox>(*w, 254)->click();
+  EXPECT_TRUE(d.IsDlgButtonChecked(254));
+  control<QListWidget>(*w, 255)->setCurrentRow(0);
+  EXPECT_EQ(d.funcion, 0);
+}
+
+TEST(DialogoQt, CustomControlsComeFromTheLibraryWhenLoaded) {
+  plat::aseguraAplicacionPrueba();
+  {
+    DialogoNeurona d;
+    auto w = plat::realizaDialogo(d);
+    EXPECT_NE(control<QGroupBox>(*w, 256), nullptr);  // plain control without the library
+  }
+  ASSERT_TRUE(plat::cargaControles());
+  EXPECT_TRUE(plat::hayControles());
+  {
+    DialogoNeurona d;
+    auto w = plat::realizaDialogo(d);
+    QWidget* grupo = control<QWidget>(*w, 256);
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(qobject_cast<QGroupBox*>(grupo), nullptr);
+  }
+  plat::liberaControles();
+  EXPECT_FALSE(plat::hayControles());
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "Menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Ayuda.h"
+#include "InteraccionGuionada.h"
+#include "PruebaQt.h"
+#include "Teclado.h"
+#include "Ventana.h"
+
+namespace {
+
+using plat::EstadoItem;
+
+plat::TablaMenu principal() {
+  using namespace plat;
+  return {popup("&Archivo", {item(24330, "&Cargar Red"), item(24333, "&Guardar Red"),
+                             separador(), item(24340, "&Terminar")}),
+          popup("&Opciones", {item(2000, "&Calcular Error de Generalización")}),
+          item(1994, "&Entrenar"),
+          popupAyuda("A&yuda", {item(2002, "&Contenido..."), separador(), item(2001, "&Acerca de...")})};
+}
+
+plat::TablaMenu parar() { return {plat::item(1995, "&Parar")}; }
+
+TEST(Menu, ItemsAreEnabledGrayedAndCheckedByNumber) {
+  plat::Menu m(principal());
+  EXPECT_TRUE(m.habilitado(24333));
+  EXPECT_TRUE(m.EnableMenuItem(24333, EstadoItem::Gris));
+  EXPECT_FALSE(m.habilitado(24333));
+  EXPECT_TRUE(m.CheckMenuItem(2000, true));
+  EXPECT_TRUE(m.marcado(2000));
+  EXPECT_TRUE(m.CheckMenuItem(2000, false));
+  EXPECT_FALSE(m.marcado(2000));
+  EXPECT_TRUE(m.existe(2001));  // inside the right-aligned popup
+  EXPECT_EQ(m.texto(1994), "&Entrenar");
+  EXPECT_FALSE(m.EnableMenuItem(4242, EstadoItem::Gris));
+  EXPECT_FALSE(m.habilitado(4242));
+}
+
+TEST(Menu, StartingStateComesFromTheTable) {
+  plat::ElementoMenu gris = plat::item(1, "uno");
+  gris.gris = true;
+  plat::Menu m({gris, plat::item(2, "dos", true)});
+  EXPECT_FALSE(m.habilitado(1));
+  EXPECT_TRUE(m.marcado(2));
+}
+
+// A window that handles its commands like the programs: F1 mode opens help instead.
+class VentanaConAyuda : public plat::Ventana {
+ public:
+  VentanaConAyuda() : Ventana(nullptr, "ZE-LormiEntrenador") {
+    SetMenu(std::make_unique<plat::Menu>(principal()));
+    for (int id : {24330, 24333, 24340, 2000, 1994, 2002, 2001, 1995})
+      enComando(id, [this, id] { comando(id); });
+  }
+  void WMEnterIdle(bool desdeMenu) override {
+    tfF1Pressed = 0;
+    if (desdeMenu && plat::GetKeyState(plat::Tecla::F1)) {
+      tfF1Pressed = 1;
+      eligeItemResaltado();
+    }
+  }
+  void comando(int id) {
+    if (tfF1Pressed) {
+      plat::WinHelpContexto("Dunmira.HLP", static_cast<std::uint32_t>(id));
+      tfF1Pressed = 0;
+      return;
+    }
+    ejecutados.push_back(id);
+  }
+  int tfF1Pressed = 0;
+  std::vector<int> ejecutados;
+};
+
+QAction* accion(plat::Ventana& v, int id) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QMainWindow* w = qobject_cast<QMainWindow*>(v.widget()->window());
+  for (QAction* a : w->menuBar()->findChildren<QAction*>(QString::number(id))) return a;
+  return nullptr;
+}
+
+TEST(Menu, TheWindowsBarMirrorsStateAndSwaps) {
+  plat::aseguraAplicacionPrueba();
+  plat::InteraccionGuionada guion;
+  VentanaConAyuda v;
+  v.crea();
+  ASSERT_NE(accion(v, 24333), nullptr);
+  v.GetMenu()->EnableMenuItem(24333, EstadoItem::Gris);
+  v.GetMenu()->CheckMenuItem(2000, true);
+  EXPECT_FALSE(accion(v, 24333)->isEnabled());
+  EXPECT_TRUE(accion(v, 2000)->isChecked());
+  EXPECT_NE(accion(v, 2001), nullptr);  // right-aligned help popup is on the bar too
+
+  // The trainer swaps bars from inside the command that starts a run.
+  std::unique_ptr<plat::Menu> guardado;
+  v.enComando(1994, [&] { guardado = v.SetMenu(std::make_unique<plat::Menu>(parar())); });
+  accion(v, 1994)->trigger();
+  ASSERT_TRUE(guardado);
+  EXPECT_TRUE(guardado->marcado(2000));  // the held bar keeps its state
+  EXPECT_EQ(accion(v, 24333), nullptr);
+  ASSERT_NE(accion(v, 1995), nullptr);
+  accion(v, 1995)->trigger();
+  EXPECT_EQ(v.ejecutados, std::vector<int>{1995});
+  v.SetMenu(std::move(guardado));
+  EXPECT_TRUE(accion(v, 2000)->isChecked());
+  EXPECT_FALSE(accion(v, 24333)->isEnabled());
+}
+
+TEST(Menu, F1OnAHighlightedPopupItemRunsItsHandlerInHelpMode) {
+  plat::aseguraAplicacionPrueba();
+  plat::InteraccionGuionada guion;
+  VentanaConAyuda v;
+  v.crea();
+  guion.ponTecla(plat::Tecla::F1, true);
+  QAction* guardar = accion(v, 24333);
+  ASSERT_NE(guardar, nullptr);
+  QMenu* archivo = qobject_cast<QMenu*>(guardar->parent());
+  ASSERT_NE(archivo, nullptr);
+  archivo->popup(QPoint(0, 0));
+  archivo->setActiveAction(guardar);
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(archivo, &f1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(v.ejecutados.empty());
+  EXPECT_EQ(guion.ayudas, (std::vector<plat::PedidoAyuda>{
+                              {"Dunmira.HLP", plat::TipoAyuda::Contexto, 24333}}));
+  EXPECT_EQ(v.tfF1Pressed, 0);
+  EXPECT_FALSE(archivo->isVisible());
+}
+
+TEST(Menu, F1OnAHighlightedBarItemRunsItsHandlerInHelpMode) {
+  plat::aseguraAplicacionPrueba();
+  plat::InteraccionGuionada guion;
+  VentanaConAyuda v;
+  v.crea();
+  guion.ponTecla(plat::Tecla::F1, true);
+  QAction* entrenar = accion(v, 1994);
+  ASSERT_NE(entrenar, nullptr);
+  QMainWindow* ventana = qobject_cast<QMainWindow*>(v.widget()->window());
+  ventana->show();
+  QMenuBar* barra = ventana->menuBar();
+  barra->setActiveAction(entrenar);
+  ASSERT_EQ(barra->activeAction(), entrenar);
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(barra, &f1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(v.ejecutados.empty());
+  ASSERT_EQ(guion.ayudas.size(), 1u);
+  EXPECT_EQ(guion.ayudas[0].contexto, 1994u);
+}
+
+TEST(Menu, WithoutAnOpenMenuTheHighlightedItemIsChosenAtOnce) {
+  plat::InteraccionGuionada guion;
+  VentanaConAyuda v;  // no widgets at all
+  v.resaltaItem(1994);
+  v.WMEnterIdle(true);  // F1 up: nothing
+  EXPECT_TRUE(v.ejecutados.empty());
+  EXPECT_TRUE(guion.ayudas.empty());
+  guion.ponTecla(plat::Tecla::F1, true);
+  v.WMEnterIdle(true);
+  EXPECT_TRUE(v.ejecutados.empty());
+  ASSERT_EQ(guion.ayudas.size(), 1u);
+  EXPECT_EQ(guion.ayudas[0].contexto, 1994u);
+  guion.ponTecla(plat::Tecla::F1, false);
+  v.ejecutaComando(1994);
+  EXPECT_EQ(v.ejecutados, std::vector<int>{1994});
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// Help look-up, single instance, cursor confinement and case-insensitive file patterns.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QDir>
+
+#include "AyudaQt.h"
+#include "Cursor.h"
+#include "InstanciaUnica.h"
+#include "InteraccionGuionada.h"
+#include "InteraccionQt.h"
+#include "PruebaQt.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Ayuda : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    carpeta_ = fs::temp_directory_path() / ("ayuda-" + std::to_string(getpid()));
+    fs::create_directories(carpeta_ / "DUNMIRA");
+    std::ofstream(carpeta_ / "DUNMIRA" / "1994.html") << "<p>Entrenar</p>";
+    std::ofstream(carpeta_ / "DUNMIRA" / "index.html") << "<p>Contenido</p>";
+    std::ofstream(carpeta_ / "secreto.html") << "fuera";
+  }
+  void TearDown() override { fs::remove_all(carpeta_); }
+  std::optional<std::string> busca(const std::string& archivo, plat::TipoAyuda tipo,
+                                   std::uint32_t contexto = 0) {
+    return plat::buscaTemaAyuda(carpeta_.string(), {archivo, tipo, contexto});
+  }
+  fs::path carpeta_;
+};
+
+TEST_F(Ayuda, FindsTopicsByFileNameAndContextIgnoringCase) {
+  EXPECT_EQ(busca("Dunmira.HLP", plat::TipoAyuda::Contexto, 1994),
+            (carpeta_ / "DUNMIRA" / "1994.html").string());
+  EXPECT_EQ(busca("dunmira.hlp", plat::TipoAyuda::Contenido),
+            (carpeta_ / "DUNMIRA" / "index.html").string());
+  EXPECT_FALSE(busca("Dunmira.HLP", plat::TipoAyuda::Contexto, 24330));
+  EXPECT_FALSE(busca("Korpesa.HLP", plat::TipoAyuda::Contenido));
+}
+
+TEST_F(Ayuda, RequestsNeverLeaveTheHelpFolder) {
+  EXPECT_FALSE(busca("../secreto", plat::TipoAyuda::Contenido));
+  EXPECT_FALSE(busca("..", plat::TipoAyuda::Contenido));
+  EXPECT_EQ(busca("C:\\AYUDA\\Dunmira.HLP", plat::TipoAyuda::Contexto, 1994),
+            (carpeta_ / "DUNMIRA" / "1994.html").string());
+}
+
+TEST(AyudaAusente, SaysWhichFileAndTopicWereAskedFor) {
+  EXPECT_EQ(plat::textoAyudaAusente({"Dunmira.HLP", plat::TipoAyuda::Contexto, 1994}),
+            "No se encontró la ayuda: archivo \"Dunmira.HLP\", tema 1994.");
+  EXPECT_EQ(plat::textoAyudaAusente({"TASVEL.HLP", plat::TipoAyuda::Contenido, 0}),
+            "No se encontró la ayuda: archivo \"TASVEL.HLP\", índice.");
+}
+
+TEST(InstanciaUnica, ASecondCopyIsRefusedUntilTheFirstEnds) {
+  const std::string nombre = "prueba-instancia-" + std::to_string(getpid());
+  {
+    plat::InstanciaUnica primera(nombre);
+    ASSERT_TRUE(primera.esPrimera());
+    plat::InstanciaUnica segunda(nombre);
+    EXPECT_FALSE(segunda.esPrimera());
+  }
+  plat::InstanciaUnica otraVez(nombre);
+  EXPECT_TRUE(otraVez.esPrimera());
+}
+
+TEST(InstanciaUnica, ACrashedCopyLeavesNoLockBehind) {
+  const std::string nombre = "prueba-caida-" + std::to_string(getpid());
+  int tubo[2];
+  ASSERT_EQ(pipe(tubo), 0);
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    plat::InstanciaUnica candado(nombre);
+    const char listo = candado.esPrimera() ? 's' : 'n';
+    if (write(tubo[1], &listo, 1) != 1) _exit(2);
+    pause();  // killed while holding the lock
+    _exit(0);
+  }
+  char listo = 0;
+  ASSERT_EQ(read(tubo[0], &listo, 1), 1);
+  EXPECT_EQ(listo, 's');
+  EXPECT_FALSE(plat::InstanciaUnica(nombre).esPrimera());
+  kill(hijo, SIGKILL);
+  waitpid(hijo, nullptr, 0);
+  close(tubo[0]);
+  close(tubo[1]);
+  EXPECT_TRUE(plat::InstanciaUnica(nombre).esPrimera());
+}
+
+TEST(Cursor, ConfinementClampsPositionsReadThroughTheLayer) {
+  plat::InteraccionGuionada guion;
+  guion.ponCursor({500, 20});
+  plat::ClipCursor(plat::Rect{100, 50, 300, 250});
+  EXPECT_EQ(plat::GetClipCursor(), (plat::Rect{100, 50, 300, 250}));
+  EXPECT_EQ(guion.posicionCursor(), (plat::Punto{299, 50}));  // moved back inside
+  guion.ponCursor({50, 400});
+  EXPECT_EQ(plat::GetCursorPos(), (plat::Punto{100, 249}));
+  plat::ClipCursor(std::nullopt);
+  EXPECT_EQ(plat::GetCursorPos(), (plat::Punto{50, 400}));
+}
+
+TEST(Cursor, SetCursorReturnsTheOneItReplaces) {
+  plat::aseguraAplicacionPrueba();
+  const plat::Cursor antes = plat::SetCursor(plat::cursorEspera());
+  EXPECT_EQ(plat::cursorActual(), plat::cursorEspera());
+  EXPECT_EQ(plat::SetCursor(antes), plat::cursorEspera());
+  EXPECT_EQ(plat::cursorActual(), antes);
+}
+
+TEST(PatronArchivos, MatchesWithoutRegardToCase) {
+  const QString filtro = QString::fromStdString(plat::patronSinMayusculas("*.RED"));
+  EXPECT_EQ(filtro, "*.[Rr][Ee][Dd]");
+  EXPECT_TRUE(QDir::match(filtro, "xor.red"));
+  EXPECT_TRUE(QDir::match(filtro, "XOR.RED"));
+  EXPECT_TRUE(QDir::match(filtro, "Xor.Red"));
+  EXPECT_FALSE(QDir::match(filtro, "xor.pat"));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "Ventana.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include "Aplicacion.h"
+#include "InteraccionGuionada.h"
+#include "PruebaQt.h"
+#include "VentanaMarco.h"
+
+namespace {
+
+// Paints a black cell at drawing position (100, 100)-(120, 120) and counts paints.
+class VentanaCelda : public plat::Ventana {
+ public:
+  explicit VentanaCelda(plat::Ventana* padre = nullptr, std::string titulo = "celda")
+      : Ventana(padre, std::move(titulo), plat::EstiloVentana().conBarras()) {}
+  void Paint(plat::Contexto& dc, const plat::Rect& r) override {
+    ++pintados;
+    ultimo = r;
+    dc.FillRect({100, 100, 120, 120}, plat::Brocha::Negra);
+  }
+  void WMMDIActivate(bool activa) override { activaciones.push_back(activa); }
+  bool CanClose() override { return dejaCerrar; }
+  void WMDestroy() override { destruida = true; }
+  int pintados = 0;
+  plat::Rect ultimo;
+  std::vector<bool> activaciones;
+  bool dejaCerrar = true;
+  bool destruida = false;
+};
+
+QRgb blanco() { return qRgb(255, 255, 255); }
+
+TEST(Ventana, RepaintRequestsLeadToPaintOnTheBackingSurface) {
+  VentanaCelda v;
+  v.ponTamanoCliente(300, 200);
+  EXPECT_TRUE(v.repintePendiente());
+  v.UpdateWindow();
+  EXPECT_EQ(v.pintados, 1);
+  EXPECT_EQ(v.ultimo, (plat::Rect{0, 0, 300, 200}));
+  EXPECT_EQ(v.superficie().pixel(110, 110), qRgb(0, 0, 0));
+  v.UpdateWindow();
+  EXPECT_EQ(v.pintados, 1);  // nothing pending
+
+  v.InvalidateRect({0, 0, 50, 50});
+  v.InvalidateRect({40, 40, 60, 70});
+  v.UpdateWindow();
+  EXPECT_EQ(v.pintados, 2);
+  EXPECT_EQ(v.ultimo, (plat::Rect{0, 0, 60, 70}));
+}
+
+TEST(Ventana, DirectDrawingStaysUntilTheAreaIsRepainted) {
+  VentanaCelda v;
+  v.ponTamanoCliente(300, 200);
+  v.UpdateWindow();
+  {
+    plat::Contexto dc = v.GetDC();
+    dc.FillRect({10, 10, 20, 20}, plat::Brocha::Negra);
+  }
+  EXPECT_EQ(v.superficie().pixel(15, 15), qRgb(0, 0, 0));
+  v.InvalidateRect({0, 0, 30, 30});
+  v.UpdateWindow();
+  EXPECT_EQ(v.superficie().pixel(15, 15), blanco());
+  EXPECT_EQ(v.superficie().pixel(110, 110), qRgb(0, 0, 0));  // outside the repainted area
+}
+
+TEST(Ventana, PaintIsShiftedByTheScrollPositionInCells) {
+  VentanaCelda v;
+  v.ponTamanoCliente(100, 100);
+  v.SetUnits(50, 50);
+  v.SetRange(30, 30);
+  v.ScrollTo(1, 2);
+  EXPECT_EQ(v.scroller().XPos, 1);
+  EXPECT_EQ(v.scroller().YPos, 2);
+  v.UpdateWindow();
+  // Drawing (100..120) lies at client (50..70, 0..20) when scrolled to cell (1, 2).
+  EXPECT_EQ(v.superficie().pixel(55, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(v.ultimo, (plat::Rect{50, 100, 150, 200}));
+  v.ScrollTo(100, -3);  // kept inside the range: 30 cells minus the 2 visible
+  EXPECT_EQ(v.scroller().XPos, 28);
+  EXPECT_EQ(v.scroller().YPos, 0);
+}
+
+TEST(Ventana, ScreenCoordinatesFollowTheClientOrigin) {
+  VentanaCelda v;
+  v.ponOrigenPantalla({300, 200});
+  EXPECT_EQ(v.ClientToScreen({10, 20}), (plat::Punto{310, 220}));
+  EXPECT_EQ(v.ScreenToClient({310, 220}), (plat::Punto{10, 20}));
+}
+
+TEST(Ventana, ClosingAsksCanClose) {
+  VentanaCelda v;
+  v.dejaCerrar = false;
+  EXPECT_FALSE(v.CloseWindow());
+  EXPECT_FALSE(v.destruida);
+  v.dejaCerrar = true;
+  EXPECT_TRUE(v.CloseWindow());
+  EXPECT_TRUE(v.destruida);
+}
+
+TEST(Ventana, TheWidgetShowsTheSurface) {
+  plat::aseguraAplicacionPrueba();
+  VentanaCelda v;
+  v.crea();
+  v.widget()->window()->show();
+  v.ponTamanoCliente(200, 150);
+  EXPECT_EQ(v.GetClientRect(), (plat::Rect{0, 0, 200, 150}));
+  QImage captura = v.widget()->grab().toImage();
+  EXPECT_EQ(captura.pixelColor(110, 110), QColor(Qt::black));
+  EXPECT_GE(v.pintados, 1);
+}
+
+class Marco : public plat::VentanaMarco {
+ public:
+  Marco() : VentanaMarco("ZE_LormiEditor") { enComando(24331, [this] { ++nuevas; }); }
+  int nuevas = 0;
+};
+
+TEST(VentanaMarco, CommandsReachTheActiveChildFirstThenTheFrame) {
+  Marco m;
+  auto& a = static_cast<VentanaCelda&>(m.creaHijaMDI(std::make_unique<VentanaCelda>(&m, "a")));
+  int deA = 0;
+  a.enComando(24333, [&] { ++deA; });
+  EXPECT_TRUE(m.ejecutaComando(24333));
+  EXPECT_TRUE(m.ejecutaComando(24331));
+  EXPECT_FALSE(m.ejecutaComando(9999));
+  EXPECT_EQ(deA, 1);
+  EXPECT_EQ(m.nuevas, 1);
+}
+
+TEST(VentanaMarco, ActivationAndClosingOfDocumentWindows) {
+  Marco m;
+  auto& a = static_cast<VentanaCelda&>(m.creaHijaMDI(std::make_unique<VentanaCelda>(&m, "a")));
+  auto& b = static_cast<VentanaCelda&>(m.creaHijaMDI(std::make_unique<VentanaCelda>(&m, "b")));
+  EXPECT_EQ(m.hijaActiva(), &b);
+  EXPECT_EQ(a.activaciones, (std::vector<bool>{true, false}));
+  m.activaHija(a);
+  EXPECT_EQ(b.activaciones, (std::vector<bool>{true, false}));
+  a.dejaCerrar = false;
+  EXPECT_FALSE(m.CanClose());  // a refuses; b closes
+  ASSERT_EQ(m.hijasMDI().size(), 1u);
+  EXPECT_EQ(m.hijasMDI()[0], &a);
+  a.dejaCerrar = true;
+  EXPECT_TRUE(a.CloseWindow());
+  EXPECT_TRUE(m.hijasMDI().empty());
+  EXPECT_EQ(m.hijaActiva(), nullptr);
+}
+
+TEST(VentanaMarco, DocumentWindowsLiveInTheFramesArea) {
+  plat::aseguraAplicacionPrueba();
+  Marco m;
+  m.crea();
+  auto& a = static_cast<VentanaCelda&>(m.creaHijaMDI(std::make_unique<VentanaCelda>(&m, "a")));
+  a.AppendSystemMenu(24390, "Acercar");
+  a.EnableSystemMenuItem(24390, plat::EstadoItem::Gris);
+  EXPECT_FALSE(a.systemMenuHabilitado(24390));
+  ASSERT_NE(a.widget(), nullptr);
+  EXPECT_TRUE(m.widget()->isAncestorOf(a.widget()));
+  EXPECT_EQ(m.hijaActiva(), &a);
+  m.TileChildren();
+  m.CascadeChildren();
+  EXPECT_TRUE(m.CloseChildren());
+}
+
+class PrincipalQueAbandona : public plat::Ventana {
+ public:
+  PrincipalQueAbandona() : Ventana(nullptr, "ZE-LormiEntrenador") {}
+  void SetupWindow() override {
+    plat::PostQuitMessage(0);
+    sigueSetup = true;
+  }
+  bool sigueSetup = false;
+};
+
+class AppQueAbandona : public plat::Aplicacion {
+ public:
+  using Aplicacion::Aplicacion;
+  void InitMainWindow() override { MainWindow = std::make_unique<PrincipalQueAbandona>(); }
+};
+
+TEST(Aplicacion, AQuitDuringSetUpEndsRunBeforeTheLoop) {
+  plat::aseguraAplicacionPrueba();
+  int argc = 1;
+  char nombre[] = "Murvo";
+  char* argv[] = {nombre, nullptr};
+  AppQueAbandona app("Murvorena", argc, argv);
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(static_cast<PrincipalQueAbandona&>(*app.MainWindow).sigueSetup);
+}
+
+}  // namespace
