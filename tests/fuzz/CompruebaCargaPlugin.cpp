@@ -1,0 +1,60 @@
+#include <sstream>
+
+#include "ArchivoFuzz.h"
+#include "Comprobaciones.h"
+#include "ModuloGradel.h"
+
+namespace {
+
+// Two rows that fit the network, their values taken from the input's bytes.
+std::string patronesQueEncajan(std::uint32_t tam, std::string_view datos) {
+  std::ostringstream s;
+  for (std::uint32_t fila = 0; fila < 2; ++fila) {
+    s << '(';
+    for (std::uint32_t k = 0; k < tam; ++k) {
+      unsigned char b = datos.empty() ? 0 : static_cast<unsigned char>(datos[(fila * tam + k) % datos.size()]);
+      s << ' ' << (b & 1);
+    }
+    s << " )\r\n";
+  }
+  return s.str();
+}
+
+}  // namespace
+
+std::string compruebaCargaPlugin(std::string_view datos) {
+  const std::string ruta = rutaFuzz("entrada.RED");
+  if (!escribeBytes(ruta, datos)) return "cannot write the input file";
+  ModuloGradel modulo;
+  const std::uint16_t codigo = modulo.inicializaRed(ruta.c_str());
+  if (codigo > RedFormatoIncompatible) return "inicializaRed answered a code outside 0 to 3";
+  if ((codigo == RedOk) != (modulo.red() != nullptr)) return "loaded state and code disagree";
+  if (codigo != RedOk) return {};
+  RedNeuEntBP& red = *modulo.red();
+  const std::uint32_t tam = std::uint32_t{red.getNumEntradas()} + red.getNumSalidas();
+  if (tam > red.numNeuronas()) return "more inputs and outputs than neurons";
+
+  // One training step on a small set, as the trainer's first tick runs it.
+  if (tam > 0 && 2 * tam <= kMaxValoresPatrones) {
+    const std::string rutaPat = rutaFuzz("entrena.PAT");
+    if (!escribeBytes(rutaPat, patronesQueEncajan(tam, datos))) return "cannot write patterns";
+    if (modulo.inicializaPat(rutaPat.c_str(), 0) != PatOk) return "a fitting set was refused";
+    if (modulo.inicializaPat(rutaPat.c_str(), 1) != PatOk) return "a fitting set was refused";
+    float rms = -1.0f, maximo = -1.0f;
+    modulo.iteracion(rms, maximo);
+    modulo.errorGeneraliza();
+  }
+
+  // What the plug-in saves, it loads again as the same shape of network.
+  const std::string copia = rutaFuzz("entrenada.RED");
+  modulo.salvar(copia.c_str());
+  ModuloGradel otro;
+  if (otro.inicializaRed(copia.c_str()) != RedOk) return "the saved network does not load";
+  RedNeuEntBP& recargada = *otro.red();
+  if (recargada.numNeuronas() != red.numNeuronas() ||
+      recargada.numConexiones() != red.numConexiones() ||
+      recargada.getNumEntradas() != red.getNumEntradas() ||
+      recargada.getNumSalidas() != red.getNumSalidas())
+    return "the saved network loads with another shape";
+  return {};
+}
