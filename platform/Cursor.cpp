@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QGuiApplication>
 
+#include "AgarreX11.h"
 #include "CursorQt.h"
 #include "Interaccion.h"
 #include "Recursos.h"
@@ -56,6 +58,9 @@ Punto limitaAlConfinamiento(Punto p) {
 
 void ClipCursor(std::optional<Rect> pantalla) {
   confinamiento = pantalla;
+  sueltaPuntero();
+  // The grab confines the real pointer; the clamping below also covers displays without one.
+  if (confinamiento && !confinamiento->vacio() && QApplication::instance()) agarraPuntero(*confinamiento);
   if (confinamiento) {
     const Punto p = interaccion().posicionCursor();
     const Punto q = limitaAlConfinamiento(p);

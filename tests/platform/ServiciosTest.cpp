@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QMessageBox>
 
 #include "AyudaQt.h"
 #include "Cursor.h"
@@ -124,6 +126,19 @@ TEST(PatronArchivos, MatchesWithoutRegardToCase) {
   EXPECT_TRUE(QDir::match(filtro, "XOR.RED"));
   EXPECT_TRUE(QDir::match(filtro, "Xor.Red"));
   EXPECT_FALSE(QDir::match(filtro, "xor.pat"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Traducciones, StandardButtonsSpeakSpanish) {
+  plat::aseguraAplicacionPrueba();
+  QMessageBox caja(QMessageBox::Question, "Cargar Red", "Inicializar pesos?",
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(caja.button(QMessageBox::Yes)->text().remove('&'), QString::fromUtf8("Sí"));
+  EXPECT_EQ(caja.button(QMessageBox::No)->text().remove('&'), "No");
+  EXPECT_EQ(caja.button(QMessageBox::Cancel)->text().remove('&'), "Cancelar");
 }
 
 }  // namespace
