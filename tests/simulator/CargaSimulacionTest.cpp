@@ -1,6 +1,8 @@
 // Loading network files into simulation networks and onto the grid.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ArchivosTemporales.h"
 #include "RedesDePrueba.h"
 #include "SinPath.h"
@@ -67,6 +69,31 @@ TEST(CargaSimulacion, GridHoldsOnlyTheNewNetwork) {
   EXPECT_EQ(neuronaEnCelda(grilla, *red, PosGrilla{0, -1}), 0);
   grilla.Contenido[7][7] = 3;
   EXPECT_EQ(neuronaEnCelda(grilla, *red, PosGrilla{7, 7}), 0) << "no neuron 3 in this network";
+}
+
+// Damaged copies of the examples either load into a network that can be placed
+// and propagated, or are refused; none may read or write outside its arrays.
+TEST(CargaSimulacion, DamagedFilesLoadSafelyOrAreRefused) {
+  CarpetaTemporal carpeta;
+  std::mt19937 azar(20261222);
+  const char sustitutos[] = "0123456789 -.e\r\nZ";
+  for (const char* nombre : {"xor.RED", "recurrente.RED", "codificador.RED"}) {
+    const std::string original = leeArchivo(ejemplo(nombre));
+    for (int intento = 0; intento < 150; ++intento) {
+      std::string danado = original;
+      for (int k = 0; k < 3; ++k)
+        danado[azar() % danado.size()] = sustitutos[azar() % (sizeof sustitutos - 1)];
+      std::string ruta = carpeta.escribe("d.RED", danado);
+      for (int feedForw : {0, 1}) {
+        std::unique_ptr<RedNeuSim> red;
+        if (cargaRedSim(ruta.c_str(), feedForw, red) != CargaOk) continue;
+        Grilla grilla;
+        colocaEnGrilla(*red, grilla);
+        red->propaga();
+        for (std::uint16_t id = 0; id <= red->numNeuronas() + 1; ++id) red->consultaSalida(id);
+      }
+    }
+  }
 }
 
 TEST(SinPath, TakesThePartAfterTheLastSeparatorOfEitherKind) {
