@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ArchivoRedDis.h"
 #include "GRILLA.h"
@@ -26,10 +28,14 @@ std::unique_ptr<RedNeuDis> redLlena() {
   return red;
 }
 
-// Every neuron of 1..255 to every neuron of 256..510.
+// Every neuron of 1..255 to every neuron of 256..510, as the editor connects blocks.
 void conectaBloques(RedNeuDis& red) {
-  for (std::uint16_t d = 1; d <= kBloque; ++d)
-    for (std::uint16_t h = kBloque + 1; h <= 2 * kBloque; ++h) red.add(Conexion(d, h, 0.25, 0));
+  std::vector<std::uint16_t> origen, destino;
+  for (std::uint16_t i = 1; i <= kBloque; ++i) {
+    origen.push_back(i);
+    destino.push_back(static_cast<std::uint16_t>(kBloque + i));
+  }
+  if (red.conectaBloques(origen, destino) != AltaConexion::agregada) std::abort();
 }
 
 std::unique_ptr<RedNeuDis> redConBloques() {

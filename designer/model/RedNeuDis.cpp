@@ -61,6 +61,18 @@ void RedNeuDis::compactar() {
   }
 }
 
+AltaConexion RedNeuDis::conectaBloques(std::span<const std::uint16_t> origen,
+                                       std::span<const std::uint16_t> destino) {
+  // Counted first, so that a block connection is never left half made.
+  std::uint32_t nuevas = 0;
+  for (std::uint16_t o : origen)
+    for (std::uint16_t d : destino) nuevas += consulta(o, d).getDesde() == 0 ? 1 : 0;
+  if (nuevas > conexionesLibres()) return AltaConexion::redLlena;
+  for (std::uint16_t o : origen)
+    for (std::uint16_t d : destino) add(Conexion(o, d, 0.0, 0));
+  return AltaConexion::agregada;
+}
+
 void FuncVexdraCopNeu(Object& orig, void* arg) {
   const Neurona copia = static_cast<NeuronaDis&>(orig);
   static_cast<RedNeu*>(arg)->add(copia);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <span>
 
 #include "COCONDIS.h"
 #include "CONEUDIS.h"
@@ -52,6 +53,11 @@ class RedNeuDis : public RedNeu {
   // Stores a copy of 'con' and says why when it does not, so the editor can tell
   // a full network from a repeated connection.
   AltaConexion altaConexion(const Conexion& con) { return conexiones->altaConexion(con); }
+  // Connects every neuron of 'origen' to every neuron of 'destino' (weight 0,
+  // trainable); pairs already connected keep their weight and flag. Refused
+  // whole, adding nothing, with redLlena when the new pairs do not all fit.
+  AltaConexion conectaBloques(std::span<const std::uint16_t> origen,
+                              std::span<const std::uint16_t> destino);
   // Exchanges the neurons and connections of the two networks.
   void intercambia(RedNeuDis& otra) noexcept {
     conexiones.swap(otra.conexiones);

@@ -149,4 +149,31 @@ TEST(RedNeuDisTest, AFullNetworkRefusesAConnectionAndSaysWhy) {
   EXPECT_EQ(red.numConexiones(), kMaxConexiones);
 }
 
+TEST(RedNeuDisTest, ConectaBloquesJoinsEveryPairAndKeepsExistingOnes) {
+  RedNeuDis red;
+  conIds(red, {1, 2, 3, 4});
+  ASSERT_EQ(red.add(Conexion(1, 3, 0.5, 1)), 1);
+  const std::uint16_t origen[] = {1, 2};
+  const std::uint16_t destino[] = {2, 3};  // 2 is in both blocks
+  EXPECT_EQ(red.conectaBloques(origen, destino), AltaConexion::agregada);
+  EXPECT_EQ(ordenadas(registro(red).Conexiones),
+            (Lineas{"1 2 0 0", "1 3 0.5 1", "2 2 0 0", "2 3 0 0"}));
+}
+
+TEST(RedNeuDisTest, ConectaBloquesCountsOnlyNewPairsAndRefusesWhatWouldNotFit) {
+  RedNeuDis red;
+  for (int i = 0; i < 258; ++i) red.add(neuronaNumero(1));
+  std::vector<std::uint16_t> origen, destino;
+  for (std::uint16_t i = 1; i <= 255; ++i) origen.push_back(i);
+  for (std::uint16_t i = 1; i <= 257; ++i) destino.push_back(i);  // 65535 pairs in all
+  ASSERT_EQ(red.add(Conexion(258, 258, 0.0, 0)), 1);
+  EXPECT_EQ(red.conectaBloques(origen, destino), AltaConexion::redLlena);
+  EXPECT_EQ(red.numConexiones(), 1);
+  ASSERT_EQ(red.del(258, 258), 1);
+  ASSERT_EQ(red.add(Conexion(7, 7, 0.5, 0)), 1);  // one of the pairs: it fits exactly
+  EXPECT_EQ(red.conectaBloques(origen, destino), AltaConexion::agregada);
+  EXPECT_EQ(red.numConexiones(), kMaxConexiones);
+  EXPECT_EQ(red.consulta(7, 7).getPeso(), 0.5);
+}
+
 }  // namespace
