@@ -78,6 +78,8 @@ class Interaccion {
   virtual bool teclaPulsada(Tecla tecla) = 0;
   // Whether the platform grants a periodic timer for 'ventana' (creation can fail).
   virtual bool creaTemporizador(const Ventana& ventana, int id, int periodoMs) = 0;
+  // Whether granted timers really tick; a test drives WMTimer itself instead.
+  virtual bool temporizadoresReales() const { return true; }
   // The pointer position in screen coordinates.
   virtual Punto posicionCursor() = 0;
   // Moves the pointer to a screen position.

@@ -106,6 +106,8 @@ class InteraccionGuionada : public Interaccion {
   void ayuda(const PedidoAyuda& pedido) override;
   bool teclaPulsada(Tecla tecla) override;
   bool creaTemporizador(const Ventana& ventana, int id, int periodoMs) override;
+  // Never: a test calls WMTimer itself, so no tick arrives while it processes events.
+  bool temporizadoresReales() const override { return false; }
   Punto posicionCursor() override;
   void muevePosicionCursor(Punto pantalla) override;
   void ponImagenPortapapeles(const QImage& imagen) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLayout>
@@ -18,6 +19,12 @@ namespace {
 
 constexpr int kAnchoInicial = 640;
 constexpr int kAltoInicial = 480;
+
+// Every living window, oldest first, for WindowFromPoint.
+std::vector<Ventana*>& todas() {
+  static std::vector<Ventana*> v;
+  return v;
+}
 
 Rect unionDe(const Rect& a, const Rect& b) {
   return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
@@ -37,9 +44,11 @@ Ventana::Ventana(Ventana* padre, std::string titulo, EstiloVentana estilo)
       temporizadores_(std::make_unique<Temporizadores>()) {
   ajustaSuperficie(estilo_.ancho > 0 ? estilo_.ancho : kAnchoInicial,
                    estilo_.alto > 0 ? estilo_.alto : kAltoInicial);
+  todas().push_back(this);
 }
 
 Ventana::~Ventana() {
+  std::erase(todas(), this);
   temporizadores_->activos.clear();
   if (menu_) menu_->alCambiar(nullptr);
   delete widget_;
@@ -243,7 +252,7 @@ void Ventana::ScrollTo(int x, int y) {
 
 bool Ventana::SetTimer(int id, int periodoMs) {
   if (!interaccion().creaTemporizador(*this, id, periodoMs)) return false;
-  if (QCoreApplication::instance()) {
+  if (QCoreApplication::instance() && interaccion().temporizadoresReales()) {
     auto t = std::make_unique<QTimer>();
     t->setInterval(periodoMs);
     QObject::connect(t.get(), &QTimer::timeout, [this, id] { WMTimer(id); });
@@ -313,6 +322,21 @@ bool Ventana::CloseWindow() {
   if (!CanClose()) return false;
   destruye();
   return true;
+}
+
+Ventana* WindowFromPoint(Punto pantalla) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    for (QWidget* w = QApplication::widgetAt(pantalla.x, pantalla.y); w; w = w->parentWidget())
+      if (auto* lienzo = dynamic_cast<LienzoQt*>(w)) return &lienzo->ventana();
+  }
+  const auto& v = todas();
+  for (auto it = v.rbegin(); it != v.rend(); ++it) {
+    Ventana* candidata = *it;
+    if (candidata->creada() || candidata->destruida()) continue;
+    const Punto p = candidata->ScreenToClient(pantalla);
+    if (candidata->GetClientRect().contiene(p)) return candidata;
+  }
+  return nullptr;
 }
 
 QWidget* Ventana::widget() const { return widget_ ? widget_->lienzo : nullptr; }

@@ -228,4 +228,8 @@ class Ventana {
   std::unique_ptr<Temporizadores> temporizadores_;
 };
 
+// The window whose client area is under screen point 'pantalla', or null. Windows
+// without widgets (tests) are found by their screen origin and client size.
+Ventana* WindowFromPoint(Punto pantalla);
+
 }  // namespace plat

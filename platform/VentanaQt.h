@@ -22,6 +22,7 @@ namespace plat {
 class LienzoQt : public QWidget {
  public:
   LienzoQt(Ventana& v, QWidget* padre);
+  Ventana& ventana() { return v_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

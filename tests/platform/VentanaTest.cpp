@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QThread>
 #include <QWidget>
 
 #include "Aplicacion.h"
@@ -189,6 +191,35 @@ TEST(Aplicacion, AQuitDuringSetUpEndsRunBeforeTheLoop) {
   AppQueAbandona app("Murvorena", argc, argv);
   EXPECT_EQ(app.Run(), 0);
   EXPECT_TRUE(static_cast<PrincipalQueAbandona&>(*app.MainWindow).sigueSetup);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ventana, WindowFromPointFindsTheTopmostWindowUnderThePointer) {
+  VentanaCelda abajo, arriba;
+  abajo.ponOrigenPantalla({0, 0});
+  abajo.ponTamanoCliente(300, 300);
+  arriba.ponOrigenPantalla({100, 100});
+  arriba.ponTamanoCliente(50, 50);
+  EXPECT_EQ(plat::WindowFromPoint({120, 120}), &arriba);
+  EXPECT_EQ(plat::WindowFromPoint({20, 20}), &abajo);
+  EXPECT_EQ(plat::WindowFromPoint({400, 20}), nullptr);
+}
+
+TEST(Ventana, ScriptedTimersAreGrantedButNeverTick) {
+  plat::aseguraAplicacionPrueba();
+  plat::InteraccionGuionada guion;
+  struct Contador : plat::Ventana {
+    Contador() : Ventana(nullptr, "t") {}
+    void WMTimer(int) override { ++ticks; }
+    int ticks = 0;
+  } v;
+  ASSERT_TRUE(v.SetTimer(0, 1));
+  QThread::msleep(5);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(v.ticks, 0);
 }
 
 }  // namespace
