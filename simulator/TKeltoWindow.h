@@ -2,6 +2,7 @@
 // commands, the mouse actions that set outputs, and the drawing.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,17 +65,17 @@ class TKeltoWindow : public plat::Ventana {
   void CMAyuda();
   void CMAbout();
 
-  plat::Contexto* PaintDCWin = nullptr;
-  QImage NeuronaBmp0, NeuronaBmp1, NeuronaBmp2;
-  int HayRed = 0;
-  int tfF1Pressed = 0;
-  int MostrarConex = 1;
-  plat::Pluma Pen;
-  int Escala = 2;
-  std::unique_ptr<RedNeuSim> RedNeuronal;
-  std::unique_ptr<Grilla> Pantalla;
-  std::string NombreArchivo;
-  int FeedForw = 0;
+  plat::Contexto* PaintDCWin = nullptr;         // the context of the paint in progress
+  QImage NeuronaBmp0, NeuronaBmp1, NeuronaBmp2;  // input, hidden and output pictures
+  std::int16_t HayRed = 0;                       // a network is loaded
+  std::int16_t tfF1Pressed = 0;                  // the next command is a help request
+  std::int16_t MostrarConex = 1;                 // connections are drawn
+  plat::Pluma Pen;                               // dashed, for marks and the border
+  std::int16_t Escala = 2;                       // zoom divisor, 1 to 5
+  std::unique_ptr<RedNeuSim> RedNeuronal;        // a RedNeuSimBP when FeedForw
+  std::unique_ptr<Grilla> Pantalla;              // the identifier in each cell, 0 for none
+  std::string NombreArchivo;                     // full path of the loaded network
+  std::int16_t FeedForw = 0;                     // simulated as feed-forward
 
  private:
   void registraComandos();

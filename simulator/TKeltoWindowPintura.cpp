@@ -90,7 +90,7 @@ void TKeltoWindow::CMZoomIn() {
 }
 
 void TKeltoWindow::CMMostrar() {
-  MostrarConex = !MostrarConex;
+  MostrarConex = MostrarConex ? 0 : 1;
   cambiaMenu();
   Invalidate();
 }
