@@ -2,11 +2,12 @@
 // way the trainer loads a plug-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ArchivosDePrueba.h"
-#include "EnlaceSinMayusculas.h"
-#include "GradelAPI.h"
+#include "EntradasGradel.h"
 #include "ModuloGradel.h"
 #include "VerificaRed.h"
 
@@ -15,41 +16,20 @@ namespace {
 const std::string kXorRed = std::string(RN_EXAMPLES_DIR) + "/xor.RED";
 const std::string kXorPat = std::string(RN_EXAMPLES_DIR) + "/xor.PAT";
 
-// The seven entry points a host binds, under the host's spelling.
-struct Entradas {
-  explicit Entradas(const BibliotecaCargada& b)
-      : inicializaRed(b.funcion<FuncInicializaRed>("inicializaRed")),
-        inicializaPat(b.funcion<FuncInicializaPat>("inicializaPat")),
-        inicializaPeso(b.funcion<FuncInicializaPeso>("inicializaPeso")),
-        iteracion(b.funcion<FuncIteracion>("iteracion")),
-        errorGeneraliza(b.funcion<FuncErrorGeneraliza>("errorGeneraliza")),
-        salvar(b.funcion<FuncSalvar>("salvar")),
-        parametros(b.funcion<FuncParametros>("parametros")) {}
-  bool completas() const {
-    return inicializaRed && inicializaPat && inicializaPeso && iteracion && errorGeneraliza &&
-           salvar && parametros;
-  }
-  FuncInicializaRed inicializaRed;
-  FuncInicializaPat inicializaPat;
-  FuncInicializaPeso inicializaPeso;
-  FuncIteracion iteracion;
-  FuncErrorGeneraliza errorGeneraliza;
-  FuncSalvar salvar;
-  FuncParametros parametros;
-};
-
 class BibliotecaGradel : public ::testing::Test {
  protected:
-  BibliotecaCargada biblioteca{std::string(RN_BIN_DIR) + "/libGradel.so"};
-  Entradas e{biblioteca};
+  EntradasGradel e;
   ArchivosDePrueba archivos;
 };
 
 TEST_F(BibliotecaGradel, ExportsTheEntryPointsOnly) {
-  ASSERT_TRUE(biblioteca.cargada());
-  EXPECT_TRUE(e.completas());
-  EXPECT_NE(biblioteca.busca("ventana"), nullptr);
-  EXPECT_EQ(biblioteca.busca("_ZN11RedNeuEntBP6ordenaEv"), nullptr);
+  ASSERT_TRUE(e.completas());
+  EXPECT_NE(e.ventana, nullptr);
+  std::vector<std::string> nombres = e.biblioteca->nombresExportados();
+  std::sort(nombres.begin(), nombres.end());
+  EXPECT_EQ(nombres, (std::vector<std::string>{"ERRORGENERALIZA", "INICIALIZAPAT",
+                                               "INICIALIZAPESO", "INICIALIZARED", "ITERACION",
+                                               "PARAMETROS", "SALVAR", "VENTANA"}));
 }
 
 // A saved network is already in the plug-in's order: it reloads and saves the same.

@@ -12,8 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "EnlaceSinMayusculas.h"
-#include "GradelAPI.h"
+#include "EntradasGradel.h"
 #include "PruebaQt.h"
 
 namespace {
@@ -48,17 +47,13 @@ class BibliotecaGradelVentanas : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::aseguraAplicacionPrueba();
-    ASSERT_TRUE(biblioteca.cargada());
-    parametros = biblioteca.funcion<FuncParametros>("parametros");
-    inicializaRed = biblioteca.funcion<FuncInicializaRed>("inicializaRed");
-    ASSERT_NE(parametros, nullptr);
-    ASSERT_EQ(inicializaRed(kXorRed.c_str()), 0);
+    ASSERT_TRUE(e.completas());
+    ASSERT_NE(e.ventana, nullptr);
+    ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
     ventanaPrincipal = std::make_unique<QWidget>();
     ventanaPrincipal->show();
   }
-  BibliotecaCargada biblioteca{std::string(RN_BIN_DIR) + "/libGradel.so"};
-  FuncParametros parametros = nullptr;
-  FuncInicializaRed inicializaRed = nullptr;
+  EntradasGradel e;
   std::unique_ptr<QWidget> ventanaPrincipal;  // the host's main window
 };
 
@@ -75,7 +70,7 @@ TEST_F(BibliotecaGradelVentanas, ParameterDialogOverTheHostWindow) {
     teclea(d, "1901", "abc");
     d.findChild<QAbstractButton*>("1")->click();
   });
-  EXPECT_EQ(parametros(&principal), 1);
+  EXPECT_EQ(e.parametros(&principal), 1);
   EXPECT_EQ(titulo, "Parametros BackPropagation");
   EXPECT_TRUE(sobrePrincipal);
   EXPECT_EQ(eta, "2.00000");
@@ -88,23 +83,21 @@ TEST_F(BibliotecaGradelVentanas, ParameterDialogOverTheHostWindow) {
     teclea(d, "1900", "9");
     d.findChild<QAbstractButton*>("2")->click();
   });
-  EXPECT_EQ(parametros(&principal), 2);
+  EXPECT_EQ(e.parametros(&principal), 2);
   EXPECT_EQ(eta, "0.50000");
   EXPECT_EQ(alpha, "0.00000");
 
   // Loading the network again puts both back to their start values.
-  ASSERT_EQ(inicializaRed(kXorRed.c_str()), 0);
+  ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
   alAbrirse([&](QWidget& d) {
     eta = edicion(d, "1900").text().toStdString();
     d.findChild<QAbstractButton*>("2")->click();
   });
-  EXPECT_EQ(parametros(&principal), 2);
+  EXPECT_EQ(e.parametros(&principal), 2);
   EXPECT_EQ(eta, "2.00000");
 }
 
 TEST_F(BibliotecaGradelVentanas, VentanaShowsTheEntroBox) {
-  auto ventana = biblioteca.funcion<FuncVentana>("ventana");
-  ASSERT_NE(ventana, nullptr);
   std::string texto, titulo;
   QMessageBox::Icon icono = QMessageBox::NoIcon;
   alAbrirse([&](QWidget& w) {
@@ -114,7 +107,7 @@ TEST_F(BibliotecaGradelVentanas, VentanaShowsTheEntroBox) {
     icono = caja.icon();
     caja.accept();
   });
-  ventana();
+  e.ventana();
   EXPECT_EQ(texto, "entro");
   EXPECT_EQ(titulo, "ventana");
   EXPECT_EQ(icono, QMessageBox::Information);
