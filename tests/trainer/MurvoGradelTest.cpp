@@ -32,8 +32,7 @@ TEST_F(MurvoConGradel, TrainsXorToTheErrorLimitSavesAndLoadsTheResultBack) {
   EXPECT_LE(w->error2, w->ErrorMax);
   EXPECT_GT(w->error1, 0.0f);
 
-  const std::string ruta = ::testing::TempDir() + "murvo-xor-entrenada.RED";
-  std::filesystem::remove(ruta);
+  const std::string ruta = rutaTemporal("xor-entrenada.RED");
   guion.respondeArchivo(ruta);
   guion.respondeCaja(plat::IdSi);
   EXPECT_EQ(w->CMSalvarComoArchivo(), plat::IdSi);

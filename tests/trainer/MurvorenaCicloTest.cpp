@@ -13,12 +13,6 @@ namespace {
 
 using MurvorenaCiclo = VentanaPrueba;
 
-std::string rutaTemporal(const std::string& nombre) {
-  std::string ruta = ::testing::TempDir() + nombre;
-  std::remove(ruta.c_str());
-  return ruta;
-}
-
 }  // namespace
 
 TEST_F(MurvorenaCiclo, DefaultLimitsRunOneHundredIterationsThenRestoreTheMainMenu) {
@@ -73,7 +67,7 @@ TEST_F(MurvorenaCiclo, TheFirstTickAndThe301stRescaleAndRepaint) {
 }
 
 TEST_F(MurvorenaCiclo, SaveAfterLoadingAsksOnlyTheQuestionAndWritesTheFile) {
-  const std::string ruta = rutaTemporal("murvo-guardar.RED");
+  const std::string ruta = rutaTemporal("guardar.RED");
   preparado();
   // "Guardar Red" after a load saves under the loaded name: point it at a temporary file.
   guion.respondeArchivo(ruta);
@@ -95,7 +89,7 @@ TEST_F(MurvorenaCiclo, SaveAfterLoadingAsksOnlyTheQuestionAndWritesTheFile) {
 }
 
 TEST_F(MurvorenaCiclo, SaveAsAlwaysOpensTheDialogFirst) {
-  const std::string ruta = rutaTemporal("murvo-como.RED");
+  const std::string ruta = rutaTemporal("como.RED");
   preparado();
   guion.archivos.clear();
   guion.cajas.clear();
@@ -119,7 +113,7 @@ TEST_F(MurvorenaCiclo, SaveAsAlwaysOpensTheDialogFirst) {
 TEST_F(MurvorenaCiclo, ASaveThatWroteNothingIsReportedAndKeepsBothFlags) {
   // The plug-in writing nothing, writing garbage, or leaving an old file as it was.
   for (int caso = 0; caso < 3; ++caso) {
-    const std::string ruta = rutaTemporal("murvo-fallo.RED");
+    const std::string ruta = rutaTemporal("fallo.RED");
     if (caso == 1) std::ofstream(ruta) << "basura";
     if (caso == 2) std::ofstream(ruta, std::ios::binary) << "ZE_Lormi\r\n  1   0\r\n1 0 0 0 0 0 0\r\n";
     falso->reinicia();

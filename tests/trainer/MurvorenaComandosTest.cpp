@@ -231,7 +231,7 @@ TEST_F(MurvorenaComandos, FlagSummary) {
       {"train", [&] { entrena(); }, {1, 1, 1, 1, 0, 1}},
       {"save as, answered Yes",
        [&] {
-         guion.respondeArchivo(::testing::TempDir() + "murvo-flags.RED");
+         guion.respondeArchivo(rutaTemporal("flags.RED"));
          guion.respondeCaja(IdSi);
          w->ejecutaComando(CM_GUARDAR_COMO);
        },

@@ -124,9 +124,11 @@ TEST_F(MurvorenaDibujo, EachIterationRedrawsItsNumbersOverOpaqueCells) {
 }
 
 TEST_F(MurvorenaDibujo, FileNamesAreShownWithoutTheirFolder) {
-  preparado();
+  eligeAlgoritmo();
+  cargaRed("/redes/xor.RED");
+  cargaPatrones("C:\\redes\\xor.PAT");
   w->UpdateWindow();
-  QImage r = referencia({{{420, 50}, "RED:"}, {{440, 70}, "murvo-xor.RED"}, {{420, 90}, "PATRONES:"},
+  QImage r = referencia({{{420, 50}, "RED:"}, {{440, 70}, "xor.RED"}, {{420, 90}, "PATRONES:"},
                          {{440, 110}, "xor.PAT"}});
   EXPECT_TRUE(mismaFranja(w->superficie(), r, QRect(401, 70, 199, 18)));
   EXPECT_TRUE(mismaFranja(w->superficie(), r, QRect(401, 110, 199, 18)));

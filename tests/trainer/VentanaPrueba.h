@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -12,6 +15,13 @@
 #include "InteraccionGuionada.h"
 #include "MurvorenaWindow.h"
 #include "PruebaQt.h"
+
+// A fresh temporary path of this process (ctest runs the cases side by side).
+inline std::string rutaTemporal(const std::string& nombre) {
+  std::string ruta = ::testing::TempDir() + "murvo-" + std::to_string(::getpid()) + "-" + nombre;
+  std::remove(ruta.c_str());
+  return ruta;
+}
 
 class VentanaPrueba : public ::testing::Test {
  protected:
@@ -33,7 +43,7 @@ class VentanaPrueba : public ::testing::Test {
     w->ejecutaComando(CM_ALGORITMO);
   }
   // Loads a network through the file dialog, answering the weights question.
-  void cargaRed(const std::string& ruta = ::testing::TempDir() + "murvo-xor.RED", int inicializar = plat::IdNo) {
+  void cargaRed(const std::string& ruta = rutaTemporal("xor.RED"), int inicializar = plat::IdNo) {
     guion.respondeArchivo(ruta);
     if (falso->resultadoRed == 0) guion.respondeCaja(inicializar);
     w->ejecutaComando(CM_CARGAR_RED);
