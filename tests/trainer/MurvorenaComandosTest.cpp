@@ -77,6 +77,7 @@ TEST_F(MurvorenaComandos, ARefusedLibraryIsReportedAndForgetsEverything) {
                         Caso{"/no/existe/libNada.so", "No se pudo cargar la libreria..!!"}}) {
     preparado();
     cargaGenera();
+    entrena();
     guion.cajas.clear();
     eligeAlgoritmo(c.ruta);
     ASSERT_EQ(guion.cajas.size(), 1u) << c.ruta;
@@ -88,6 +89,9 @@ TEST_F(MurvorenaComandos, ARefusedLibraryIsReportedAndForgetsEverything) {
     EXPECT_EQ(w->NombreAlgoritmo, " ");
     EXPECT_EQ(w->HayRed + w->HayPatron + w->HayGenera, 0);
     EXPECT_EQ(w->NombreArchivo + w->NombrePatrones + w->NombreGenera, "   ");
+    EXPECT_EQ(w->error1 + w->error2 + w->error3, 0.0f);
+    EXPECT_EQ(w->GraficaRMS[5] + w->GraficaMAX[5] + w->GraficaGenera[5], 0.0f);
+    EXPECT_EQ(w->Modif, 0);
     EXPECT_FALSE(w->GetMenu()->habilitado(CM_CARGAR_RED));
   }
 }

@@ -84,6 +84,21 @@ TEST_F(MurvorenaDibujo, After150IterationsTheCurvesRunFromX75To224) {
   EXPECT_TRUE(mismaFranja(w->superficie(), r, QRect(350, 280, 50, 18)));
 }
 
+TEST_F(MurvorenaDibujo, ARunOfExactly300KeepsItsCurvesUntilTheNextRepaint) {
+  preparado();
+  w->IteraMax = 300;
+  falso->errores = {{0.4f, 0.6f}};
+  entrena();
+  EXPECT_TRUE(negro(w->superficie(), 200, 58));
+  w->Invalidate();
+  w->UpdateWindow();
+  EXPECT_FALSE(negro(w->superficie(), 200, 58));
+  EXPECT_FALSE(negro(w->superficie(), 200, 208));
+  QImage r = referencia({{{65, 130}, "300  "}, {{355, 130}, "600  "}});
+  EXPECT_TRUE(mismaFranja(w->superficie(), r, QRect(60, 130, 60, 18)));
+  EXPECT_TRUE(mismaFranja(w->superficie(), r, QRect(350, 130, 50, 18)));
+}
+
 TEST_F(MurvorenaDibujo, After450IterationsTheAxesRead300And600) {
   preparado();
   w->IteraMax = 450;
