@@ -47,7 +47,7 @@ const FuncPasos kPasosSeguidos = eligePasos();
 }  // namespace
 
 void EstadoCompacto::dimensiona(std::uint16_t neuronas, std::uint16_t conexiones) {
-  for (auto* v : {&salida, &umbral}) v->assign(neuronas, 0.0);
+  for (auto* v : {&salida, &salidaPrevia, &umbral}) v->assign(neuronas, 0.0);
   for (auto* v : {&error, &anteriorUmbral}) v->assign(neuronas, 0.0f);
   for (auto* v : {&transf, &deri}) v->assign(neuronas, nullptr);
   for (auto* v : {&nEnt, &apunEnt, &nSal, &apunSal}) v->assign(neuronas, 0);
@@ -190,28 +190,35 @@ void EstadoCompacto::cambiaPesos(std::uint16_t numEntradas, float eta, float alp
   const std::size_t n = salida.size();
   // Every connection sits in its destination's run, inputs' runs included.
   for (std::size_t i = 0; i < n; ++i)
-    cambiaRun(static_cast<std::uint16_t>(i), double(error[i]) * double(eta), double(alpha));
+    if (nEnt[i] != 0)
+      cambiaRun(static_cast<std::uint16_t>(i), double(error[i]) * double(eta), double(alpha),
+                salida.data());
   for (std::size_t i = numEntradas; i < n; ++i)
     if (fijoUmbral[i] == 0) paso(umbral[i], anteriorUmbral[i], double(error[i]) * double(eta), alpha);
 }
 
-void EstadoCompacto::cambiaRun(std::uint16_t i, double errorPorEta, double alpha) {
+void EstadoCompacto::cambiaRun(std::uint16_t i, double errorPorEta, double alpha,
+                               const double* fuentes) {
   const std::size_t a = apunEnt[i], largo = nEnt[i];
   double* __restrict w = peso.data() + a;
   float* __restrict ant = anterior.data() + a;
   if ((marcas[i] & kRunSinFijas) == 0) {
     const std::uint8_t* f = fija.data() + a;
     for (std::size_t k = 0; k < largo; ++k)
-      if (f[k] == 0) paso(w[k], ant[k], errorPorEta * salida[desde[a + k]], alpha);
+      if (f[k] == 0) paso(w[k], ant[k], errorPorEta * fuentes[desde[a + k]], alpha);
     return;
   }
   if ((marcas[i] & kFuentesSeguidas) != 0) {
-    // Consecutive sources: a plain streaming loop the compiler vectorises.
-    kPasosSeguidos(w, ant, salida.data() + desde[a], largo, errorPorEta, alpha);
+    // Consecutive sources: a plain streaming loop the compiler vectorises; short
+    // runs stay inline, where the vector loop's set-up would cost more than it saves.
+    if (largo >= 8)
+      kPasosSeguidos(w, ant, fuentes + desde[a], largo, errorPorEta, alpha);
+    else
+      pasosSeguidos(w, ant, fuentes + desde[a], largo, errorPorEta, alpha);
     return;
   }
   const std::uint16_t* d = desde.data() + a;
-  for (std::size_t k = 0; k < largo; ++k) paso(w[k], ant[k], errorPorEta * salida[d[k]], alpha);
+  for (std::size_t k = 0; k < largo; ++k) paso(w[k], ant[k], errorPorEta * fuentes[d[k]], alpha);
 }
 
 float EstadoCompacto::errorRMS(const float* objetivo, std::uint16_t numSalidas) const {
@@ -233,3 +240,9 @@ float EstadoCompacto::errorMAX(const float* objetivo, std::uint16_t numSalidas) 
   }
   return m;
 }
+
+// The group sizes the passes use (the fused step lives in PasoFusionado.cpp).
+template void EstadoCompacto::propagaGrupo<4>(std::uint16_t);
+template void EstadoCompacto::propagaGrupo<8>(std::uint16_t);
+template void EstadoCompacto::propagaGrupoComun<4>(std::uint16_t);
+template void EstadoCompacto::propagaGrupoComun<8>(std::uint16_t);

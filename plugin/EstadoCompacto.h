@@ -11,6 +11,8 @@
 struct EstadoCompacto {
   // Per neuron, by position. Outputs are held as double; each is a float value.
   std::vector<double> salida;
+  // The outputs of the pattern before, while a fused step computes the next ones.
+  std::vector<double> salidaPrevia;
   std::vector<float> error;
   std::vector<float> anteriorUmbral;
   std::vector<double> umbral;
@@ -56,6 +58,11 @@ struct EstadoCompacto {
   void bpropaga(const float* objetivo, std::uint16_t numEntradas, std::uint16_t numSalidas);
   // One learning step on every trainable weight and threshold.
   void cambiaPesos(std::uint16_t numEntradas, float eta, float alpha);
+  // One online pass over the rows (inputs, then targets); the mean root error and
+  // the largest output error met.
+  void iteracion(const float* filas, std::uint16_t numPatrones, std::uint16_t tamPatrones,
+                 std::uint16_t numEntradas, std::uint16_t numSalidas, float eta, float alpha,
+                 float& rms, float& max);
   // Root of half the squared output error.
   float errorRMS(const float* objetivo, std::uint16_t numSalidas) const;
   // Largest absolute output error.
@@ -68,5 +75,9 @@ struct EstadoCompacto {
   template <int K>
   void propagaGrupoComun(std::uint16_t i);
   std::uint8_t marcasDeGrupo(std::size_t i, std::size_t k, const std::vector<long>& maxFuente) const;
-  void cambiaRun(std::uint16_t i, double errorPorEta, double alpha);
+  void cambiaRun(std::uint16_t i, double errorPorEta, double alpha, const double* fuentes);
+  void avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta,
+                       double alpha);
+  void aprendeNeurona(std::uint16_t i, std::uint16_t numEntradas, double eta, double alpha);
+  void propagaUnaTrasPaso(std::uint16_t i);
 };

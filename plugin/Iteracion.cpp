@@ -5,21 +5,9 @@
 
 void RedNeuEntBP::iteracion(const float* filas, std::uint16_t numPatrones,
                             std::uint16_t tamPatrones, float& rms, float& max) {
-  rms = 0.0f;
-  max = 0.0f;
-  for (std::uint16_t j = 0; j < numPatrones; ++j) {
-    const float* fila = filas + std::size_t(j) * tamPatrones;
-    const float* objetivo = fila + NumEntradas;
-    propaga(fila);
-    Bpropaga(objetivo);
-    // Both errors are those of the outputs before this pattern's weight change;
-    // cambiaPesos leaves salida alone, so they can be taken after it.
-    cambiaPesos();
-    float e = errorMAX(objetivo);
-    if (!(max >= e)) max = e;
-    rms = static_cast<float>(double(rms) + double(errorRMS(objetivo)));
-  }
-  rms = static_cast<float>(double(rms) / double(numPatrones));
+  compacto().iteracion(filas, numPatrones, tamPatrones, NumEntradas, NumSalidas, Eta, Alpha, rms,
+                       max);
+  ObjetosVigentes = false;
 }
 
 void RedNeuEntBP::iteracion(Patrones& patrones, float& rms, float& max) {

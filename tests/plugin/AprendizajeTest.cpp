@@ -183,6 +183,19 @@ TEST(Aprendizaje, IrregularNetworkMatchesThePlainReferenceExactly) {
   comparaConReferencia(red, g, 50);
 }
 
+// Links a plain forward pass reads from the pass before: an output fed by a later
+// output, a self-connection on an output, and a connection into an input neuron.
+TEST(Aprendizaje, BackwardLinksMatchThePlainReferenceExactly) {
+  std::mt19937 g(5);
+  std::uniform_real_distribution<double> peso(-1.0, 1.0);
+  RedNeuEntBP red;
+  llenaRed(red, {{E}, {E}, {O, peso(g)}, {S, peso(g)}, {S, peso(g), FunTangh}},
+           {{1, 3, peso(g)}, {2, 3, peso(g)}, {3, 4, peso(g)}, {3, 5, peso(g)}, {5, 4, peso(g)},
+            {4, 4, peso(g)}, {3, 1, peso(g)}});
+  ASSERT_EQ(red.ordena(), 0);
+  comparaConReferencia(red, g, 30);
+}
+
 // Wide layers exercise the side-by-side sums (shared consecutive sources, and
 // shuffled partial connections) and the vectorised weight steps.
 TEST(Aprendizaje, WideLayeredNetworksMatchThePlainReferenceExactly) {
