@@ -61,23 +61,6 @@ bool tieneComodin(const QString& s) { return s.contains('*') || s.contains('?');
 
 void anotaTecla(Tecla tecla, bool pulsada) { teclas()[tecla] = pulsada; }
 
-std::string patronSinMayusculas(const std::string& patron) {
-  std::string r;
-  for (char c : patron) {
-    const char may = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const char min = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (may != min) {
-      r += '[';
-      r += may;
-      r += min;
-      r += ']';
-    } else {
-      r += c;
-    }
-  }
-  return r;
-}
-
 int InteraccionQt::cajaMensaje(const CajaMensaje& caja) {
   QMessageBox box(iconoQt(caja.icono), QString::fromStdString(caja.titulo),
                   QString::fromStdString(caja.texto), botonesQt(caja.botones),
@@ -99,7 +82,8 @@ bool InteraccionQt::dialogoArchivo(const PedidoArchivo& pedido, std::string& rut
   const QString nombre = inicial.fileName();
   if (!inicial.path().isEmpty() && inicial.path() != ".") dialogo.setDirectory(inicial.path());
   if (tieneComodin(nombre)) {
-    dialogo.setNameFilter(QString::fromStdString(patronSinMayusculas(nombre.toStdString())));
+    // Qt's own dialog matches name filters without regard to case: "*.RED" lists xor.red.
+    dialogo.setNameFilter(nombre);
     const QString extension = QFileInfo(nombre).suffix();
     if (guardar && !tieneComodin(extension) && !extension.isEmpty())
       dialogo.setDefaultSuffix(extension);

@@ -25,8 +25,4 @@ class InteraccionQt : public Interaccion {
 // Key state seen by the layer's event filters (Qt has no global key query).
 void anotaTecla(Tecla tecla, bool pulsada);
 
-// A Qt name filter for a wildcard pattern that matches regardless of letter case:
-// "*.RED" gives "*.[Rr][Ee][Dd]".
-std::string patronSinMayusculas(const std::string& patron);
-
 }  // namespace plat

@@ -1,4 +1,4 @@
-// Help look-up, single instance, cursor confinement and case-insensitive file patterns.
+// Help look-up, single instance, cursor confinement and Spanish standard texts.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -117,15 +117,6 @@ TEST(Cursor, SetCursorReturnsTheOneItReplaces) {
   EXPECT_EQ(plat::cursorActual(), plat::cursorEspera());
   EXPECT_EQ(plat::SetCursor(antes), plat::cursorEspera());
   EXPECT_EQ(plat::cursorActual(), antes);
-}
-
-TEST(PatronArchivos, MatchesWithoutRegardToCase) {
-  const QString filtro = QString::fromStdString(plat::patronSinMayusculas("*.RED"));
-  EXPECT_EQ(filtro, "*.[Rr][Ee][Dd]");
-  EXPECT_TRUE(QDir::match(filtro, "xor.red"));
-  EXPECT_TRUE(QDir::match(filtro, "XOR.RED"));
-  EXPECT_TRUE(QDir::match(filtro, "Xor.Red"));
-  EXPECT_FALSE(QDir::match(filtro, "xor.pat"));
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// The real interaction, answered by a timer that acts on the modal window Qt shows.
+#include "InteraccionQt.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+#include "PruebaQt.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs 'accion' on the modal window as soon as it is shown.
+void alMostrarse(std::function<void(QWidget*)> accion) {
+  auto* t = new QTimer;
+  QObject::connect(t, &QTimer::timeout, [t, accion] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      t->stop();
+      t->deleteLater();
+      accion(w);
+    }
+  });
+  t->start(5);
+}
+
+// The names the dialog's list shows, once its folder has been read.
+QStringList nombresListados(QFileDialog& d) {
+  auto* lista = d.findChild<QListView*>(QStringLiteral("listView"));
+  if (!lista) return {};
+  QStringList nombres;
+  for (int espera = 0; espera < 200 && nombres.isEmpty(); ++espera) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(10);
+    const QModelIndex raiz = lista->rootIndex();
+    for (int i = 0; i < lista->model()->rowCount(raiz); ++i)
+      if (!lista->isRowHidden(i)) nombres << lista->model()->index(i, 0, raiz).data().toString();
+  }
+  return nombres;
+}
+
+TEST(InteraccionQt, MessageBoxesShowTheirTextsAndReturnThePressedButton) {
+  plat::aseguraAplicacionPrueba();
+  plat::InteraccionQt qt;
+  struct Caso {
+    plat::Botones botones;
+    QMessageBox::StandardButton pulsado;
+    int esperado;
+  };
+  for (const Caso& c : {Caso{plat::Botones::SiNoCancelar, QMessageBox::Yes, plat::IdSi},
+                        Caso{plat::Botones::SiNoCancelar, QMessageBox::No, plat::IdNo},
+                        Caso{plat::Botones::SiNo, QMessageBox::No, plat::IdNo},
+                        Caso{plat::Botones::ReintentarCancelar, QMessageBox::Retry, plat::IdReintentar},
+                        Caso{plat::Botones::ReintentarCancelar, QMessageBox::Cancel, plat::IdCancelar},
+                        Caso{plat::Botones::Ok, QMessageBox::Ok, plat::IdOk}}) {
+    QString texto, titulo;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    alMostrarse([&](QWidget* w) {
+      auto* caja = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(caja, nullptr);
+      texto = caja->text();
+      titulo = caja->windowTitle();
+      icono = caja->icon();
+      caja->button(c.pulsado)->click();
+    });
+    EXPECT_EQ(qt.cajaMensaje({nullptr, "Salvar Red Como", "/tmp/xor.red", plat::Icono::Pregunta,
+                              c.botones}),
+              c.esperado);
+    EXPECT_EQ(texto, "Salvar Red Como");
+    EXPECT_EQ(titulo, "/tmp/xor.red");
+    EXPECT_EQ(icono, QMessageBox::Question);
+  }
+}
+
+TEST(InteraccionQt, FileDialogListsNamesWhateverTheirCaseAndReturnsTheFullPath) {
+  plat::aseguraAplicacionPrueba();
+  const fs::path carpeta = fs::temp_directory_path() / ("archivos-" + std::to_string(getpid()));
+  fs::create_directories(carpeta);
+  std::ofstream(carpeta / "xor.red") << "ZE_Lormi\n";
+  std::ofstream(carpeta / "otro.pat") << "(0 1)\n";
+  plat::InteraccionQt qt;
+  QString titulo;
+  QStringList listados;
+  alMostrarse([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    titulo = d->windowTitle();
+    listados = nombresListados(*d);
+    // Typed as a user would, into the dialog's name field.
+    if (auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nombre->setText("xor.red");
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  std::string ruta = (carpeta / "*.RED").string();
+  ASSERT_TRUE(qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta));
+  EXPECT_EQ(titulo, "Cargar Red");
+  EXPECT_EQ(listados, QStringList{"xor.red"});  // "*.RED" lists xor.red, not otro.pat
+  EXPECT_EQ(ruta, (carpeta / "xor.red").string());
+
+  alMostrarse([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+  std::string cancelada = "*.PAT";
+  EXPECT_FALSE(qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Cargar Patrones"}, cancelada));
+  EXPECT_EQ(cancelada, "*.PAT");
+  fs::remove_all(carpeta);
+}
+
+}  // namespace
