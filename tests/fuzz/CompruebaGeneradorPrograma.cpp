@@ -69,18 +69,16 @@ bool decodificaLiteral(std::string_view cuerpo, std::string& valor) {
 std::string empalmaLineas(const std::string& texto) {
   std::string r;
   r.reserve(texto.size());
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] == '\\') {
-      std::size_t j = i + 1;
-      while (j < texto.size() && (texto[j] == ' ' || texto[j] == '\t')) ++j;
-      if (j < texto.size() && texto[j] == '\r') ++j;
-      if (j < texto.size() && texto[j] == '\n') {
-        i = j;
-        continue;
-      }
-    }
-    r += texto[i];
+  std::size_t desde = 0;
+  for (std::size_t i = texto.find('\\'); i != std::string::npos; i = texto.find('\\', i + 1)) {
+    std::size_t j = texto.find_first_not_of(" \t", i + 1);
+    if (j != std::string::npos && texto[j] == '\r') ++j;
+    if (j >= texto.size() || texto[j] != '\n') continue;
+    r.append(texto, desde, i - desde);
+    desde = j + 1;
+    i = j;
   }
+  r.append(texto, desde, std::string::npos);
   return r;
 }
 

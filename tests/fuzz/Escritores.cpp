@@ -8,6 +8,12 @@
 #include "RedSintetica.h"
 #include "Vexdraco.h"
 
+#ifdef RN_HAY_DISENADOR
+#include <memory>
+
+#include "ArchivoRedDis.h"
+#endif
+
 #ifdef RN_HAY_SIMULADOR
 #include "CargaSimulacion.h"
 #include "EscrituraSegura.h"
@@ -30,6 +36,20 @@ bool guardaRedDisenador(const std::string& ruta, int version) {
   RedSintetica red(kNeuronas, kConexiones, static_cast<std::uint32_t>(version) + 1);
   return guardaRed(red, ruta.c_str(), kCuentaDisenador);
 }
+
+#ifdef RN_HAY_DISENADOR
+// The designer's own save of an editing window's network.
+bool guardaRedDeVentana(const std::string& ruta, int version) {
+  static const std::unique_ptr<RedNeuDis> redes[2] = {std::make_unique<RedNeuDis>(),
+                                                      std::make_unique<RedNeuDis>()};
+  RedNeuDis& red = *redes[version];
+  if (red.numNeuronas() == 0) {
+    RedSintetica origen(kNeuronas, kConexiones, static_cast<std::uint32_t>(version) + 1);
+    origen.copiar(red);
+  }
+  return guardaRedDis(red, ruta.c_str());
+}
+#endif
 
 #ifdef RN_HAY_SIMULADOR
 // The .SAL text of the 4-2-4 encoder over as many patterns as a set may hold.
@@ -68,6 +88,9 @@ bool guardaPrograma(const std::string& ruta, int version) {
 std::vector<Escritor> escritoresConGuardadoSeguro() {
   std::vector<Escritor> escritores{{"RedPlugin", guardaRedPlugin},
                                    {"RedDisenador", guardaRedDisenador}};
+#ifdef RN_HAY_DISENADOR
+  escritores.push_back({"RedDeVentanaDisenador", guardaRedDeVentana});
+#endif
 #ifdef RN_HAY_SIMULADOR
   escritores.push_back({"Salida", guardaSalida});
   escritores.push_back({"Programa", guardaPrograma});
