@@ -2,6 +2,7 @@
 
 #include "Aplicacion.h"
 #include "Ayuda.h"
+#include "BarraDeMenuQt.h"
 #include "ComandosMurvo.h"
 #include "Dialogo.h"
 #include "Interaccion.h"
@@ -92,7 +93,10 @@ void MurvorenaWindow::cambiaMenu() {
   DrawMenuBar();
 }
 
-void MurvorenaWindow::cambiaBarraDeMenu() { HMenuProv = SetMenu(std::move(HMenuProv)); }
+void MurvorenaWindow::cambiaBarraDeMenu() {
+  sueltaEsquinasDeBarra(widget());
+  HMenuProv = SetMenu(std::move(HMenuProv));
+}
 
 bool MurvorenaWindow::pideAyuda(int contexto) {
   if (!tfF1Pressed) return false;

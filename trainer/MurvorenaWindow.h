@@ -48,23 +48,34 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   // True unless a trained, unsaved network should be saved and the user cancels.
   bool CanClose() override;
 
-  // The commands, by menu item.
+  // "&Algoritmo de Entrenamiento": binds a new plug-in and forgets what the old one held.
   void CMAbrirAlgoritmo();
+  // "&Cargar Red": loads a network, offers new weights, drops both pattern sets.
   void CMAbrirArchivo();
+  // "Cargar &Patrones": loads the training set and drops the generalization set.
   void CMAbrirPatron();
+  // "&Calcular Error de Generalización": loads a generalization set, or turns it off.
   void CMGeneraliza();
+  // "&Entrenar": starts a run and shows the stop menu.
   void CMEntrenar();
+  // "&Parar": ends the run and puts the main menu back.
   void CMParar();
+  // "&Fijar Límites": the limits dialog.
   void CMOpciones();
+  // "&Parámetros del Algoritmo": the plug-in's own dialog.
   void CMParametros();
+  // "&Inicializar Pesos": new weights at once, with no question.
   void CMInicializa();
   // Asks to save and saves; the button of the last question (Cancel when the save
   // dialog was cancelled or the save failed).
   int CMSalvarArchivo();
   // Asks for a new file name, then as CMSalvarArchivo.
   int CMSalvarComoArchivo();
+  // "&Terminar": closes the window after CanClose.
   void CMExit();
+  // "&Contenido...": the help file's index.
   void CMAyuda();
+  // "&Acerca de...": the about box (dialog 25003).
   void CMAbout();
 
   // The menu bar not shown at the moment: the stop menu while idle, the main menu while training.
