@@ -27,7 +27,12 @@ InstanciaUnica::InstanciaUnica(const std::string& programa) {
   const std::string ruta = rutaDelCandado(programa);
   // O_NOFOLLOW: a planted link must not make us create or lock another file.
   const int fd = open(ruta.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return;
+  if (fd < 0) {
+    // Without a lock file there is no way to know of another copy: better to run than
+    // to refuse to start for good.
+    sinCandado_ = true;
+    return;
+  }
   // The kernel drops a flock when its holder ends, crashed or not: no stale lock.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);

@@ -15,11 +15,12 @@ class InstanciaUnica {
   InstanciaUnica(const InstanciaUnica&) = delete;
   InstanciaUnica& operator=(const InstanciaUnica&) = delete;
 
-  // True when no other copy holds the lock.
-  bool esPrimera() const { return descriptor_ >= 0; }
+  // True when no other copy holds the lock (also when the lock file cannot be made).
+  bool esPrimera() const { return descriptor_ >= 0 || sinCandado_; }
 
  private:
   int descriptor_ = -1;
+  bool sinCandado_ = false;
 };
 
 }  // namespace plat
