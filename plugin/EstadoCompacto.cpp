@@ -53,6 +53,7 @@ void EstadoCompacto::dimensiona(std::uint16_t neuronas, std::uint16_t conexiones
   for (auto* v : {&nEnt, &apunEnt, &nSal, &apunSal}) v->assign(neuronas, 0);
   fijoUmbral.assign(neuronas, 0);
   marcas.assign(neuronas, 0);
+  grupo.assign(neuronas, 1);
   for (auto* v : {&desde, &hasta, &salientes}) v->assign(conexiones, 0);
   peso.assign(conexiones, 0.0);
   anterior.assign(conexiones, 0.0f);
@@ -75,49 +76,47 @@ void EstadoCompacto::calculaMarcas() {
     marcas[i] = m;
   }
   for (std::size_t i = 0; i < n; ++i) {
-    std::uint8_t m4 = marcasDeGrupo(i, 4, maxFuente), m8 = marcasDeGrupo(i, 8, maxFuente);
-    marcas[i] |= (m4 & 1 ? kLibre4 : 0) | (m4 & 2 ? kComunes4 : 0) | (m8 & 1 ? kLibre8 : 0) |
-                 (m8 & 2 ? kComunes8 : 0);
+    if (maxFuente[i] < long(i)) marcas[i] |= kFuentesAbajo;
+    grupo[i] = 1;
+    for (std::size_t k : {8, 4, 2}) {
+      if (!grupoLibre(i, k, maxFuente)) continue;
+      grupo[i] = static_cast<std::uint8_t>(k);
+      if (grupoComun(i, k)) marcas[i] |= kComunes;
+      break;
+    }
   }
 }
 
-// Bit 0: neurons i..i+k-1 read only neurons before i; bit 1: and they all read the
-// same consecutive run of sources.
-std::uint8_t EstadoCompacto::marcasDeGrupo(std::size_t i, std::size_t k,
-                                           const std::vector<long>& maxFuente) const {
-  if (i + k > salida.size()) return 0;
-  bool libre = true, comunes = true;
-  for (std::size_t j = i; j < i + k; ++j) {
-    libre = libre && maxFuente[j] < long(i);
-    comunes = comunes && (marcas[j] & kFuentesSeguidas) != 0 && nEnt[j] == nEnt[i] &&
-              desde[apunEnt[j]] == desde[apunEnt[i]];
-  }
-  return std::uint8_t((libre ? 1 : 0) | (libre && comunes ? 2 : 0));
+bool EstadoCompacto::grupoLibre(std::size_t i, std::size_t k,
+                                const std::vector<long>& maxFuente) const {
+  if (i + k > salida.size()) return false;
+  for (std::size_t j = i; j < i + k; ++j)
+    if (maxFuente[j] >= long(i)) return false;
+  return true;
+}
+
+bool EstadoCompacto::grupoComun(std::size_t i, std::size_t k) const {
+  for (std::size_t j = i; j < i + k; ++j)
+    if ((marcas[j] & kFuentesSeguidas) == 0 || nEnt[j] != nEnt[i] ||
+        desde[apunEnt[j]] != desde[apunEnt[i]])
+      return false;
+  return true;
 }
 
 void EstadoCompacto::propaga(const float* entradas, std::uint16_t numEntradas) {
   if (entradas != nullptr)
     for (std::uint16_t i = 0; i < numEntradas; ++i) salida[i] = entradas[i];
   const std::size_t n = salida.size();
-  for (std::size_t i = numEntradas; i < n;) {
-    const std::uint16_t p = static_cast<std::uint16_t>(i);
-    const std::uint8_t m = marcas[i];
-    if (m & kComunes8) {
-      propagaGrupoComun<8>(p);
-      i += 8;
-    } else if (m & kLibre8) {
-      propagaGrupo<8>(p);
-      i += 8;
-    } else if (m & kComunes4) {
-      propagaGrupoComun<4>(p);
-      i += 4;
-    } else if (m & kLibre4) {
-      propagaGrupo<4>(p);
-      i += 4;
-    } else {
-      propagaUna(p);
-      ++i;
-    }
+  for (std::size_t i = numEntradas; i < n;) i += propagaGrupoEn(static_cast<std::uint16_t>(i));
+}
+
+std::uint16_t EstadoCompacto::propagaGrupoEn(std::uint16_t i) {
+  const bool comunes = (marcas[i] & kComunes) != 0;
+  switch (grupo[i]) {
+    case 8: comunes ? propagaGrupoComun<8>(i) : propagaGrupo<8>(i); return 8;
+    case 4: comunes ? propagaGrupoComun<4>(i) : propagaGrupo<4>(i); return 4;
+    case 2: comunes ? propagaGrupoComun<2>(i) : propagaGrupo<2>(i); return 2;
+    default: propagaUna(i); return 1;
   }
 }
 
@@ -241,8 +240,10 @@ float EstadoCompacto::errorMAX(const float* objetivo, std::uint16_t numSalidas) 
   return m;
 }
 
-// The group sizes the passes use (the fused step lives in PasoFusionado.cpp).
+// The group sizes the passes use.
+template void EstadoCompacto::propagaGrupo<2>(std::uint16_t);
 template void EstadoCompacto::propagaGrupo<4>(std::uint16_t);
 template void EstadoCompacto::propagaGrupo<8>(std::uint16_t);
+template void EstadoCompacto::propagaGrupoComun<2>(std::uint16_t);
 template void EstadoCompacto::propagaGrupoComun<4>(std::uint16_t);
 template void EstadoCompacto::propagaGrupoComun<8>(std::uint16_t);

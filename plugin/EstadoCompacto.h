@@ -39,13 +39,14 @@ struct EstadoCompacto {
   static constexpr std::uint8_t kRunSinFijas = 1;
   // The incoming run reads consecutive sources from desde[apunEnt] on.
   static constexpr std::uint8_t kFuentesSeguidas = 2;
-  // This neuron and the next 3 (kLibre4), or 7 (kLibre8), read only neurons
-  // before this one, so their sums can be formed side by side.
-  static constexpr std::uint8_t kLibre4 = 4;
-  static constexpr std::uint8_t kLibre8 = 8;
-  // ... and they all read the same consecutive sources (a fully connected layer).
-  static constexpr std::uint8_t kComunes4 = 16;
-  static constexpr std::uint8_t kComunes8 = 32;
+  // Every source of the neuron sits below it.
+  static constexpr std::uint8_t kFuentesAbajo = 4;
+  // The neurons of the group starting here all read one shared run of consecutive
+  // sources (a fully connected layer).
+  static constexpr std::uint8_t kComunes = 8;
+  // Per neuron: the neurons from here to here + grupo - 1 (8, 4, 2 or 1) read only
+  // neurons below this one, so their sums can be formed side by side.
+  std::vector<std::uint8_t> grupo;
 
   // Sizes the arrays for 'neuronas' and 'conexiones' elements.
   void dimensiona(std::uint16_t neuronas, std::uint16_t conexiones);
@@ -69,12 +70,14 @@ struct EstadoCompacto {
   float errorMAX(const float* objetivo, std::uint16_t numSalidas) const;
 
  private:
+  std::uint16_t propagaGrupoEn(std::uint16_t i);
   void propagaUna(std::uint16_t i);
   template <int K>
   void propagaGrupo(std::uint16_t i);
   template <int K>
   void propagaGrupoComun(std::uint16_t i);
-  std::uint8_t marcasDeGrupo(std::size_t i, std::size_t k, const std::vector<long>& maxFuente) const;
+  bool grupoLibre(std::size_t i, std::size_t k, const std::vector<long>& maxFuente) const;
+  bool grupoComun(std::size_t i, std::size_t k) const;
   void cambiaRun(std::uint16_t i, double errorPorEta, double alpha, const double* fuentes);
   void avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta,
                        double alpha);

@@ -40,17 +40,19 @@ void EstadoCompacto::avanzaFusionado(const float* entradas, std::uint16_t numEnt
   const std::size_t n = salida.size();
   for (std::size_t i = 0; i < n;) {
     const std::uint16_t p = static_cast<std::uint16_t>(i);
-    const std::uint8_t m = i >= numEntradas ? marcas[i] : 0;
+    if (i < numEntradas) {
+      aprendeNeurona(p, numEntradas, eta, alpha);
+      ++i;
+      continue;
+    }
     // A group reads only sources below it, all of them new already.
-    const int grupo = (m & kLibre8) ? 8 : (m & kLibre4) ? 4 : 1;
-    for (int j = 0; j < grupo; ++j) aprendeNeurona(p + j, numEntradas, eta, alpha);
-    if (grupo == 8)
-      (m & kComunes8) ? propagaGrupoComun<8>(p) : propagaGrupo<8>(p);
-    else if (grupo == 4)
-      (m & kComunes4) ? propagaGrupoComun<4>(p) : propagaGrupo<4>(p);
-    else if (i >= numEntradas)
+    const std::uint16_t tam = grupo[i];
+    for (std::uint16_t j = 0; j < tam; ++j) aprendeNeurona(p + j, numEntradas, eta, alpha);
+    if (tam == 1 && (marcas[i] & kFuentesAbajo) == 0)
       propagaUnaTrasPaso(p);
-    i += grupo;
+    else
+      propagaGrupoEn(p);
+    i += tam;
   }
 }
 
