@@ -106,6 +106,14 @@ void VentanaQt::construyeMenuBarra() {
       }
     }
   }
+  // Qt hands the old bar's corner widgets to the new bar; the old help popup must go
+  // with its own bar instead.
+  if (auto* vieja = qobject_cast<QMenuBar*>(principal->menuWidget()))
+    for (Qt::Corner esquina : {Qt::TopLeftCorner, Qt::TopRightCorner})
+      if (QWidget* w = vieja->cornerWidget(esquina)) {
+        vieja->setCornerWidget(nullptr, esquina);
+        w->hide();
+      }
   principal->setMenuBar(barra);
 }
 

@@ -106,6 +106,7 @@ TEST(Menu, TheWindowsBarMirrorsStateAndSwaps) {
   ASSERT_TRUE(guardado);
   EXPECT_TRUE(guardado->marcado(2000));  // the held bar keeps its state
   EXPECT_EQ(accion(v, 24333), nullptr);
+  EXPECT_EQ(accion(v, 2001), nullptr);  // the old bar's help popup does not come along
   ASSERT_NE(accion(v, 1995), nullptr);
   accion(v, 1995)->trigger();
   EXPECT_EQ(v.ejecutados, std::vector<int>{1995});
