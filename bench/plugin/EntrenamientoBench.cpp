@@ -77,14 +77,16 @@ void entrenaFann(benchmark::State& state, const Topologia& t) {
 }
 #endif
 
-// Keeps every run's rate so that the table can follow the usual report.
+// Keeps each benchmark's rate, so that the table can follow the usual report: the
+// median when repetitions were asked for, else the single run.
 class ReporteComparado : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
       auto it = r.counters.find("CUPS");
-      if (it != r.counters.end()) Tasas[r.benchmark_name()] = it->second.value;
+      if (it != r.counters.end()) Tasas[r.run_name.str()] = it->second.value;
     }
   }
   std::map<std::string, double> Tasas;
