@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QThread>
 #include <QWidget>
 
@@ -220,6 +221,59 @@ TEST(Ventana, ScriptedTimersAreGrantedButNeverTick) {
   QThread::msleep(5);
   QCoreApplication::processEvents();
   EXPECT_EQ(v.ticks, 0);
+}
+
+}  // namespace
+
+namespace {
+
+QMdiSubWindow* subVentanaDe(plat::Ventana& v) {
+  for (QWidget* w = v.widget(); w; w = w->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
+  return nullptr;
+}
+
+TEST(VentanaMarco, ClosingADocumentWindowOnScreenAsksItAndRemovesIt) {
+  plat::aseguraAplicacionPrueba();
+  Marco m;
+  m.crea();
+  auto& a = static_cast<VentanaCelda&>(m.creaHijaMDI(std::make_unique<VentanaCelda>(&m, "a")));
+  ASSERT_NE(subVentanaDe(a), nullptr);
+  a.dejaCerrar = false;
+  subVentanaDe(a)->close();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(m.hijasMDI().size(), 1u);
+  a.dejaCerrar = true;
+  subVentanaDe(a)->close();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(m.hijasMDI().empty());
+}
+
+// A frame that lays out its document area and a status line as the designer does.
+class MarcoConEstado : public plat::VentanaMarco {
+ public:
+  MarcoConEstado() : VentanaMarco("ZE_LormiEditor") {
+    estado = &agregaHija(std::make_unique<plat::Ventana>(this, "estado"));
+  }
+  void WMSize(int ancho, int alto) override {
+    ponAreaDocumentos({0, 0, ancho, alto - 21});
+    estado->MoveWindow(0, alto - 20, ancho, alto);
+  }
+  plat::Ventana* estado;
+};
+
+TEST(VentanaMarco, FixedChildrenArePlacedByTheFrame) {
+  plat::aseguraAplicacionPrueba();
+  MarcoConEstado m;
+  m.crea();
+  m.widget()->window()->show();
+  m.ponTamanoCliente(400, 100);
+  QCoreApplication::processEvents();
+  ASSERT_NE(m.estado->widget(), nullptr);
+  EXPECT_TRUE(m.widget()->isAncestorOf(m.estado->widget()));
+  const QPoint arriba = m.estado->widget()->mapTo(m.widget(), QPoint(0, 0));
+  EXPECT_EQ(arriba, QPoint(0, 80));
+  EXPECT_EQ(m.estado->GetClientRect().ancho(), 400);
 }
 
 }  // namespace
