@@ -1,14 +1,12 @@
 // The trainer's file commands: choosing the plug-in, loading the network and the
 // pattern sets through it, saving, and the question asked on closing.
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "ComandosMurvo.h"
+#include "GuardadoVerificado.h"
 #include "Interaccion.h"
 #include "MurvorenaWindow.h"
-#include "VerificaRed.h"
 
 namespace {
 
@@ -34,27 +32,6 @@ std::string textoErrorPatrones(std::uint16_t codigo) {
     case 5: return "Archivo de patrones no \n corresponde a la red...!!";
     default: return "No se pudo cargar el archivo de patrones...!!";
   }
-}
-
-// Identifies one version of a file, so a save can tell whether it replaced it.
-struct HuellaArchivo {
-  bool existe = false;
-  ino_t inodo = 0;
-  dev_t dispositivo = 0;
-  timespec modificado{};
-  off_t tamano = 0;
-};
-
-HuellaArchivo huella(const std::string& ruta) {
-  struct stat s {};
-  if (::stat(ruta.c_str(), &s) != 0) return {};
-  return {true, s.st_ino, s.st_dev, s.st_mtim, s.st_size};
-}
-
-bool mismaVersion(const HuellaArchivo& a, const HuellaArchivo& b) {
-  return a.existe && b.existe && a.inodo == b.inodo && a.dispositivo == b.dispositivo &&
-         a.modificado.tv_sec == b.modificado.tv_sec &&
-         a.modificado.tv_nsec == b.modificado.tv_nsec && a.tamano == b.tamano;
 }
 
 }  // namespace
@@ -95,12 +72,9 @@ int MurvorenaWindow::CargarPatronGenera(const std::string& NA) {
 }
 
 bool MurvorenaWindow::Salvar(const std::string& NA) {
-  const HuellaArchivo antes = huella(NA);
+  const HuellaArchivo antes = HuellaArchivo::de(NA);
   libreria.entradas().salvar(NA.c_str());
-  // The plug-in reports nothing: a file left as it was, or one that is not a
-  // complete network, means the save failed.
-  const HuellaArchivo despues = huella(NA);
-  if (despues.existe && !mismaVersion(antes, despues) && redBienFormada(NA.c_str())) return true;
+  if (guardadoCompleto(antes, NA)) return true;
   plat::MessageBox(this, "No se pudo guardar la red..!!", "Error guardando Red",
                    plat::Icono::Informacion, plat::Botones::Ok);
   return false;
