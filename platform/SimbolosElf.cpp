@@ -50,7 +50,10 @@ class LectorElf {
       const auto strOffset = entero(t + (es64_ ? 0x18 : 0x10), es64_ ? 8 : 4);
       const auto strTamano = entero(t + (es64_ ? 0x20 : 0x14), es64_ ? 8 : 4);
       if (!strOffset || !strTamano) return r;
-      for (std::uint64_t k = 1; k < *tamano / *entsize; ++k)
+      // A table claiming more entries than the file holds is read only as far as the file goes.
+      if (*offset >= d_.size()) return r;
+      const std::uint64_t cuantos = std::min<std::uint64_t>(*tamano, d_.size() - *offset) / *entsize;
+      for (std::uint64_t k = 1; k < cuantos; ++k)
         if (auto n = simbolo(*offset + k * *entsize, *strOffset, *strTamano)) r.push_back(*n);
       return r;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +50,7 @@ TEST(BibliotecaDinamica, LibraryLackingANameIsDetected) {
 
 TEST(BibliotecaDinamica, MissingOrForeignFilesDoNotLoad) {
   EXPECT_FALSE(plat::BibliotecaDinamica::carga(std::string(RN_BIN_DIR) + "/no-existe.so"));
-  const auto texto = std::filesystem::temp_directory_path() / "no-es-biblioteca.so";
+  const auto texto = std::filesystem::temp_directory_path() / ("no-es-biblioteca-" + std::to_string(getpid()) + ".so");
   std::ofstream(texto) << "esto no es un ELF\n";
   EXPECT_FALSE(plat::BibliotecaDinamica::carga(texto.string()));
   EXPECT_TRUE(plat::simbolosExportadosElf(texto.string()).empty());
@@ -60,7 +62,7 @@ TEST(BibliotecaDinamica, TruncatedElfFilesAreReadSafely) {
   std::ifstream f(kCompleta, std::ios::binary);
   const std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   ASSERT_GT(datos.size(), 1000u);
-  const auto corto = std::filesystem::temp_directory_path() / "biblioteca-truncada.so";
+  const auto corto = std::filesystem::temp_directory_path() / ("biblioteca-truncada-" + std::to_string(getpid()) + ".so");
   for (std::size_t n : {std::size_t{0}, std::size_t{4}, std::size_t{63}, std::size_t{64},
                         datos.size() / 3, datos.size() / 2, datos.size() - 1}) {
     std::ofstream(corto, std::ios::binary).write(datos.data(), static_cast<std::streamsize>(n));
@@ -69,6 +71,39 @@ TEST(BibliotecaDinamica, TruncatedElfFilesAreReadSafely) {
   }
   std::filesystem::remove(corto);
   EXPECT_FALSE(plat::simbolosExportadosElf(kCompleta).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A symbol table whose size field claims far more than the file holds must not be walked.
+TEST(BibliotecaDinamica, AnOversizedSymbolTableIsReadOnlyAsFarAsTheFileGoes) {
+  std::ifstream f(kCompleta, std::ios::binary);
+  std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ASSERT_GT(datos.size(), 64u);
+  auto lee64 = [&](std::size_t pos) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(datos[pos + i]);
+    return v;
+  };
+  const std::uint64_t shoff = lee64(0x28);
+  const unsigned shentsize = static_cast<unsigned char>(datos[0x3A]);
+  const unsigned shnum = static_cast<unsigned char>(datos[0x3C]) |
+                         (static_cast<unsigned char>(datos[0x3D]) << 8);
+  bool cambiado = false;
+  for (unsigned i = 0; i < shnum; ++i) {
+    const std::size_t s = shoff + i * shentsize;
+    if (static_cast<unsigned char>(datos[s + 4]) != 11) continue;  // SHT_DYNSYM
+    for (int b = 0; b < 8; ++b) datos[s + 0x20 + b] = b == 7 ? '\x7f' : '\xff';
+    cambiado = true;
+  }
+  ASSERT_TRUE(cambiado);
+  const auto danado = std::filesystem::temp_directory_path() / ("biblioteca-enorme-" + std::to_string(getpid()) + ".so");
+  std::ofstream(danado, std::ios::binary) << datos;
+  const auto nombres = plat::simbolosExportadosElf(danado.string());  // returns, in bounds
+  EXPECT_FALSE(nombres.empty());
+  std::filesystem::remove(danado);
 }
 
 }  // namespace
