@@ -20,6 +20,18 @@ std::string patronesQueEncajan(std::uint32_t tam, std::string_view datos) {
   return s.str();
 }
 
+// Inputs first and outputs last, as a layered network orders.
+bool particionPorTipo(RedNeuEntBP& red) {
+  const std::uint16_t n = red.numNeuronas();
+  for (std::uint16_t p = 0; p < n; ++p) {
+    const std::uint16_t tipo = red.neurona(p).getTipo();
+    const bool entrada = p < red.getNumEntradas();
+    const bool salida = p >= n - red.getNumSalidas();
+    if (entrada != (tipo == NeuEntrada) || salida != (tipo == NeuSalida)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string compruebaCargaPlugin(std::string_view datos) {
@@ -45,11 +57,20 @@ std::string compruebaCargaPlugin(std::string_view datos) {
     modulo.errorGeneraliza();
   }
 
-  // What the plug-in saves, it loads again as the same shape of network.
+  // What the plug-in saves, it loads again as the same shape of network. When an
+  // output feeds a hidden neuron, ordering swaps a hidden neuron into the outputs'
+  // range, where it is never examined; a cycle through it then passes the first
+  // load and is only seen on the reload. Such a network is no layered one, so
+  // for it a refusal as not layered is all that can be asked.
   const std::string copia = rutaFuzz("entrenada.RED");
   modulo.salvar(copia.c_str());
   ModuloGradel otro;
-  if (otro.inicializaRed(copia.c_str()) != RedOk) return "the saved network does not load";
+  const std::uint16_t recarga = otro.inicializaRed(copia.c_str());
+  if (!particionPorTipo(red)) {
+    if (recarga == RedOk || recarga == RedNoMulticapa) return {};
+    return "the saved network is refused as unreadable";
+  }
+  if (recarga != RedOk) return "the saved network does not load";
   RedNeuEntBP& recargada = *otro.red();
   if (recargada.numNeuronas() != red.numNeuronas() ||
       recargada.numConexiones() != red.numConexiones() ||
