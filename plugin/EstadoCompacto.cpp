@@ -113,10 +113,18 @@ void EstadoCompacto::propaga(const float* entradas, std::uint16_t numEntradas) {
 std::uint16_t EstadoCompacto::propagaGrupoEn(std::uint16_t i) {
   const bool comunes = (marcas[i] & kComunes) != 0;
   switch (grupo[i]) {
-    case 8: comunes ? propagaGrupoComun<8>(i) : propagaGrupo<8>(i); return 8;
-    case 4: comunes ? propagaGrupoComun<4>(i) : propagaGrupo<4>(i); return 4;
-    case 2: comunes ? propagaGrupoComun<2>(i) : propagaGrupo<2>(i); return 2;
-    default: propagaUna(i); return 1;
+    case 8:
+      comunes ? propagaGrupoComun<8>(i) : propagaGrupo<8>(i);
+      return 8;
+    case 4:
+      comunes ? propagaGrupoComun<4>(i) : propagaGrupo<4>(i);
+      return 4;
+    case 2:
+      comunes ? propagaGrupoComun<2>(i) : propagaGrupo<2>(i);
+      return 2;
+    default:
+      propagaUna(i);
+      return 1;
   }
 }
 
@@ -180,7 +188,8 @@ void EstadoCompacto::bpropaga(const float* objetivo, std::uint16_t numEntradas,
   for (std::size_t i = base; i-- > numEntradas;) {
     const std::uint16_t* indice = salientes.data() + apunSal[i];
     float s = 0.0f;
-    for (std::uint16_t k = 0; k < nSal[i]; ++k) s = acumula(s, error[hasta[indice[k]]], peso[indice[k]]);
+    for (std::uint16_t k = 0; k < nSal[i]; ++k)
+      s = acumula(s, error[hasta[indice[k]]], peso[indice[k]]);
     error[i] = float(double(deri[i](float(salida[i]))) * double(s));
   }
 }
@@ -193,7 +202,8 @@ void EstadoCompacto::cambiaPesos(std::uint16_t numEntradas, float eta, float alp
       cambiaRun(static_cast<std::uint16_t>(i), double(error[i]) * double(eta), double(alpha),
                 salida.data());
   for (std::size_t i = numEntradas; i < n; ++i)
-    if (fijoUmbral[i] == 0) paso(umbral[i], anteriorUmbral[i], double(error[i]) * double(eta), alpha);
+    if (fijoUmbral[i] == 0)
+      paso(umbral[i], anteriorUmbral[i], double(error[i]) * double(eta), alpha);
 }
 
 void EstadoCompacto::cambiaRun(std::uint16_t i, double errorPorEta, double alpha,

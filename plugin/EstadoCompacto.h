@@ -19,10 +19,10 @@ struct EstadoCompacto {
   std::vector<std::uint8_t> fijoUmbral;
   std::vector<FuncionTransferencia> transf;
   std::vector<FuncionTransferencia> deri;
-  std::vector<std::uint16_t> nEnt;      // incoming run: length
-  std::vector<std::uint16_t> apunEnt;   // and first index in the connection arrays
-  std::vector<std::uint16_t> nSal;      // outgoing run: length
-  std::vector<std::uint16_t> apunSal;   // and first index in salientes
+  std::vector<std::uint16_t> nEnt;     // incoming run: length
+  std::vector<std::uint16_t> apunEnt;  // and first index in the connection arrays
+  std::vector<std::uint16_t> nSal;     // outgoing run: length
+  std::vector<std::uint16_t> apunSal;  // and first index in salientes
   // Bit flags per neuron, fixed by the structure.
   std::vector<std::uint8_t> marcas;
 
@@ -79,8 +79,7 @@ struct EstadoCompacto {
   bool grupoLibre(std::size_t i, std::size_t k, const std::vector<long>& maxFuente) const;
   bool grupoComun(std::size_t i, std::size_t k) const;
   void cambiaRun(std::uint16_t i, double errorPorEta, double alpha, const double* fuentes);
-  void avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta,
-                       double alpha);
+  void avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta, double alpha);
   void aprendeNeurona(std::uint16_t i, std::uint16_t numEntradas, double eta, double alpha);
   void propagaUnaTrasPaso(std::uint16_t i);
 };

@@ -1,9 +1,8 @@
 // The C entry points of the Gradel library. Only file paths, codes, float errors
 // and the host window cross this boundary; nothing allocated on one side is freed
 // on the other.
-#include "GradelAPI.h"
-
 #include "DialogoParametros.h"
+#include "GradelAPI.h"
 #include "ModuloGradel.h"
 
 #define GRADEL_EXPORTA __attribute__((visibility("default")))

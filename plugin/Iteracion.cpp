@@ -11,8 +11,7 @@ void RedNeuEntBP::iteracion(const float* filas, std::uint16_t numPatrones,
 }
 
 void RedNeuEntBP::iteracion(Patrones& patrones, float& rms, float& max) {
-  iteracion(patrones.getPatron(0), patrones.getNumPatrones(), patrones.getTamPatrones(), rms,
-            max);
+  iteracion(patrones.getPatron(0), patrones.getNumPatrones(), patrones.getTamPatrones(), rms, max);
 }
 
 float RedNeuEntBP::errorGeneraliza(const float* filas, std::uint16_t numPatrones,

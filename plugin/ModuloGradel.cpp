@@ -58,8 +58,7 @@ std::uint16_t ModuloGradel::inicializaRed(const char* archivo) {
 }
 
 bool ModuloGradel::encaja(const Patrones& patrones) const {
-  return RedCargada &&
-         patrones.getTamPatrones() == Red->getNumEntradas() + Red->getNumSalidas();
+  return RedCargada && patrones.getTamPatrones() == Red->getNumEntradas() + Red->getNumSalidas();
 }
 
 std::uint16_t ModuloGradel::inicializaPat(const char* NA, std::int16_t tipo) {

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "ConexionEnt.h"
 #include "TextoNumeros.h"
 
 NeuronaEnt::NeuronaEnt() : NeuronaEnt(Neurona(), 0, 0, 0, 0) {}
@@ -26,9 +25,4 @@ void NeuronaEnt::printOn(std::ostream& sal) const {
 int NeuronaEnt::isEqual(const Object& obj) const {
   const auto* otra = dynamic_cast<const NeuronaEnt*>(&obj);
   return otra != nullptr && otra->getID() == getID();
-}
-
-int ConexionEnt::isEqual(const Object& obj) const {
-  const auto* otra = dynamic_cast<const ConexionEnt*>(&obj);
-  return otra != nullptr && otra->getDesde() == getDesde() && otra->getHasta() == getHasta();
 }

@@ -32,9 +32,9 @@ class NeuronaEnt : public Neurona, public Object {
   // True when obj is a NeuronaEnt with the same ID.
   int isEqual(const Object& obj) const override;
 
-  float salida = 0.0f;    // output of the last forward pass (or the pattern's input)
-  float error = 0.0f;     // error term of the last backward pass
-  float anterior = 0.0f;  // last change applied to Umbral (momentum memory)
+  float salida = 0.0f;                  // output of the last forward pass (or the pattern's input)
+  float error = 0.0f;                   // error term of the last backward pass
+  float anterior = 0.0f;                // last change applied to Umbral (momentum memory)
   std::uint16_t nConexionesEnt = 0;     // length of the incoming run in Conexiones
   std::uint16_t apunConexionesEnt = 0;  // its first index in Conexiones
   std::uint16_t nConexionesSal = 0;     // length of the outgoing run in ConexionesHasta

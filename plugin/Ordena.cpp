@@ -36,10 +36,9 @@ bool RedNeuEntBP::extremosValidos() const {
 void RedNeuEntBP::ordenaEntrantes() {
   // Stable, so that a run keeps the file's order: saved files and summation order
   // then do not depend on the sort implementation.
-  std::stable_sort(Conexiones.get(), Conexiones.get() + NumConexiones,
-                   [](const ConexionEnt& a, const ConexionEnt& b) {
-                     return a.getHasta() < b.getHasta();
-                   });
+  std::stable_sort(
+      Conexiones.get(), Conexiones.get() + NumConexiones,
+      [](const ConexionEnt& a, const ConexionEnt& b) { return a.getHasta() < b.getHasta(); });
   for (std::uint16_t a = 0; a < NumConexiones;) {
     std::uint16_t h = Conexiones[a].getHasta();
     std::uint16_t fin = a;

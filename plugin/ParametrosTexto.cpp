@@ -1,7 +1,7 @@
 #include "ParametrosTexto.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 std::string textoParametro(float valor) {
   char buffer[64];
@@ -19,7 +19,7 @@ float leeParametro(std::string_view texto) {
   if (mas) ++i;
   if (mas && i < texto.size() && texto[i] == '-') return 0.0f;
   double valor = 0.0;
-  auto [p, ec] = std::from_chars(texto.data() + i, texto.data() + texto.size(), valor);
-  (void)p;
-  return ec == std::errc() ? static_cast<float>(valor) : 0.0f;
+  // The conversion stops at the first character that does not fit; what it read counts.
+  std::from_chars_result r = std::from_chars(texto.data() + i, texto.data() + texto.size(), valor);
+  return r.ec == std::errc() ? static_cast<float>(valor) : 0.0f;
 }

@@ -33,8 +33,8 @@ void EstadoCompacto::iteracion(const float* filas, std::uint16_t numPatrones,
   rms = float(double(rms) / double(numPatrones));
 }
 
-void EstadoCompacto::avanzaFusionado(const float* entradas, std::uint16_t numEntradas,
-                                     double eta, double alpha) {
+void EstadoCompacto::avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta,
+                                     double alpha) {
   std::swap(salida, salidaPrevia);
   for (std::uint16_t i = 0; i < numEntradas; ++i) salida[i] = entradas[i];
   const std::size_t n = salida.size();

@@ -1,10 +1,10 @@
 #include "RedNeuEntBP.h"
 
-#include "TextoNumeros.h"
-
 #include <iostream>
 #include <new>
 #include <utility>
+
+#include "TextoNumeros.h"
 
 NeuronaEnt& RedNeuEntBP::neurona(std::uint16_t i) {
   modificaObjetos();

@@ -103,8 +103,7 @@ class RedNeuEntBP : public RedNeu {
   // The same over a loaded pattern set.
   void iteracion(Patrones& patrones, float& errorRMS, float& errorMAX);
   // The mean root error over the rows, without learning.
-  float errorGeneraliza(const float* filas, std::uint16_t numPatrones,
-                        std::uint16_t tamPatrones);
+  float errorGeneraliza(const float* filas, std::uint16_t numPatrones, std::uint16_t tamPatrones);
   // The same over a loaded pattern set.
   float errorGeneraliza(Patrones& patrones);
 
@@ -137,6 +136,6 @@ class RedNeuEntBP : public RedNeu {
   float Alpha = 0.9f;
 
   mutable EstadoCompacto Compacto;
-  mutable bool CompactoVigente = false;   // Compacto holds what the objects hold
-  mutable bool ObjetosVigentes = true;    // the objects hold what Compacto holds
+  mutable bool CompactoVigente = false;  // Compacto holds what the objects hold
+  mutable bool ObjetosVigentes = true;   // the objects hold what Compacto holds
 };

@@ -6,6 +6,7 @@
 plat::Plantilla plantillaParametros() {
   using plat::TipoControl;
   // The group frame comes first so that it lies beneath the controls it surrounds.
+  // clang-format off
   return {"", TParamDialog::kRecurso, "Parametros BackPropagation", 142, 114, {
       {TipoControl::Grupo, 1902, 31, 6, 80, 60, ""},
       {TipoControl::TextoCentrado, 0, 38, 10, 66, 9, "Rata Aprendizaje"},
@@ -16,6 +17,7 @@ plat::Plantilla plantillaParametros() {
       {TipoControl::BotonDefecto, plat::IdOk, 10, 85, 32, 20, "O&K"},
       {TipoControl::Boton, plat::IdCancelar, 55, 85, 32, 20, "&Cancelar"},
       {TipoControl::Boton, plat::IdAyuda, 100, 85, 32, 20, "&Ayuda"}}};
+  // clang-format on
 }
 
 namespace {

@@ -40,7 +40,8 @@ TEST(Aprendizaje, OutputErrorTermUsesTheDerivativeOfTheOutput) {
     std::uint16_t funcion;
     float (*deri)(float);
   };
-  for (Caso caso : {Caso{FunLineal, derivLineal}, Caso{FunTangh, derivTanh}, Caso{5, derivSigmoide}}) {
+  for (Caso caso :
+       {Caso{FunLineal, derivLineal}, Caso{FunTangh, derivTanh}, Caso{5, derivSigmoide}}) {
     RedNeuEntBP red;
     unaEntradaUnaSalida(red, caso.funcion);
     const float entrada = 0.75f, objetivo = -0.25f;
@@ -165,8 +166,15 @@ void comparaConReferencia(RedNeuEntBP& red, std::mt19937& g, int iteraciones) {
 // a fixed threshold.
 TEST(Aprendizaje, IrregularNetworkMatchesThePlainReferenceExactly) {
   RedNeuEntBP red;
-  std::vector<NeuronaDePrueba> neuronas = {{E}, {E}, {E}, {O, 0, FunTangh}, {O, 0, FunLogistica},
-                                           {O, 0, FunLineal, 1}, {O, 0, 4}, {S}, {S, 0, FunTangh}};
+  std::vector<NeuronaDePrueba> neuronas = {{E},
+                                           {E},
+                                           {E},
+                                           {O, 0, FunTangh},
+                                           {O, 0, FunLogistica},
+                                           {O, 0, FunLineal, 1},
+                                           {O, 0, 4},
+                                           {S},
+                                           {S, 0, FunTangh}};
   std::vector<ConexionDePrueba> conexiones;
   std::mt19937 g(7);
   std::uniform_real_distribution<double> peso(-1.0, 1.0);
@@ -190,8 +198,13 @@ TEST(Aprendizaje, BackwardLinksMatchThePlainReferenceExactly) {
   std::uniform_real_distribution<double> peso(-1.0, 1.0);
   RedNeuEntBP red;
   llenaRed(red, {{E}, {E}, {O, peso(g)}, {S, peso(g)}, {S, peso(g), FunTangh}},
-           {{1, 3, peso(g)}, {2, 3, peso(g)}, {3, 4, peso(g)}, {3, 5, peso(g)}, {5, 4, peso(g)},
-            {4, 4, peso(g)}, {3, 1, peso(g)}});
+           {{1, 3, peso(g)},
+            {2, 3, peso(g)},
+            {3, 4, peso(g)},
+            {3, 5, peso(g)},
+            {5, 4, peso(g)},
+            {4, 4, peso(g)},
+            {3, 1, peso(g)}});
   ASSERT_EQ(red.ordena(), 0);
   comparaConReferencia(red, g, 30);
 }

@@ -27,9 +27,9 @@ TEST_F(BibliotecaGradel, ExportsTheEntryPointsOnly) {
   EXPECT_NE(e.ventana, nullptr);
   std::vector<std::string> nombres = e.biblioteca->nombresExportados();
   std::sort(nombres.begin(), nombres.end());
-  EXPECT_EQ(nombres, (std::vector<std::string>{"ERRORGENERALIZA", "INICIALIZAPAT",
-                                               "INICIALIZAPESO", "INICIALIZARED", "ITERACION",
-                                               "PARAMETROS", "SALVAR", "VENTANA"}));
+  EXPECT_EQ(nombres, (std::vector<std::string>{"ERRORGENERALIZA", "INICIALIZAPAT", "INICIALIZAPESO",
+                                               "INICIALIZARED", "ITERACION", "PARAMETROS", "SALVAR",
+                                               "VENTANA"}));
 }
 
 // A saved network is already in the plug-in's order: it reloads and saves the same.

@@ -43,8 +43,9 @@ TEST(ModuloGradel, MalformedNetworkFilesGiveThreeAndKeepTheLoadedNetwork) {
 
 TEST(ModuloGradel, CycleGivesTwoAndUnloadsTheNetwork) {
   Archivos a;
-  std::string ciclo = "ZE_Lormi\r\n  3   3\r\n1 0 0 0 0 0 0\r\n2 0 1 0 0 0 0\r\n3 0 2 0 0 0 0\r\n"
-                      "1 2 0.5 0\r\n2 2 0.5 0\r\n2 3 0.5 0\r\n";
+  std::string ciclo =
+      "ZE_Lormi\r\n  3   3\r\n1 0 0 0 0 0 0\r\n2 0 1 0 0 0 0\r\n3 0 2 0 0 0 0\r\n"
+      "1 2 0.5 0\r\n2 2 0.5 0\r\n2 3 0.5 0\r\n";
   ModuloGradel m;
   ASSERT_EQ(m.inicializaRed(kXorRed.c_str()), RedOk);
   EXPECT_EQ(m.inicializaRed(a.escribe("ciclo.RED", ciclo).c_str()), RedNoMulticapa);
@@ -70,8 +71,8 @@ TEST(ModuloGradel, PatternCodesAndCarelessCallsWithoutNetworkOrSet) {
   struct Caso {
     std::string texto;
     std::uint16_t codigo;
-  } casos[] = {{"(0 1 1)\n", 0}, {"0 1 1\n", 1}, {"(0 1, 1)\n", 2}, {"\n", 3},
-               {"(0 1)\n(1 0)\n", 5}};
+  } casos[] = {
+      {"(0 1 1)\n", 0}, {"0 1 1\n", 1}, {"(0 1, 1)\n", 2}, {"\n", 3}, {"(0 1)\n(1 0)\n", 5}};
   for (std::int16_t tipo : {0, 1}) {
     for (const Caso& caso : casos) {
       EXPECT_EQ(m.inicializaPat(a.escribe("p.PAT", caso.texto).c_str(), tipo), caso.codigo)

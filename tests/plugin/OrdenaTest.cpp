@@ -19,7 +19,8 @@ std::vector<int> ordenOriginal(const RedNeuEntBP& red, std::uint16_t n) {
 
 std::vector<std::pair<int, int>> extremos(const RedNeuEntBP& red, std::uint16_t n) {
   std::vector<std::pair<int, int>> e;
-  for (std::uint16_t k = 0; k < n; ++k) e.emplace_back(red.conexion(k).getDesde(), red.conexion(k).getHasta());
+  for (std::uint16_t k = 0; k < n; ++k)
+    e.emplace_back(red.conexion(k).getDesde(), red.conexion(k).getHasta());
   return e;
 }
 
@@ -46,19 +47,31 @@ TEST_P(OrdenaCasos, ResultAndFinalOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Ordena, OrdenaCasos,
     ::testing::Values(
-        CasoOrden{"LoadedInputOutputHiddenInput", {{E}, {S}, {O}, {E}}, {{1, 3}, {4, 3}, {3, 2}},
-                  0, {1, 4, 3, 2}},
+        CasoOrden{"LoadedInputOutputHiddenInput",
+                  {{E}, {S}, {O}, {E}},
+                  {{1, 3}, {4, 3}, {3, 2}},
+                  0,
+                  {1, 4, 3, 2}},
         // Swaps, not shifts: the hidden neurons change their relative order.
         CasoOrden{"SwapsReorderHidden", {{O}, {E}, {O}, {E}}, {}, 0, {2, 4, 3, 1}},
-        CasoOrden{"PredecessorPulledForward", {{E}, {O}, {O}, {S}}, {{1, 3}, {3, 2}, {2, 4}},
-                  0, {1, 3, 2, 4}},
-        CasoOrden{"ChainPulledForward", {{E}, {O}, {O}, {O}, {S}},
-                  {{1, 4}, {4, 3}, {3, 2}, {2, 5}}, 0, {1, 4, 3, 2, 5}},
+        CasoOrden{"PredecessorPulledForward",
+                  {{E}, {O}, {O}, {S}},
+                  {{1, 3}, {3, 2}, {2, 4}},
+                  0,
+                  {1, 3, 2, 4}},
+        CasoOrden{"ChainPulledForward",
+                  {{E}, {O}, {O}, {O}, {S}},
+                  {{1, 4}, {4, 3}, {3, 2}, {2, 5}},
+                  0,
+                  {1, 4, 3, 2, 5}},
         CasoOrden{"NoConnections", {{S}, {O}, {E}}, {}, 0, {3, 2, 1}},
-        CasoOrden{"SelfConnectionOnInputAndOutput", {{E}, {S}}, {{1, 1}, {2, 2}, {1, 2}}, 0,
-                  {1, 2}},
-        CasoOrden{"OutputFeedingHiddenIsPulledIn", {{E}, {O}, {S}, {S}},
-                  {{1, 2}, {3, 2}, {2, 4}}, 0, {1, 3, 2, 4}},
+        CasoOrden{
+            "SelfConnectionOnInputAndOutput", {{E}, {S}}, {{1, 1}, {2, 2}, {1, 2}}, 0, {1, 2}},
+        CasoOrden{"OutputFeedingHiddenIsPulledIn",
+                  {{E}, {O}, {S}, {S}},
+                  {{1, 2}, {3, 2}, {2, 4}},
+                  0,
+                  {1, 3, 2, 4}},
         CasoOrden{"HiddenCycle", {{E}, {O}, {O}, {S}}, {{1, 2}, {2, 3}, {3, 2}, {3, 4}}, 1, {}},
         CasoOrden{"HiddenSelfConnection", {{E}, {O}, {S}}, {{1, 2}, {2, 2}, {2, 3}}, 1, {}},
         CasoOrden{"ConnectionEndOutsideNetwork", {{E}, {S}}, {{1, 3}}, 1, {}}),

@@ -12,10 +12,14 @@
 class ReferenciaEscalar {
  public:
   explicit ReferenciaEscalar(RedNeuEntBP& red)
-      : NE(red.getNumEntradas()), NS(red.getNumSalidas()), Eta(red.getEta()), Alpha(red.getAlpha()) {
+      : NE(red.getNumEntradas()),
+        NS(red.getNumSalidas()),
+        Eta(red.getEta()),
+        Alpha(red.getAlpha()) {
     for (std::uint16_t i = 0; i < red.numNeuronas(); ++i) {
       const NeuronaEnt& n = red.neurona(i);
-      Neuronas.push_back({n.getUmbral(), n.anterior, 0.0f, 0.0f, n.getFuncActiva(), n.getFijoUmbral()});
+      Neuronas.push_back(
+          {n.getUmbral(), n.anterior, 0.0f, 0.0f, n.getFuncActiva(), n.getFijoUmbral()});
     }
     for (std::uint16_t k = 0; k < red.numConexiones(); ++k) {
       const ConexionEnt& c = red.conexion(k);
@@ -91,9 +95,9 @@ class ReferenciaEscalar {
   void cambiaPesos() {
     for (C& c : Conexiones) {
       if (c.fija) continue;
-      float delta = float(double(Neuronas[c.hasta].error) * double(Eta) *
-                              double(Neuronas[c.desde].salida) +
-                          double(c.anterior) * double(Alpha));
+      float delta =
+          float(double(Neuronas[c.hasta].error) * double(Eta) * double(Neuronas[c.desde].salida) +
+                double(c.anterior) * double(Alpha));
       c.peso += double(delta);
       c.anterior = delta;
     }
@@ -116,7 +120,8 @@ class ReferenciaEscalar {
   float errorMax(const float* objetivo) const {
     float m = 0.0f;
     for (std::size_t p = primeraSalida(); p < Neuronas.size(); ++p) {
-      float dif = float(std::fabs(double(objetivo[p - primeraSalida()]) - double(Neuronas[p].salida)));
+      float dif =
+          float(std::fabs(double(objetivo[p - primeraSalida()]) - double(Neuronas[p].salida)));
       if (dif > m) m = dif;
     }
     return m;
