@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "SimbolosEnMemoria.h"
+
 namespace plat {
 
 namespace {
@@ -26,6 +28,8 @@ std::unique_ptr<BibliotecaDinamica> BibliotecaDinamica::carga(const std::string&
   std::vector<std::string> nombres = simbolosExportadosElf(camino);
   void* manejador = dlopen(camino.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!manejador) return nullptr;
+  // A file without section headers still has its dynamic section, as loaded.
+  if (nombres.empty()) nombres = simbolosEnMemoria(manejador);
   return std::unique_ptr<BibliotecaDinamica>(
       new BibliotecaDinamica(manejador, ruta, std::move(nombres)));
 }

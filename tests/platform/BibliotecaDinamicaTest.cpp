@@ -1,4 +1,9 @@
 #include "BibliotecaDinamica.h"
+#include "SimbolosEnMemoria.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +109,47 @@ TEST(BibliotecaDinamica, AnOversizedSymbolTableIsReadOnlyAsFarAsTheFileGoes) {
   const auto nombres = plat::simbolosExportadosElf(danado.string());  // returns, in bounds
   EXPECT_FALSE(nombres.empty());
   std::filesystem::remove(danado);
+}
+
+}  // namespace
+
+namespace {
+
+// The names read from the loaded library agree with those read from its file.
+TEST(BibliotecaDinamica, NamesFromMemoryMatchNamesFromTheFile) {
+  void* h = dlopen(kCompleta.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(h, nullptr);
+  auto enMemoria = plat::simbolosEnMemoria(h);
+  auto enArchivo = plat::simbolosExportadosElf(kCompleta);
+  std::sort(enMemoria.begin(), enMemoria.end());
+  std::sort(enArchivo.begin(), enArchivo.end());
+  EXPECT_EQ(enMemoria, enArchivo);
+  EXPECT_NE(std::find(enMemoria.begin(), enMemoria.end(), "INICIALIZARED"), enMemoria.end());
+  dlclose(h);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BibliotecaDinamica, BindsLibrariesWhoseSectionHeadersWereStripped) {
+  std::ifstream f(kCompleta, std::ios::binary);
+  std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ASSERT_GT(datos.size(), 64u);
+  // e_shoff, e_shnum and e_shstrndx of a 64-bit header: no section headers any more.
+  std::fill(datos.begin() + 0x28, datos.begin() + 0x30, '\0');
+  std::fill(datos.begin() + 0x3C, datos.begin() + 0x40, '\0');
+  const auto sinSecciones =
+      std::filesystem::temp_directory_path() / ("sin-secciones-" + std::to_string(getpid()) + ".so");
+  std::ofstream(sinSecciones, std::ios::binary) << datos;
+  EXPECT_TRUE(plat::simbolosExportadosElf(sinSecciones.string()).empty());
+  {
+    auto b = plat::BibliotecaDinamica::carga(sinSecciones.string());
+    ASSERT_TRUE(b);
+    EXPECT_EQ(llama(*b, "inicializaRed"), 11);
+    EXPECT_EQ(b->GetProcAddress("errorGENERALIZA") != nullptr, true);
+  }
+  std::filesystem::remove(sinSecciones);
 }
 
 }  // namespace
