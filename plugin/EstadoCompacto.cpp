@@ -54,6 +54,7 @@ void EstadoCompacto::dimensiona(std::uint16_t neuronas, std::uint16_t conexiones
   fijoUmbral.assign(neuronas, 0);
   marcas.assign(neuronas, 0);
   grupo.assign(neuronas, 1);
+  maxFuente.assign(neuronas, -1);
   for (auto* v : {&desde, &hasta, &salientes}) v->assign(conexiones, 0);
   peso.assign(conexiones, 0.0);
   anterior.assign(conexiones, 0.0f);
@@ -62,8 +63,8 @@ void EstadoCompacto::dimensiona(std::uint16_t neuronas, std::uint16_t conexiones
 
 void EstadoCompacto::calculaMarcas() {
   const std::size_t n = salida.size();
-  // The highest source position of each neuron, -1 when it has none.
-  std::vector<long> maxFuente(n, -1);
+  // Sized with the arrays, so that reloading the state never allocates.
+  std::fill(maxFuente.begin(), maxFuente.end(), -1L);
   for (std::size_t i = 0; i < n; ++i) {
     std::uint8_t m = kRunSinFijas | kFuentesSeguidas;
     if (nEnt[i] == 0) m &= ~kFuentesSeguidas;
@@ -79,7 +80,7 @@ void EstadoCompacto::calculaMarcas() {
     if (maxFuente[i] < long(i)) marcas[i] |= kFuentesAbajo;
     grupo[i] = 1;
     for (std::size_t k : {8, 4, 2}) {
-      if (!grupoLibre(i, k, maxFuente)) continue;
+      if (!grupoLibre(i, k)) continue;
       grupo[i] = static_cast<std::uint8_t>(k);
       if (grupoComun(i, k)) marcas[i] |= kComunes;
       break;
@@ -87,8 +88,7 @@ void EstadoCompacto::calculaMarcas() {
   }
 }
 
-bool EstadoCompacto::grupoLibre(std::size_t i, std::size_t k,
-                                const std::vector<long>& maxFuente) const {
+bool EstadoCompacto::grupoLibre(std::size_t i, std::size_t k) const {
   if (i + k > salida.size()) return false;
   for (std::size_t j = i; j < i + k; ++j)
     if (maxFuente[j] >= long(i)) return false;

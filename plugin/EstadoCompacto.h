@@ -47,6 +47,8 @@ struct EstadoCompacto {
   // Per neuron: the neurons from here to here + grupo - 1 (8, 4, 2 or 1) read only
   // neurons below this one, so their sums can be formed side by side.
   std::vector<std::uint8_t> grupo;
+  // Scratch of calculaMarcas: the highest source position of each neuron, -1 for none.
+  std::vector<long> maxFuente;
 
   // Sizes the arrays for 'neuronas' and 'conexiones' elements.
   void dimensiona(std::uint16_t neuronas, std::uint16_t conexiones);
@@ -76,7 +78,7 @@ struct EstadoCompacto {
   void propagaGrupo(std::uint16_t i);
   template <int K>
   void propagaGrupoComun(std::uint16_t i);
-  bool grupoLibre(std::size_t i, std::size_t k, const std::vector<long>& maxFuente) const;
+  bool grupoLibre(std::size_t i, std::size_t k) const;
   bool grupoComun(std::size_t i, std::size_t k) const;
   void cambiaRun(std::uint16_t i, double errorPorEta, double alpha, const double* fuentes);
   void avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta, double alpha);

@@ -1,0 +1,68 @@
+// A training iteration allocates nothing: every allocation of this program is
+// counted while iterations run.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "RedDePrueba.h"
+
+namespace {
+std::atomic<long> asignaciones{0};
+}  // namespace
+
+// Every ordinary form is replaced, so that each allocation and its release meet
+// the same allocator.
+namespace {
+void* cuenta(std::size_t n) {
+  ++asignaciones;
+  return std::malloc(n ? n : 1);
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (void* p = cuenta(n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return cuenta(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return cuenta(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+TEST(Asignaciones, TrainingIterationsAllocateNothing) {
+  std::vector<NeuronaDePrueba> neuronas;
+  std::vector<ConexionDePrueba> conexiones;
+  for (int i = 0; i < 3; ++i) neuronas.push_back({NeuEntrada});
+  for (int i = 0; i < 10; ++i) neuronas.push_back({NeuOculta});
+  neuronas.push_back({NeuSalida});
+  for (std::uint16_t b = 4; b <= 13; ++b)
+    for (std::uint16_t a = 1; a <= 3; ++a) conexiones.push_back({a, b, 0.1 * a - 0.05 * b});
+  for (std::uint16_t a = 4; a <= 13; ++a) conexiones.push_back({a, 14, 0.02 * a});
+  RedNeuEntBP red;
+  llenaRed(red, neuronas, conexiones);
+  ASSERT_EQ(red.ordena(), 0);
+  const std::vector<float> filas = {0, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 0.5f};
+  float rms = 0, max = 0;
+
+  long antes = asignaciones;
+  for (int it = 0; it < 5; ++it) red.iteracion(filas.data(), 3, 4, rms, max);
+  EXPECT_EQ(asignaciones - antes, 0);
+
+  // Neither after a re-initialisation of the weights nor after a look at them.
+  red.inicializaPesos();
+  red.neurona(5).putUmbral(0.25);
+  antes = asignaciones;
+  red.iteracion(filas.data(), 3, 4, rms, max);
+  EXPECT_EQ(asignaciones - antes, 0);
+}
+
+}  // namespace
