@@ -83,6 +83,33 @@ TEST_F(BibliotecaGradel, TrainedNetworkSavesLikeTheEngine) {
   EXPECT_NE(guardada, leeArchivo(kXorRed));
 }
 
+// XOR from its example file, from a fixed set of initial weights (set on the
+// network object of an in-process module and saved for the library to load).
+TEST_F(BibliotecaGradel, XorTrainsBelowFivePercentThroughTheEntryPoints) {
+  ASSERT_TRUE(e.completas());
+  ModuloGradel preparacion;
+  ASSERT_EQ(preparacion.inicializaRed(kXorRed.c_str()), 0);
+  RedNeuEntBP& red = *preparacion.red();
+  const double pesos[] = {0.7, -0.4, -0.6, 0.55, 0.9, -0.8};
+  for (std::uint16_t k = 0; k < red.numConexiones(); ++k) red.conexion(k).putPeso(pesos[k]);
+  const double umbrales[] = {0.3, -0.2, 0.1};
+  for (std::uint16_t i = 2; i < 5; ++i) red.neurona(i).putUmbral(umbrales[i - 2]);
+  std::string inicial = archivos.ruta("xor_inicial.RED");
+  preparacion.salvar(inicial.c_str());
+
+  ASSERT_EQ(e.inicializaRed(inicial.c_str()), 0);
+  ASSERT_EQ(e.inicializaPat(kXorPat.c_str(), 0), 0);
+  float rms = 1.0f, max = 1.0f;
+  int iteraciones = 0;
+  while (rms >= 0.05f && iteraciones < 1000) {
+    e.iteracion(&rms, &max);
+    ++iteraciones;
+  }
+  EXPECT_LT(rms, 0.05f) << "after " << iteraciones << " iterations";
+  ASSERT_EQ(e.inicializaPat(kXorPat.c_str(), 1), 0);
+  EXPECT_LT(e.errorGeneraliza(), 0.05f);
+}
+
 TEST_F(BibliotecaGradel, CodesAndCarelessHost) {
   ASSERT_TRUE(e.completas());
   float rms = 3.0f, max = 4.0f;

@@ -106,25 +106,4 @@ TEST(ModuloGradel, ReloadingResetsLearningParameters) {
   EXPECT_EQ(m.parametros().alpha, 0.9f);
 }
 
-// XOR from its example file, trained from a fixed set of initial weights.
-TEST(ModuloGradel, XorTrainsBelowFivePercent) {
-  ModuloGradel m;
-  ASSERT_EQ(m.inicializaRed(kXorRed.c_str()), RedOk);
-  ASSERT_EQ(m.inicializaPat(kXorPat.c_str(), 0), 0);
-  RedNeuEntBP& red = *m.red();
-  const double pesos[] = {0.7, -0.4, -0.6, 0.55, 0.9, -0.8};
-  for (std::uint16_t k = 0; k < red.numConexiones(); ++k) red.conexion(k).putPeso(pesos[k]);
-  const double umbrales[] = {0.3, -0.2, 0.1};
-  for (std::uint16_t i = 2; i < 5; ++i) red.neurona(i).putUmbral(umbrales[i - 2]);
-  float rms = 1.0f, max = 1.0f;
-  int iteraciones = 0;
-  while (rms >= 0.05f && iteraciones < 2000) {
-    m.iteracion(rms, max);
-    ++iteraciones;
-  }
-  EXPECT_LT(rms, 0.05f) << "after " << iteraciones << " iterations";
-  ASSERT_EQ(m.inicializaPat(kXorPat.c_str(), 1), 0);
-  EXPECT_LT(m.errorGeneraliza(), 0.05f);
-}
-
 }  // namespace
