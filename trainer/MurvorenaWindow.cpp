@@ -2,7 +2,6 @@
 
 #include "Aplicacion.h"
 #include "Ayuda.h"
-#include "BarraDeMenuQt.h"
 #include "ComandosMurvo.h"
 #include "Dialogo.h"
 #include "Interaccion.h"
@@ -93,10 +92,7 @@ void MurvorenaWindow::cambiaMenu() {
   DrawMenuBar();
 }
 
-void MurvorenaWindow::cambiaBarraDeMenu() {
-  sueltaEsquinasDeBarra(widget());
-  HMenuProv = SetMenu(std::move(HMenuProv));
-}
+void MurvorenaWindow::cambiaBarraDeMenu() { HMenuProv = SetMenu(std::move(HMenuProv)); }
 
 bool MurvorenaWindow::pideAyuda(int contexto) {
   if (!tfF1Pressed) return false;
