@@ -3,46 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PasosPeso.h"
+
 namespace {
 
 // sum + a x b, the product and the addition in double, the sum rounded to float.
 inline float acumula(float suma, double a, double b) { return float(double(suma) + a * b); }
-
-// One momentum step: the change is rounded to float, the weight stays double.
-inline void paso(double& peso, float& anterior, double errorPorEtaPorSalida, double alpha) {
-  float delta = float(errorPorEtaPorSalida + double(anterior) * alpha);
-  peso += double(delta);
-  anterior = delta;
-}
-
-// One momentum step on a run of weights whose sources are consecutive outputs.
-[[gnu::always_inline]] inline void pasosSeguidos(double* __restrict w, float* __restrict ant,
-                                                 const double* __restrict x, std::size_t largo,
-                                                 double errorPorEta, double alpha) {
-  for (std::size_t k = 0; k < largo; ++k) paso(w[k], ant[k], errorPorEta * x[k], alpha);
-}
-
-// The same loop compiled twice: with 256-bit vectors where the processor has them.
-// Only separate multiplies and adds are used (no fused multiply-add), so both
-// versions round exactly alike.
-__attribute__((target("avx2"))) void pasosSeguidosAvx2(double* w, float* ant, const double* x,
-                                                       std::size_t largo, double e, double a) {
-  pasosSeguidos(w, ant, x, largo, e, a);
-}
-
-void pasosSeguidosBase(double* w, float* ant, const double* x, std::size_t largo, double e,
-                       double a) {
-  pasosSeguidos(w, ant, x, largo, e, a);
-}
-
-using FuncPasos = void (*)(double*, float*, const double*, std::size_t, double, double);
-
-FuncPasos eligePasos() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") ? pasosSeguidosAvx2 : pasosSeguidosBase;
-}
-
-const FuncPasos kPasosSeguidos = eligePasos();
 
 }  // namespace
 
@@ -55,6 +21,8 @@ void EstadoCompacto::dimensiona(std::uint16_t neuronas, std::uint16_t conexiones
   marcas.assign(neuronas, 0);
   grupo.assign(neuronas, 1);
   maxFuente.assign(neuronas, -1);
+  minDestino.assign(neuronas, neuronas);
+  grupoAtras.assign(neuronas, 1);
   for (auto* v : {&desde, &hasta, &salientes}) v->assign(conexiones, 0);
   peso.assign(conexiones, 0.0);
   anterior.assign(conexiones, 0.0f);
@@ -83,9 +51,11 @@ void EstadoCompacto::calculaMarcas() {
       if (!grupoLibre(i, k)) continue;
       grupo[i] = static_cast<std::uint8_t>(k);
       if (grupoComun(i, k)) marcas[i] |= kComunes;
+      if (filasSeguidas(i, k)) marcas[i] |= kFilasSeguidas;
       break;
     }
   }
+  calculaGruposAtras();
 }
 
 bool EstadoCompacto::grupoLibre(std::size_t i, std::size_t k) const {
@@ -99,6 +69,15 @@ bool EstadoCompacto::grupoComun(std::size_t i, std::size_t k) const {
   for (std::size_t j = i; j < i + k; ++j)
     if ((marcas[j] & kFuentesSeguidas) == 0 || nEnt[j] != nEnt[i] ||
         desde[apunEnt[j]] != desde[apunEnt[i]])
+      return false;
+  return true;
+}
+
+bool EstadoCompacto::filasSeguidas(std::size_t i, std::size_t k) const {
+  if ((marcas[i] & kComunes) == 0) return false;
+  for (std::size_t j = i; j < i + k; ++j)
+    if ((marcas[j] & kRunSinFijas) == 0 ||
+        apunEnt[j] != std::size_t(apunEnt[i]) + (j - i) * nEnt[i])
       return false;
   return true;
 }
@@ -180,20 +159,6 @@ void EstadoCompacto::propagaGrupoComun(std::uint16_t i) {
   for (int j = 0; j < K; ++j) salida[i + j] = transf[i + j](float(double(s[j]) + umbral[i + j]));
 }
 
-void EstadoCompacto::bpropaga(const float* objetivo, std::uint16_t numEntradas,
-                              std::uint16_t numSalidas) {
-  const std::size_t n = salida.size(), base = n - numSalidas;
-  for (std::size_t p = base; p < n; ++p)
-    error[p] = float(double(deri[p](float(salida[p]))) * (double(objetivo[p - base]) - salida[p]));
-  for (std::size_t i = base; i-- > numEntradas;) {
-    const std::uint16_t* indice = salientes.data() + apunSal[i];
-    float s = 0.0f;
-    for (std::uint16_t k = 0; k < nSal[i]; ++k)
-      s = acumula(s, error[hasta[indice[k]]], peso[indice[k]]);
-    error[i] = float(double(deri[i](float(salida[i]))) * double(s));
-  }
-}
-
 void EstadoCompacto::cambiaPesos(std::uint16_t numEntradas, float eta, float alpha) {
   const std::size_t n = salida.size();
   // Every connection sits in its destination's run, inputs' runs included.
@@ -221,7 +186,7 @@ void EstadoCompacto::cambiaRun(std::uint16_t i, double errorPorEta, double alpha
     // Consecutive sources: a plain streaming loop the compiler vectorises; short
     // runs stay inline, where the vector loop's set-up would cost more than it saves.
     if (largo >= 8)
-      kPasosSeguidos(w, ant, fuentes + desde[a], largo, errorPorEta, alpha);
+      pasosSeguidosRapido(w, ant, fuentes + desde[a], largo, errorPorEta, alpha);
     else
       pasosSeguidos(w, ant, fuentes + desde[a], largo, errorPorEta, alpha);
     return;

@@ -44,11 +44,19 @@ struct EstadoCompacto {
   // The neurons of the group starting here all read one shared run of consecutive
   // sources (a fully connected layer).
   static constexpr std::uint8_t kComunes = 8;
+  // ... and their runs follow each other in the connection arrays, none with a fixed
+  // weight, so that the group's weights are one block.
+  static constexpr std::uint8_t kFilasSeguidas = 16;
   // Per neuron: the neurons from here to here + grupo - 1 (8, 4, 2 or 1) read only
   // neurons below this one, so their sums can be formed side by side.
   std::vector<std::uint8_t> grupo;
-  // Scratch of calculaMarcas: the highest source position of each neuron, -1 for none.
+  // Per neuron: the neurons from here down to here - grupoAtras + 1 (8, 4, 2 or 1)
+  // feed only neurons above this one, so their error sums can be formed side by side.
+  std::vector<std::uint8_t> grupoAtras;
+  // Scratch of calculaMarcas: the highest source position of each neuron, -1 for none,
+  // and the lowest destination position, N for none.
   std::vector<long> maxFuente;
+  std::vector<long> minDestino;
 
   // Sizes the arrays for 'neuronas' and 'conexiones' elements.
   void dimensiona(std::uint16_t neuronas, std::uint16_t conexiones);
@@ -80,8 +88,14 @@ struct EstadoCompacto {
   void propagaGrupoComun(std::uint16_t i);
   bool grupoLibre(std::size_t i, std::size_t k) const;
   bool grupoComun(std::size_t i, std::size_t k) const;
+  bool filasSeguidas(std::size_t i, std::size_t k) const;
+  void aprendeGrupo(std::uint16_t i, std::uint16_t tam, std::uint16_t numEntradas, double eta,
+                    double alpha);
   void cambiaRun(std::uint16_t i, double errorPorEta, double alpha, const double* fuentes);
   void avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta, double alpha);
   void aprendeNeurona(std::uint16_t i, std::uint16_t numEntradas, double eta, double alpha);
   void propagaUnaTrasPaso(std::uint16_t i);
+  void calculaGruposAtras();
+  template <int K>
+  void bpropagaGrupo(std::uint16_t i);
 };

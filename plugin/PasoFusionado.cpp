@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "EstadoCompacto.h"
+#include "PasosPeso.h"
 
 void EstadoCompacto::iteracion(const float* filas, std::uint16_t numPatrones,
                                std::uint16_t tamPatrones, std::uint16_t numEntradas,
@@ -47,7 +48,7 @@ void EstadoCompacto::avanzaFusionado(const float* entradas, std::uint16_t numEnt
     }
     // A group reads only sources below it, all of them new already.
     const std::uint16_t tam = grupo[i];
-    for (std::uint16_t j = 0; j < tam; ++j) aprendeNeurona(p + j, numEntradas, eta, alpha);
+    aprendeGrupo(p, tam, numEntradas, eta, alpha);
     if (tam == 1 && (marcas[i] & kFuentesAbajo) == 0)
       propagaUnaTrasPaso(p);
     else
@@ -56,15 +57,29 @@ void EstadoCompacto::avanzaFusionado(const float* entradas, std::uint16_t numEnt
   }
 }
 
+void EstadoCompacto::aprendeGrupo(std::uint16_t i, std::uint16_t tam, std::uint16_t numEntradas,
+                                  double eta, double alpha) {
+  // Short runs stay on the inline loops, where the vector loop's set-up costs more.
+  if (tam == 1 || (marcas[i] & kFilasSeguidas) == 0 || nEnt[i] < 8) {
+    for (std::uint16_t j = 0; j < tam; ++j) aprendeNeurona(i + j, numEntradas, eta, alpha);
+    return;
+  }
+  // One block of weights: one vector loop for the whole group, then the thresholds.
+  double errorPorEta[8];
+  for (std::uint16_t j = 0; j < tam; ++j) errorPorEta[j] = double(error[i + j]) * eta;
+  const std::size_t a = apunEnt[i];
+  pasosFilasRapido(peso.data() + a, anterior.data() + a, salidaPrevia.data() + desde[a], nEnt[i],
+                   tam, errorPorEta, alpha);
+  for (std::uint16_t j = 0; j < tam; ++j)
+    if (fijoUmbral[i + j] == 0) paso(umbral[i + j], anteriorUmbral[i + j], errorPorEta[j], alpha);
+}
+
 void EstadoCompacto::aprendeNeurona(std::uint16_t i, std::uint16_t numEntradas, double eta,
                                     double alpha) {
   const double errorPorEta = double(error[i]) * eta;
   if (nEnt[i] != 0) cambiaRun(i, errorPorEta, alpha, salidaPrevia.data());
-  if (i >= numEntradas && fijoUmbral[i] == 0) {
-    float delta = float(errorPorEta + double(anteriorUmbral[i]) * alpha);
-    umbral[i] += double(delta);
-    anteriorUmbral[i] = delta;
-  }
+  if (i >= numEntradas && fijoUmbral[i] == 0)
+    paso(umbral[i], anteriorUmbral[i], errorPorEta, alpha);
 }
 
 void EstadoCompacto::propagaUnaTrasPaso(std::uint16_t i) {

@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
               unsigned(kPatrones));
   std::printf("%-12s %16s %16s %8s\n", "topology", "RedNeuEntBP", "FANN", "ratio");
   for (const Topologia& t : kTopologias) {
-    double nuestra = reporte.Tasas[std::string("RedNeuEntBP/") + t.nombre];
+    auto medida = reporte.Tasas.find(std::string("RedNeuEntBP/") + t.nombre);
+    if (medida == reporte.Tasas.end()) continue;  // left out by a filter
+    double nuestra = medida->second;
 #if RN_CON_FANN
     double fann = reporte.Tasas[std::string("FANN/") + t.nombre];
     std::printf("%-12s %16.4g %16.4g %8.2f\n", t.nombre, nuestra, fann,

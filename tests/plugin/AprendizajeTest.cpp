@@ -215,7 +215,7 @@ TEST(Aprendizaje, WideLayeredNetworksMatchThePlainReferenceExactly) {
   std::mt19937 g(11);
   std::uniform_real_distribution<double> peso(-0.5, 0.5);
   for (int variante = 0; variante < 3; ++variante) {
-    const std::uint16_t entradas = 7, ocultas = 14, salidas = 10;  // groups of 8, 4 and 2
+    const std::uint16_t entradas = 9, ocultas = 14, salidas = 10;  // groups of 8, 4 and 2
     std::vector<NeuronaDePrueba> neuronas;
     for (int i = 0; i < entradas; ++i) neuronas.push_back({E});
     for (int i = 0; i < ocultas; ++i) neuronas.push_back({O, peso(g), std::uint16_t(i % 3)});
