@@ -34,9 +34,29 @@ bool particionPorTipo(RedNeuEntBP& red) {
 
 }  // namespace
 
+// The host keeps its pattern sets when it loads another network and may train
+// before loading them again: a set made for the XOR network must never be read
+// past its rows by whatever network comes next, nor the other way round.
+std::string compruebaCambioDeRed(const std::string& ruta) {
+  ModuloGradel modulo;
+  float rms = 0.0f, maximo = 0.0f;
+  if (modulo.inicializaRed(RN_EXAMPLES_DIR "/xor.RED") != RedOk ||
+      modulo.inicializaPat(RN_EXAMPLES_DIR "/xor.PAT", 0) != PatOk ||
+      modulo.inicializaPat(RN_EXAMPLES_DIR "/xor.PAT", 1) != PatOk)
+    return "the XOR example does not load";
+  modulo.inicializaRed(ruta.c_str());
+  modulo.iteracion(rms, maximo);
+  modulo.errorGeneraliza();
+  modulo.inicializaRed(RN_EXAMPLES_DIR "/xor.RED");
+  modulo.iteracion(rms, maximo);
+  modulo.errorGeneraliza();
+  return {};
+}
+
 std::string compruebaCargaPlugin(std::string_view datos) {
   const std::string ruta = rutaFuzz("entrada.RED");
   if (!escribeBytes(ruta, datos)) return "cannot write the input file";
+  if (std::string fallo = compruebaCambioDeRed(ruta); !fallo.empty()) return fallo;
   ModuloGradel modulo;
   const std::uint16_t codigo = modulo.inicializaRed(ruta.c_str());
   if (codigo > RedFormatoIncompatible) return "inicializaRed answered a code outside 0 to 3";
