@@ -13,6 +13,7 @@
 #include <string>
 
 #include "EntradasGradel.h"
+#include "InteraccionGuionada.h"
 #include "PruebaQt.h"
 
 namespace {
@@ -111,6 +112,29 @@ TEST_F(BibliotecaGradelVentanas, VentanaShowsTheEntroBox) {
   EXPECT_EQ(texto, "entro");
   EXPECT_EQ(titulo, "ventana");
   EXPECT_EQ(icono, QMessageBox::Information);
+}
+
+// The library shares the platform layer with its host, so a host test's scripted
+// double answers the plug-in's dialog and box too.
+TEST_F(BibliotecaGradelVentanas, HostsScriptedInteractionAnswersTheDialogAndTheBox) {
+  plat::InteraccionGuionada guion;
+  guion.respondeDialogo(plat::RespuestaDialogo(plat::IdOk).conTexto(1900, "0.25"));
+  EXPECT_EQ(e.parametros(ventanaPrincipal.get()), 1);
+  guion.respondeDialogo(plat::RespuestaDialogo(plat::IdCancelar));
+  EXPECT_EQ(e.parametros(ventanaPrincipal.get()), 2);
+  ASSERT_EQ(guion.dialogos.size(), 2u);
+  EXPECT_EQ(guion.dialogos[0].numero, 2000);
+  EXPECT_EQ(guion.dialogos[1].textosAlAbrir.at(1900), "0.25000");
+  EXPECT_EQ(guion.dialogos[1].textosAlAbrir.at(1901), "0.90000");
+
+  guion.respondeCaja(plat::IdOk);
+  e.ventana();
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "entro");
+  EXPECT_EQ(guion.cajas[0].titulo, "ventana");
+  EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Informacion);
+  EXPECT_FALSE(guion.cajas[0].conDueno);
+  EXPECT_EQ(guion.sinGuion, 0);
 }
 
 }  // namespace
