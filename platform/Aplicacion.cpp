@@ -38,13 +38,17 @@ bool cargaTraduccionesEspanol() {
 }
 
 Aplicacion::Aplicacion(std::string nombre, int& argc, char** argv) : nombre_(std::move(nombre)) {
-  if (!QCoreApplication::instance()) new QApplication(argc, argv);
+  if (!QCoreApplication::instance()) propia_ = std::make_unique<QApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromStdString(nombre_));
   cargaTraduccionesEspanol();
   salida() = Salida{};
 }
 
-Aplicacion::~Aplicacion() { MainWindow.reset(); }
+Aplicacion::~Aplicacion() {
+  // Windows go before the Qt application they live in.
+  MainWindow.reset();
+  propia_.reset();
+}
 
 int Aplicacion::Run() {
   InitMainWindow();

@@ -7,6 +7,8 @@
 
 #include "Ventana.h"
 
+class QApplication;
+
 namespace plat {
 
 // A program derives from Aplicacion and creates its main window in InitMainWindow.
@@ -30,6 +32,8 @@ class Aplicacion {
 
  private:
   std::string nombre_;
+  // The Qt application when this object made it (tests may have made one before).
+  std::unique_ptr<QApplication> propia_;
 };
 
 // Ends the message loop with 'estado' once the current handler returns.
