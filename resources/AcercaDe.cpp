@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kAltoAcercaDe = 250;
 
-// A small layered network over a dark gradient.
+// A small layered network over a dark blue ground.
 void dibujaRed(QPainter& p, int ancho) {
   const int capas[] = {3, 4, 2};
   const int x0 = ancho / 6, paso = ancho / 3;
@@ -45,10 +45,8 @@ QImage imagenAcercaDe(int ancho, int colores) {
   QImage lienzo(ancho, kAltoAcercaDe, QImage::Format_RGB32);
   {
     QPainter p(&lienzo);
-    QLinearGradient fondo(0, 0, 0, kAltoAcercaDe);
-    fondo.setColorAt(0, QColor(0, 0, 128));
-    fondo.setColorAt(1, QColor(0, 0, 40));
-    p.fillRect(lienzo.rect(), fondo);
+    // A colour of the 16-colour palette, so the reduction leaves it whole.
+    p.fillRect(lienzo.rect(), QColor(0, 0, 128));
     p.setRenderHint(QPainter::Antialiasing);
     dibujaRed(p, ancho);
   }
