@@ -61,7 +61,8 @@ class Ventana {
   Ventana& operator=(const Ventana&) = delete;
 
   // ---- handlers ----
-  // After the window is created (or, untested by a display, when crea() runs).
+  // Runs once after the window is created (by crea(), or at once for a document window
+  // added to a frame that has no widgets).
   virtual void SetupWindow() {}
   // Repaints the window into 'dc' (already shifted by the scroll position); 'rect' is
   // the area to repaint, in the same coordinates.
@@ -70,9 +71,11 @@ class Ventana {
   virtual bool WMCommand(int id);
   // A command of the window's system menu (items added by AppendSystemMenu).
   virtual void WMSysCommand(int /*id*/) {}
-  // Mouse, in client coordinates.
+  // The left button went down at a client point.
   virtual void WMLButtonDown(Punto /*cliente*/) {}
+  // The left button came up (after a press in this window).
   virtual void WMLButtonUp(Punto /*cliente*/) {}
+  // The right button went down at a client point.
   virtual void WMRButtonDown(Punto /*cliente*/) {}
   // The pointer moved over the window; 'pantalla' is its screen position.
   virtual void WMMouseMove(Punto /*cliente*/, Punto /*pantalla*/, bool /*botonIzquierdo*/) {}
@@ -96,6 +99,7 @@ class Ventana {
   bool ejecutaComando(int id) { return WMCommand(id); }
 
   // ---- caption and menus ----
+  // The caption.
   const std::string& titulo() const { return titulo_; }
   // Changes the caption.
   void SetCaption(const std::string& titulo);
@@ -137,13 +141,15 @@ class Ventana {
   void ponTamanoCliente(int ancho, int alto);
   // Places a child window inside its parent's client area.
   void MoveWindow(int x, int y, int ancho, int alto);
-  // Client to screen coordinates and back.
+  // A client point in screen coordinates.
   Punto ClientToScreen(Punto cliente) const;
+  // A screen point in client coordinates.
   Punto ScreenToClient(Punto pantalla) const;
   // The screen position of the client origin of a window with no widget (tests).
   void ponOrigenPantalla(Punto origen) { origenPantalla_ = origen; }
 
   // ---- scrolling (windows with scroll bars) ----
+  // The scroll state.
   Scroller& scroller() { return scroller_; }
   const Scroller& scroller() const { return scroller_; }
   // Sets pixels per unit; the position stays where the range allows. Repaints.
@@ -162,7 +168,9 @@ class Ventana {
   void KillTimer(int id);
 
   // ---- focus, state, cursor ----
+  // Gives the window the keyboard focus.
   void SetFocus();
+  // True while the window has the keyboard focus.
   bool tieneFoco() const;
   // True when the window is minimized.
   bool IsIconic() const;
@@ -172,6 +180,7 @@ class Ventana {
   // ---- life ----
   // Creates the widget (and its children's) and runs SetupWindow once.
   void crea();
+  // True once the widgets exist.
   bool creada() const { return widget_ != nullptr; }
   // Closes the window after CanClose agrees; a main window ends the application.
   // Returns true when it closed.
@@ -180,9 +189,11 @@ class Ventana {
   bool destruida() const { return destruida_; }
   // Runs after the window was destroyed (the application ends its loop here).
   std::function<void()> alDestruirse;
+  // The parent window (null for a top-level window).
   Ventana* padre() const { return padre_; }
   // This window as a frame, or null.
   virtual class VentanaMarco* comoMarco() { return nullptr; }
+  // The decoration and size it was made with.
   const EstiloVentana& estilo() const { return estilo_; }
   // The Qt widget (null before crea()); only platform code and window classes use it.
   QWidget* widget() const;

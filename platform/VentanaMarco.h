@@ -13,6 +13,7 @@ namespace plat {
 // The multiple-document frame.
 class VentanaMarco : public Ventana {
  public:
+  // A top-level frame with this caption.
   explicit VentanaMarco(std::string titulo, EstiloVentana estilo = {});
   ~VentanaMarco() override;
 
@@ -29,9 +30,11 @@ class VentanaMarco : public Ventana {
   void activaHija(Ventana& hija);
   // Closes one document window after its CanClose agrees; true when it closed.
   bool cierraHija(Ventana& hija);
-  // The window arrangements.
+  // Cascades the document windows.
   void CascadeChildren();
+  // Tiles the document windows.
   void TileChildren();
+  // Lines the minimized document windows up along the bottom of the area.
   void ArrangeIcons();
   // Closes every document window whose CanClose agrees; true when all closed.
   bool CloseChildren();
