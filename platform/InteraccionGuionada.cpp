@@ -51,12 +51,12 @@ int InteraccionGuionada::cajaMensaje(const CajaMensaje& caja) {
     cajasGuion_.pop_front();
   }
   cajas.push_back(CajaRegistrada{caja.texto, caja.titulo, caja.icono, caja.botones,
-                                 caja.dueno != nullptr, respuesta});
+                                 caja.dueno != nullptr, respuesta, caja.dueno});
   return respuesta;
 }
 
 bool InteraccionGuionada::dialogoArchivo(const PedidoArchivo& pedido, std::string& ruta) {
-  ArchivoRegistrado registro{pedido.tipo, pedido.titulo, ruta, false};
+  ArchivoRegistrado registro{pedido.tipo, pedido.titulo, ruta, false, pedido.dueno};
   if (archivosGuion_.empty()) {
     ++sinGuion;
   } else {
@@ -75,7 +75,7 @@ int InteraccionGuionada::ejecutaDialogo(Dialogo& dialogo) {
   dialogo.abre();
   DialogoRegistrado registro{dialogo.plantilla().nombre, dialogo.plantilla().numero,
                              dialogo.plantilla().titulo, dialogo.textos(), dialogo.marcas(),
-                             dialogo.selecciones(), 0};
+                             dialogo.selecciones(), 0, dialogo.padre()};
   if (dialogosGuion_.empty()) {
     ++sinGuion;
     dialogo.pulsa(IdCancelar);

@@ -24,6 +24,7 @@ struct CajaRegistrada {
   Botones botones = Botones::Ok;
   bool conDueno = false;
   int respuesta = 0;
+  const Ventana* dueno = nullptr;  // the owner window itself (null: none)
 };
 
 // A file dialog as it was opened: the path buffer it started with, and the answer.
@@ -32,6 +33,7 @@ struct ArchivoRegistrado {
   std::string titulo;
   std::string rutaInicial;
   bool aceptado = false;
+  const Ventana* dueno = nullptr;
 };
 
 // How the test answers one modal dialog: texts typed, boxes clicked to the given mark,
@@ -64,6 +66,7 @@ struct DialogoRegistrado {
   std::map<int, bool> marcasAlAbrir;
   std::map<int, int> seleccionesAlAbrir;
   int codigo = 0;
+  const Ventana* padre = nullptr;
 };
 
 // The scripted double.

@@ -27,6 +27,7 @@ TEST(InteraccionGuionada, AnswersBoxesInOrderAndRecordsThem) {
   EXPECT_EQ(guion.cajas[0].titulo, "Error...");
   EXPECT_EQ(guion.cajas[0].botones, Botones::ReintentarCancelar);
   EXPECT_TRUE(guion.cajas[0].conDueno);
+  EXPECT_EQ(guion.cajas[0].dueno, &dueno);
   EXPECT_EQ(guion.cajas[1].icono, Icono::Informacion);
   EXPECT_FALSE(guion.cajas[1].conDueno);
   EXPECT_EQ(guion.sinGuion, 0);
