@@ -2,39 +2,10 @@
 // counted while iterations run.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "ContadorAsignaciones.h"
 #include "RedDePrueba.h"
-
-namespace {
-std::atomic<long> asignaciones{0};
-}  // namespace
-
-// Every ordinary form is replaced, so that each allocation and its release meet
-// the same allocator.
-namespace {
-void* cuenta(std::size_t n) {
-  ++asignaciones;
-  return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-  if (void* p = cuenta(n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return cuenta(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return cuenta(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,16 +24,16 @@ TEST(Asignaciones, TrainingIterationsAllocateNothing) {
   const std::vector<float> filas = {0, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 0.5f};
   float rms = 0, max = 0;
 
-  long antes = asignaciones;
+  long antes = asignacionesHechas();
   for (int it = 0; it < 5; ++it) red.iteracion(filas.data(), 3, 4, rms, max);
-  EXPECT_EQ(asignaciones - antes, 0);
+  EXPECT_EQ(asignacionesHechas() - antes, 0);
 
   // Neither after a re-initialisation of the weights nor after a look at them.
   red.inicializaPesos();
   red.neurona(5).putUmbral(0.25);
-  antes = asignaciones;
+  antes = asignacionesHechas();
   red.iteracion(filas.data(), 3, 4, rms, max);
-  EXPECT_EQ(asignaciones - antes, 0);
+  EXPECT_EQ(asignacionesHechas() - antes, 0);
 }
 
 }  // namespace
