@@ -17,3 +17,6 @@ ctest --test-dir "$RN_BUILD/plain" --output-on-failure -j "$RN_JOBS"
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 rn_build asan -DRN_SANITIZE=ON -DRN_BUILD_BENCH=OFF
 ctest --test-dir "$RN_BUILD/asan" --output-on-failure -j "$RN_JOBS"
+
+echo "== libFuzzer smoke run of every fuzz target"
+bash "$RN_ROOT/scripts/fuzz.sh" smoke
