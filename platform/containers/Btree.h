@@ -2,38 +2,18 @@
 // ascending isLessThan order, lookup by order and object equality. Qt-free.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "Contenedor.h"
 
-class Btree : public Object {
+// Sorted; a vector keeps the walk cheap and the collection stays small.
+class Btree : public Contenedor<std::vector<Sortable*>> {
  public:
-  // An empty collection that owns what it holds.
-  Btree() = default;
-  // Drops every element, deleting them when the collection owns them.
-  ~Btree() override;
-  Btree(const Btree&) = delete;
-  Btree& operator=(const Btree&) = delete;
+  // Empties the btree while it is still whole, in case an element's destructor reaches back.
+  ~Btree() override { flush(); }
 
   classType isA() const override { return kClaseBtree; }
   const char* nameOf() const override { return "Btree"; }
-  hashValueType hashValue() const override { return 0; }
-  // The same elements (by identity) in the same order.
-  int isEqual(const Object& obj) const override;
-  // Applies 'accion' to every element in ascending order.
-  void forEach(iterFuncType accion, void* args) override;
-  // The first element, in ascending order, that meets 'condicion', or the no-object value.
-  Object& firstThat(condFuncType condicion, void* args) const override;
-  // The last such element, or the no-object value.
-  Object& lastThat(condFuncType condicion, void* args) const override;
-  // Each element's printed form in ascending order, each preceded by a blank.
-  void printOn(std::ostream& s) const override;
-
-  // Whether dropped elements are deleted by default.
-  bool esDueno() const { return Dueno; }
-  // Turns ownership of the elements on or off.
-  void ponDueno(bool dueno) { Dueno = dueno; }
 
   // Stores 'obj' itself after every element not greater than it.
   void add(Sortable& obj);
@@ -43,16 +23,7 @@ class Btree : public Object {
   // The stored element equal to 'clave', or the no-object value.
   Object& findMember(const Sortable& clave) const;
   bool hasMember(const Sortable& clave) const { return &findMember(clave) != &NOOBJECT; }
-  bool isEmpty() const { return Elementos.empty(); }
-  std::uint32_t getItemsInContainer() const { return static_cast<std::uint32_t>(Elementos.size()); }
-  // Removes every element, deleting them as 'como' and the ownership say.
-  void flush(Borrado como = Borrado::siEsDueno);
 
  private:
   std::vector<Sortable*>::const_iterator busca(const Sortable& clave) const;
-  bool borra(Borrado como) const;
-
-  // Sorted; a vector keeps the walk cheap and the collection stays small.
-  std::vector<Sortable*> Elementos;
-  bool Dueno = true;
 };

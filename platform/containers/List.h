@@ -2,38 +2,17 @@
 // equality, optional ownership of the elements. Qt-free.
 #pragma once
 
-#include <cstdint>
 #include <list>
 
 #include "Contenedor.h"
 
-class List : public Object {
+class List : public Contenedor<std::list<Object*>> {
  public:
-  // An empty list that owns what it holds.
-  List() = default;
-  // Drops every element, deleting them when the list owns them.
-  ~List() override;
-  List(const List&) = delete;
-  List& operator=(const List&) = delete;
+  // Empties the list while it is still whole, in case an element's destructor reaches back.
+  ~List() override { flush(); }
 
   classType isA() const override { return kClaseList; }
   const char* nameOf() const override { return "List"; }
-  hashValueType hashValue() const override { return 0; }
-  // The same elements (by identity) in the same order.
-  int isEqual(const Object& obj) const override;
-  // Applies 'accion' to every element from head to tail.
-  void forEach(iterFuncType accion, void* args) override;
-  // The first element, from the head, that meets 'condicion', or the no-object value.
-  Object& firstThat(condFuncType condicion, void* args) const override;
-  // The last such element, or the no-object value.
-  Object& lastThat(condFuncType condicion, void* args) const override;
-  // Each element's printed form, each preceded by a blank.
-  void printOn(std::ostream& s) const override;
-
-  // Whether dropped elements are deleted by default.
-  bool esDueno() const { return Dueno; }
-  // Turns ownership of the elements on or off.
-  void ponDueno(bool dueno) { Dueno = dueno; }
 
   // Inserts 'obj' itself (not a copy) at the head.
   void add(Object& obj);
@@ -48,17 +27,9 @@ class List : public Object {
   bool hasMember(const Object& obj) const { return &findMember(obj) != &NOOBJECT; }
   // The head element, or the no-object value.
   Object& peekHead() const;
-  bool isEmpty() const { return Elementos.empty(); }
-  std::uint32_t getItemsInContainer() const { return static_cast<std::uint32_t>(Elementos.size()); }
-  // Removes every element, deleting them as 'como' and the ownership say.
-  void flush(Borrado como = Borrado::siEsDueno);
 
  private:
   friend class ListIterator;
-  bool borra(Borrado como) const;
-
-  std::list<Object*> Elementos;
-  bool Dueno = true;
 };
 
 // Walks a list from head to tail. The list must not change while it is walked.
