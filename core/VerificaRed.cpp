@@ -9,6 +9,39 @@ bool celdaValida(PosGrilla p) {
   return p.X >= 0 && p.X < kLadoGrilla && p.Y >= 0 && p.Y < kLadoGrilla;
 }
 
+// Hands each record to the check and on to the real target.
+class CopiaVerificada : public RedNeu {
+ public:
+  CopiaVerificada(RedNeu& destino, std::uint16_t anunciadas)
+      : Destino(destino), Verificador(anunciadas) {}
+  void copiar(RedNeu&) override {}
+  std::uint16_t add(const Neurona& n) override {
+    Verificador.add(n);
+    return Destino.add(n);
+  }
+  std::int16_t add(const Conexion& c) override {
+    Verificador.add(c);
+    return Destino.add(c);
+  }
+  std::uint16_t numNeuronas() override { return Verificador.numNeuronas(); }
+  std::uint16_t numConexiones() override { return Verificador.numConexiones(); }
+  bool correcta() const { return Verificador.correcta(); }
+
+ private:
+  RedNeu& Destino;
+  VerificadorRed Verificador;
+};
+
+// A target that keeps nothing, for a check on its own.
+class Descarte : public RedNeu {
+ public:
+  void copiar(RedNeu&) override {}
+  std::uint16_t add(const Neurona&) override { return 1; }
+  std::int16_t add(const Conexion&) override { return 1; }
+  std::uint16_t numNeuronas() override { return 0; }
+  std::uint16_t numConexiones() override { return 0; }
+};
+
 }  // namespace
 
 std::uint16_t VerificadorRed::add(const Neurona& origen) {
@@ -25,11 +58,16 @@ std::int16_t VerificadorRed::add(const Conexion& origen) {
   return 1;
 }
 
+bool copiaVerificada(RedNeuDisco& archivo, RedNeu& destino) {
+  if (!archivo.getAbierto()) return false;
+  CopiaVerificada copia(destino, archivo.numNeuronas());
+  archivo.copiar(copia);
+  return archivo.getCompleto() && copia.correcta() &&
+         copia.numNeuronas() == archivo.numNeuronas();
+}
+
 bool redBienFormada(const char* arch) {
   RedNeuDisco archivo(arch, RedNeuDisco::entrada, 0);
-  if (!archivo.getAbierto()) return false;
-  VerificadorRed verificador(archivo.numNeuronas());
-  archivo.copiar(verificador);
-  return archivo.getCompleto() && verificador.correcta() &&
-         verificador.numNeuronas() == archivo.numNeuronas();
+  Descarte descarte;
+  return copiaVerificada(archivo, descarte);
 }

@@ -27,6 +27,14 @@ class VerificadorRed : public RedNeu {
   bool Correcta = true;
 };
 
+class RedNeuDisco;
+
+// Reads the open network file 'archivo' into 'destino' in one pass, checking each
+// record on its way, so that the check judges exactly what the target received.
+// True when the file held every record its header announces and all of them
+// passed VerificadorRed; otherwise 'destino' holds records it must not be trusted with.
+bool copiaVerificada(RedNeuDisco& archivo, RedNeu& destino);
+
 // True when 'arch' opens as a network file, holds every record its header
 // announces, and those records pass VerificadorRed.
 bool redBienFormada(const char* arch);

@@ -5,34 +5,6 @@
 #include "VerificaRed.h"
 #include "Vexdraco.h"
 
-namespace {
-
-// Feeds the network and the well-formedness check from one read of the file, so
-// that the check judges exactly the records the network received.
-class CopiaVerificada : public RedNeu {
- public:
-  CopiaVerificada(RedNeu& destino, std::uint16_t anunciadas)
-      : Destino(destino), Verificador(anunciadas) {}
-  void copiar(RedNeu&) override {}
-  std::uint16_t add(const Neurona& n) override {
-    Verificador.add(n);
-    return Destino.add(n);
-  }
-  std::int16_t add(const Conexion& c) override {
-    Verificador.add(c);
-    return Destino.add(c);
-  }
-  std::uint16_t numNeuronas() override { return Verificador.numNeuronas(); }
-  std::uint16_t numConexiones() override { return Verificador.numConexiones(); }
-  bool correcta() const { return Verificador.correcta(); }
-
- private:
-  RedNeu& Destino;
-  VerificadorRed Verificador;
-};
-
-}  // namespace
-
 std::uint16_t ModuloGradel::inicializaRed(const char* archivo) {
   RedNeuDisco disco(archivo, RedNeuDisco::entrada, 0);
   if (!disco.getAbierto()) return RedFormatoIncompatible;
@@ -47,10 +19,7 @@ std::uint16_t ModuloGradel::inicializaRed(const char* archivo) {
   if (!nueva || nueva->putMaxNeuronas(disco.numNeuronas()) != 0 ||
       nueva->putMaxConexiones(disco.numConexiones()) != 0)
     return sinRed(RedSinMemoria);
-  CopiaVerificada copia(*nueva, disco.numNeuronas());
-  disco.copiar(copia);
-  if (!disco.getCompleto() || !copia.correcta() || copia.numNeuronas() != disco.numNeuronas())
-    return RedFormatoIncompatible;
+  if (!copiaVerificada(disco, *nueva)) return RedFormatoIncompatible;
   if (nueva->ordena() != 0) return sinRed(RedNoMulticapa);
   Red = std::move(nueva);
   RedCargada = 1;

@@ -10,35 +10,13 @@
 #include <vector>
 
 #include "PATRONES.h"
+#include "RedEnMemoria.h"
 #include "RedNeu.h"
 #include "Vexdraco.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Holds a network in memory and hands it on, as the programs' networks do.
-class RedVector : public RedNeu {
- public:
-  void copiar(RedNeu& destino) override {
-    for (const Neurona& n : Neuronas) destino.add(n);
-    for (const Conexion& c : Conexiones) destino.add(c);
-  }
-  std::uint16_t add(const Neurona& n) override {
-    Neuronas.push_back(n);
-    return 1;
-  }
-  std::int16_t add(const Conexion& c) override {
-    Conexiones.push_back(c);
-    return 1;
-  }
-  std::uint16_t numNeuronas() override { return static_cast<std::uint16_t>(Neuronas.size()); }
-  std::uint16_t numConexiones() override {
-    return static_cast<std::uint16_t>(Conexiones.size());
-  }
-  std::vector<Neurona> Neuronas;
-  std::vector<Conexion> Conexiones;
-};
 
 // A target that only counts, so reading is measured without storing.
 class Cuenta : public RedNeu {
@@ -54,8 +32,8 @@ class Cuenta : public RedNeu {
 constexpr int kMaximo = 65535;
 
 // Every field in use, with thresholds and weights of six significant digits.
-RedVector redMaxima() {
-  RedVector r;
+RedEnMemoria redMaxima() {
+  RedEnMemoria r;
   r.Neuronas.reserve(kMaximo);
   r.Conexiones.reserve(kMaximo);
   for (int i = 1; i <= kMaximo; ++i) {
@@ -86,7 +64,7 @@ fs::path rutaTemporal(const std::string& nombre) {
 }
 
 void BM_EscribeRedMaxima(benchmark::State& estado) {
-  RedVector red = redMaxima();
+  RedEnMemoria red = redMaxima();
   const fs::path ruta = rutaTemporal("maxima.RED");
   for (auto _ : estado)
     if (!guardaRed(red, ruta.c_str(), kCuentaPlugin)) estado.SkipWithError("save failed");
@@ -96,7 +74,7 @@ void BM_EscribeRedMaxima(benchmark::State& estado) {
 
 void BM_FormateaRedMaxima(benchmark::State& estado) {
   // The text forms alone, without the file: what the writer costs above the disk.
-  RedVector red = redMaxima();
+  RedEnMemoria red = redMaxima();
   std::int64_t bytes = 0;
   for (auto _ : estado) {
     std::ostringstream s;
@@ -109,7 +87,7 @@ void BM_FormateaRedMaxima(benchmark::State& estado) {
 }
 
 void BM_LeeRedMaxima(benchmark::State& estado) {
-  RedVector red = redMaxima();
+  RedEnMemoria red = redMaxima();
   const fs::path ruta = rutaTemporal("maxima_lee.RED");
   if (!guardaRed(red, ruta.c_str(), kCuentaPlugin)) estado.SkipWithError("save failed");
   for (auto _ : estado) {

@@ -1,5 +1,6 @@
-// A plain in-memory network for the tests: keeps every record it is handed, in
-// order, and hands them back the same way.
+// A network held as plain records in memory: keeps every record it is handed, in
+// order, and hands them back the same way. Tests, benchmarks and tools build
+// networks with it.
 #pragma once
 
 #include <cstdint>
