@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: a plain build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Safe to run again.
+# Builds everything and runs every test twice, a plain build and one under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short libFuzzer run of
+# every fuzz target. Safe to run again.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 rn_ensure_packages
@@ -12,11 +13,16 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== plain build"
 rn_build plain
-ctest --test-dir "$RN_BUILD/plain" --output-on-failure -j "$RN_JOBS"
+ctest --test-dir "$RN_BUILD/plain" --output-on-failure -j "$RN_JOBS" | tee "$RN_BUILD/plain/ctest.log"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 rn_build asan -DRN_SANITIZE=ON -DRN_BUILD_BENCH=OFF
-ctest --test-dir "$RN_BUILD/asan" --output-on-failure -j "$RN_JOBS"
+ctest --test-dir "$RN_BUILD/asan" --output-on-failure -j "$RN_JOBS" | tee "$RN_BUILD/asan/ctest.log"
 
 echo "== libFuzzer smoke run of every fuzz target"
 bash "$RN_ROOT/scripts/fuzz.sh" smoke
+
+# One closing line for both suites, after the fuzz run's own output.
+awk '/tests passed, .* tests failed out of/ { total += $NF; failed += $4 }
+     END { printf "ctest: %d passed, %d failed\n", total - failed, failed }' \
+  "$RN_BUILD/plain/ctest.log" "$RN_BUILD/asan/ctest.log"
