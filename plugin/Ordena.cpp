@@ -16,6 +16,7 @@ int RedNeuEntBP::ordena() {
   entradasAlFrente(iden.data());
   salidasAlFondo(iden.data());
   if (ordenaOcultas(iden.data()) != 0) return 1;
+  if (quedaFuenteTardia(iden.data())) return 1;
   ordenaSalientes(iden.data());
   renumera(iden.data());
   // Sizing the flat state here keeps the first training iteration free of
@@ -91,6 +92,16 @@ int RedNeuEntBP::ordenaOcultas(std::uint16_t* iden) {
     }
   }
   return 0;
+}
+
+bool RedNeuEntBP::quedaFuenteTardia(const std::uint16_t* iden) const {
+  // Pulling an output forward to feed a hidden neuron sends that hidden neuron
+  // behind the outputs, where the hidden order never looks at it again. When it
+  // is fed from its own position or later (itself, or a cycle through it), a
+  // forward sweep cannot evaluate it: the network is not a layered one.
+  for (std::uint16_t p = primeraSalida(); p < NumNeuronas; ++p)
+    if (Neuronas[p].getTipo() != NeuSalida && verifica(p, iden) != kSinFuente) return true;
+  return false;
 }
 
 void RedNeuEntBP::ordenaSalientes(const std::uint16_t* iden) {

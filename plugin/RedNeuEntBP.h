@@ -112,6 +112,8 @@ class RedNeuEntBP : public RedNeu {
   void entradasAlFrente(std::uint16_t* iden);
   void salidasAlFondo(std::uint16_t* iden);
   int ordenaOcultas(std::uint16_t* iden);
+  // True when a neuron left behind the outputs is fed from its own position or later.
+  bool quedaFuenteTardia(const std::uint16_t* iden) const;
   void ordenaSalientes(const std::uint16_t* iden);
   void renumera(const std::uint16_t* iden);
   bool extremosValidos() const;

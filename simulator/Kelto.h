@@ -154,6 +154,8 @@ class RedNeuSimBP : public RedNeuSim {
   // Pulls sources forward so that every hidden neuron follows its sources; false
   // on a cycle.
   bool ordenaOcultas(std::uint16_t* iden);
+  // True when a neuron left behind the outputs is fed from its own position or later.
+  bool quedaFuenteTardia(const std::uint16_t* iden);
   // Exchanges two neurons and records their new positions.
   void intercambiaYRegistra(std::uint16_t a, std::uint16_t b, std::uint16_t* iden);
 };

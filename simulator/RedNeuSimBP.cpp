@@ -38,6 +38,16 @@ bool RedNeuSimBP::ordenaOcultas(std::uint16_t* iden) {
   return true;
 }
 
+bool RedNeuSimBP::quedaFuenteTardia(const std::uint16_t* iden) {
+  // Pulling an output forward to feed a hidden neuron sends that hidden neuron
+  // behind the outputs, where the hidden order never looks at it again. When it
+  // is fed from its own position or later (itself, or a cycle through it), one
+  // forward pass cannot evaluate it: the network is not a feed-forward one.
+  for (std::uint16_t p = static_cast<std::uint16_t>(NumNeuronas - NumSalidas); p < NumNeuronas; ++p)
+    if (Neuronas[p].getTipo() != NeuSalida && verifica(p, iden) != 0xFFFF) return true;
+  return false;
+}
+
 std::uint16_t RedNeuSimBP::ordena() {
   if (!numeracionValida()) return 1;
   rangosEntrada();
@@ -46,6 +56,7 @@ std::uint16_t RedNeuSimBP::ordena() {
   NumEntradas = NumSalidas = 0;
   separaEntradasYSalidas(iden.data());
   if (NumEntradas + NumSalidas < NumNeuronas && !ordenaOcultas(iden.data())) return 1;
+  if (quedaFuenteTardia(iden.data())) return 1;
   for (std::uint16_t p = 0; p < NumNeuronas; ++p) {
     NeuronaSim& n = Neuronas[p];
     n.putID(static_cast<std::uint16_t>(iden[n.getID()] + 1));

@@ -78,10 +78,9 @@ std::string compruebaCargaPlugin(std::string_view datos) {
   }
 
   // What the plug-in saves, it loads again as the same shape of network. When an
-  // output feeds a hidden neuron, ordering swaps a hidden neuron into the outputs'
-  // range, where it is never examined; a cycle through it then passes the first
-  // load and is only seen on the reload. Such a network is no layered one, so
-  // for it a refusal as not layered is all that can be asked.
+  // output feeds a hidden neuron, ordering pulls that output into the hidden
+  // range; the saved copy then orders differently on its reload and may be
+  // refused there as not layered, which is all that can be asked of it.
   const std::string copia = rutaFuzz("entrenada.RED");
   modulo.salvar(copia.c_str());
   ModuloGradel otro;

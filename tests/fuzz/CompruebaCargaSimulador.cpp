@@ -31,9 +31,9 @@ std::string compruebaGrilla(RedNeuSim& red) {
 }
 
 // Inputs first and outputs last, as a feed-forward network orders (a general one
-// has neither counted). When an output feeds a hidden neuron, ordering swaps a
-// hidden neuron into the outputs' range, where it is never examined: a cycle
-// through it passes this load and is only seen when the saved copy is ordered.
+// has neither counted). When an output feeds a hidden neuron, ordering pulls
+// that output into the hidden range; the saved copy then orders differently and
+// may be refused as not feed-forward when it is loaded again.
 bool particionPorTipo(RedNeuSim& red) {
   const std::uint16_t n = red.numNeuronas();
   if (red.getNumEntradas() == 0 && red.getNumSalidas() == 0) return true;

@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 3, 2, 4}},
         CasoOrden{"HiddenCycle", {{E}, {O}, {O}, {S}}, {{1, 2}, {2, 3}, {3, 2}, {3, 4}}, 1, {}},
         CasoOrden{"HiddenSelfConnection", {{E}, {O}, {S}}, {{1, 2}, {2, 2}, {2, 3}}, 1, {}},
+        // The output pulled in to feed the hidden neuron sends it behind the
+        // outputs; its self-connection must still be refused.
+        CasoOrden{"SelfConnectionOnHiddenSentBehindOutputs",
+                  {{E}, {O}, {S}, {S}},
+                  {{1, 2}, {3, 2}, {2, 2}, {2, 4}},
+                  1,
+                  {}},
         CasoOrden{"ConnectionEndOutsideNetwork", {{E}, {S}}, {{1, 3}}, 1, {}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 

@@ -107,6 +107,12 @@ TEST(RedNeuSimBP, RefusesCyclesThatTheGeneralNetworkAccepts) {
       {"three hidden in a ring",
        registros({neurona(1, NeuOculta), neurona(2, NeuOculta), neurona(3, NeuOculta)},
                  {conexion(1, 2, 1.0), conexion(2, 3, 1.0), conexion(3, 1, 1.0)})},
+      // Output 3 pulled in to feed hidden 2 sends hidden 2 behind the outputs.
+      {"self-connected hidden sent behind the outputs",
+       registros({neurona(1, NeuEntrada), neurona(2, NeuOculta), neurona(3, NeuSalida),
+                  neurona(4, NeuSalida)},
+                 {conexion(1, 2, 1.0), conexion(3, 2, 1.0), conexion(2, 2, 0.5),
+                  conexion(2, 4, 1.0)})},
   };
   for (const auto& caso : casos) {
     EXPECT_EQ(llena<RedNeuSimBP>(caso.registros)->ordena(), 1) << caso.nombre;
