@@ -26,9 +26,15 @@ rn_ensure_packages() {
   fi
 }
 
-# rn_build SUBDIR [cmake options...]: configures (once) and builds build/SUBDIR.
-rn_build() {
+# rn_configure SUBDIR [cmake options...]: configures build/SUBDIR. Options not
+# given keep the defaults, so the run and test commands share build/plain.
+rn_configure() {
   local dir="$RN_BUILD/$1"; shift
   cmake -S "$RN_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$RN_JOBS"
+}
+
+# rn_build SUBDIR [cmake options...]: configures and builds all of build/SUBDIR.
+rn_build() {
+  rn_configure "$@"
+  cmake --build "$RN_BUILD/$1" -j "$RN_JOBS"
 }

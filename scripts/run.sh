@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
-# Builds the toolkit and starts one of its programs: scripts/run.sh [Vexdra|Murvo|Kelto].
+# Builds the toolkit and starts one of its programs: scripts/run.sh [Murvo|Kelto].
 # Without a name it lists the programs and asks which one to start.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 rn_ensure_packages
-rn_build plain -DRN_BUILD_TESTS=OFF
+rn_configure plain -DRN_SANITIZE=OFF
+# The programs, the plug-in and the custom controls; the tests are the test command's.
+cmake --build "$RN_BUILD/plain" -j "$RN_JOBS" --target Murvo Kelto Gradel controles
 
 bin="$RN_BUILD/plain/bin"
 programs=()
 for p in Vexdra Murvo Kelto; do [ -x "$bin/$p" ] && programs+=("$p"); done
-if [ ${#programs[@]} -eq 0 ]; then
-  echo "Built the core library and the plug-in; no program is built yet."
-  exit 0
-fi
-
 choice=${1:-}
 if [ -z "$choice" ]; then
   echo "Programs: ${programs[*]} (the plug-in Gradel is $bin/libGradel.so)"

@@ -12,11 +12,11 @@ export LSAN_OPTIONS="suppressions=$RN_ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== plain build"
-rn_build plain
+rn_build plain -DRN_SANITIZE=OFF -DRN_BUILD_TESTS=ON
 ctest --test-dir "$RN_BUILD/plain" --output-on-failure -j "$RN_JOBS" | tee "$RN_BUILD/plain/ctest.log"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-rn_build asan -DRN_SANITIZE=ON -DRN_BUILD_BENCH=OFF
+rn_build asan -DRN_SANITIZE=ON -DRN_BUILD_TESTS=ON -DRN_BUILD_BENCH=OFF
 ctest --test-dir "$RN_BUILD/asan" --output-on-failure -j "$RN_JOBS" | tee "$RN_BUILD/asan/ctest.log"
 
 echo "== libFuzzer smoke run of every fuzz target"
