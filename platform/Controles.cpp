@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 
+#include "Aplicacion.h"
 #include "BibliotecaDinamica.h"
+#include "Interaccion.h"
 #include "ControlesQt.h"
 
 namespace plat {
@@ -53,6 +55,15 @@ void liberaControles() {
 }
 
 bool hayControles() { return estado().crea != nullptr; }
+
+int ejecutaConControles(Aplicacion& app, const char* aviso) {
+  // The warning box needs the application, which the caller made first.
+  const bool cargados = cargaControles();
+  if (!cargados) MessageBox(nullptr, aviso, "Advertencia", Icono::Exclamacion, Botones::Ok);
+  const int estadoSalida = app.Run();
+  if (cargados) liberaControles();
+  return estadoSalida;
+}
 
 QWidget* creaControlPersonalizado(TipoControl tipo, QWidget* padre, const std::string& texto) {
   if (!estado().crea) return nullptr;

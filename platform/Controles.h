@@ -12,4 +12,10 @@ void liberaControles();
 // True while it is loaded.
 bool hayControles();
 
+class Aplicacion;
+// A program's run with the custom controls: loads them, shows 'aviso' (each
+// program's own warning text) when they cannot be loaded, runs the application
+// and frees them again. Returns the application's exit status.
+int ejecutaConControles(Aplicacion& app, const char* aviso);
+
 }  // namespace plat

@@ -1,18 +1,9 @@
 // Kelto, the simulator: several copies may run at once; warns when the custom
 // controls are missing.
 #include "Controles.h"
-#include "Interaccion.h"
 #include "TApp.h"
 
 int main(int argc, char** argv) {
-  // The message box below needs the application, so it exists first.
   TApp app(argc, argv);
-  const bool controles = plat::cargaControles();
-  if (!controles) {
-    plat::MessageBox(nullptr, "Pueden faltar Controles Borland.", "Advertencia",
-                     plat::Icono::Exclamacion, plat::Botones::Ok);
-  }
-  const int estado = app.Run();
-  if (controles) plat::liberaControles();
-  return estado;
+  return plat::ejecutaConControles(app, "Pueden faltar Controles Borland.");
 }

@@ -8,26 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "RedNeu.h"
+#include "RedEnMemoria.h"
 
-class RedRegistrada : public RedNeu {
+class RedRegistrada : public RedEnMemoria {
  public:
-  void copiar(RedNeu& destino) override {
-    for (const Neurona& n : Neuronas) destino.add(n);
-    for (const Conexion& c : Conexiones) destino.add(c);
-  }
-  std::uint16_t add(const Neurona& origen) override {
-    Neuronas.push_back(origen);
-    return 1;
-  }
-  std::int16_t add(const Conexion& origen) override {
-    Conexiones.push_back(origen);
-    return 1;
-  }
-  std::uint16_t numNeuronas() override { return static_cast<std::uint16_t>(Neuronas.size()); }
-  std::uint16_t numConexiones() override {
-    return static_cast<std::uint16_t>(Conexiones.size());
-  }
   // The records' text forms, one line each, neurons first.
   std::string texto() const {
     std::ostringstream s;
@@ -51,7 +35,4 @@ class RedRegistrada : public RedNeu {
     for (const std::string& l : lineas) s << l;
     return s.str();
   }
-
-  std::vector<Neurona> Neuronas;
-  std::vector<Conexion> Conexiones;
 };
