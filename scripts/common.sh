@@ -3,7 +3,7 @@
 
 RN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 RN_BUILD="$RN_ROOT/build"
-RN_JOBS=$(nproc 2>/dev/null || echo 2)
+RN_JOBS=${RN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 RN_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev fonts-dejavu-core libfann-dev)
