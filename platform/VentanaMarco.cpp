@@ -9,6 +9,14 @@
 
 namespace plat {
 
+namespace {
+
+// The smallest default size of a document window, in pixels.
+constexpr int kAnchoMinimoDocumento = 320;
+constexpr int kAltoMinimoDocumento = 240;
+
+}  // namespace
+
 struct VentanaMarco::Qt {
   QMdiArea* area = nullptr;
 };
@@ -37,6 +45,12 @@ void VentanaMarco::alCrearWidgets() {
 void VentanaMarco::creaWidgetsHija(Ventana& hija, bool documento) {
   if (!creada()) return;
   hija.creaEn(documento ? static_cast<QWidget*>(qt_->area) : widget(), documento);
+  if (documento && (hija.estilo().ancho <= 0 || hija.estilo().alto <= 0)) {
+    // A document window the program leaves unsized opens at two thirds of the area,
+    // not at the few pixels an empty client asks for.
+    hija.widget_->exterior->resize(std::max(kAnchoMinimoDocumento, qt_->area->width() * 2 / 3),
+                                   std::max(kAltoMinimoDocumento, qt_->area->height() * 2 / 3));
+  }
   hija.widget_->exterior->show();
   if (!documento) hija.widget_->exterior->raise();
 }

@@ -60,6 +60,8 @@ inline constexpr int ID_FUNCION = 255;
 inline constexpr int ID_GRUPO = 256;
 inline constexpr int ID_GRUPO_UMBRAL = 257;
 inline constexpr int ID_REGLA = 258;
+// The connection dialog's vertical rule.
+inline constexpr int ID_REGLA_PESO = 255;
 // The context both dialogs' help buttons ask for.
 inline constexpr int kTemaDialogos = 24350;
 

@@ -61,7 +61,7 @@ bool EstadoEditor::ocupaCeldasDistintas(RedNeuDis& red) {
   return r.bien;
 }
 
-void EstadoEditor::neuronasAGrilla() { RedNeuronal->cadaNeurona(NeuronasAGrilla, this); }
+void EstadoEditor::neuronasAGrilla(RedNeuDis& red) { red.cadaNeurona(NeuronasAGrilla, this); }
 
 void EstadoEditor::grillaANeuronas() { RedNeuronal->cadaNeurona(GrillaANeuronas, this); }
 

@@ -51,7 +51,9 @@ class EstadoEditor {
 
   // ---- grid and network in step ----
   // NeuronasAGrilla on every neuron: the grid names each neuron's cell.
-  void neuronasAGrilla();
+  void neuronasAGrilla() { neuronasAGrilla(*RedNeuronal); }
+  // The same for the neurons of 'red'.
+  void neuronasAGrilla(RedNeuDis& red);
   // GrillaANeuronas on every neuron: each neuron takes the cell the grid records.
   void grillaANeuronas();
   // Renumbers the network to 1..N, registers it in the grid again and keeps the

@@ -1,0 +1,63 @@
+// The designer's main window: a multiple-document frame with the editing windows,
+// the status line, the menu bar and the commands that belong to no one window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "CompartidoVexdra.h"
+#include "VentanaMarco.h"
+
+namespace vexdra {
+
+class TMensajeWindow;
+
+class TRNMDIApp : public plat::VentanaMarco {
+ public:
+  // The frame "ZE_LormiEditor" with the menu "Menu", the status line and an empty clipboard.
+  explicit TRNMDIApp(std::string titulo);
+  ~TRNMDIApp() override;
+
+  // Grays what needs a window, resets the counters and shows the about box.
+  void SetupWindow() override;
+  // The document area above the status line, the status line at the bottom.
+  void WMSize(int ancho, int alto) override;
+  // The F1 route: a highlighted menu item with F1 down shows its help topic.
+  void WMEnterIdle(bool desdeMenu) override;
+
+  // "&Nueva": a new window with the next anonymous name.
+  void CMNuevo();
+  // "&Cargar": a network file in a new window.
+  void CMAbrirArchivo();
+  // "&Incluir Red": a network file into the block clipboard.
+  void CMEncadenar();
+  // "&Terminar": closes the frame once every window agrees.
+  void CMTerminar();
+  // "Mos&trar Conexiones": shows or hides connections in every window.
+  void CMMostrar();
+  // "&Contenido": the help file's contents topic.
+  void CMAyuda();
+  void CMCascadeChildren();
+  void CMTileChildren();
+  void CMArrangeIcons();
+  void CMCloseChildren();
+  // "&Acerca de...": the about box (dialog 24415).
+  void CMAbout();
+
+  // What the frame shares with its windows.
+  Compartido& compartido() { return comun; }
+  // The status line.
+  TMensajeWindow& Informativa() { return *comun.Informativa; }
+
+  std::int16_t contAnonimo = 0;  // the next anonymous name's counter
+
+ private:
+  void registraComandos();
+  // Registers a frame command with the menu-help rule.
+  void conAyuda(int id, std::function<void()> manejador);
+
+  Compartido comun;
+};
+
+}  // namespace vexdra
