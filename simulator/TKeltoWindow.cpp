@@ -1,5 +1,6 @@
 #include "TKeltoWindow.h"
 
+#include "AcercaDe.h"
 #include "Ayuda.h"
 #include "ComandosKelto.h"
 #include "Dialogo.h"
@@ -92,6 +93,6 @@ void TKeltoWindow::propagar() {
 void TKeltoWindow::CMAyuda() { plat::WinHelpContenido(kAyudaKelto); }
 
 void TKeltoWindow::CMAbout() {
-  plat::Dialogo acercaDe(this, recursos::plantillaAcercaDe(recursos::Programa::Kelto));
+  plat::Dialogo acercaDe(this, plat::plantillaAcercaDe(plat::Programa::Kelto));
   acercaDe.Execute();
 }

@@ -1,12 +1,12 @@
 #include "MurvorenaWindow.h"
 
+#include "AcercaDe.h"
 #include "Aplicacion.h"
 #include "Ayuda.h"
 #include "ComandosMurvo.h"
 #include "Dialogo.h"
 #include "Interaccion.h"
 #include "PasoEntrenamiento.h"
-#include "Recursos.h"
 #include "TEntrenaDialog.h"
 
 namespace {
@@ -144,6 +144,6 @@ void MurvorenaWindow::CMExit() {
 void MurvorenaWindow::CMAyuda() { plat::WinHelpContenido(kAyudaMurvo); }
 
 void MurvorenaWindow::CMAbout() {
-  plat::Dialogo acercaDe(this, recursos::plantillaAcercaDe(recursos::Programa::Murvo));
+  plat::Dialogo acercaDe(this, plat::plantillaAcercaDe(plat::Programa::Murvo));
   acercaDe.Execute();
 }
