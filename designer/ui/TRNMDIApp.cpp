@@ -10,15 +10,14 @@
 #include "Interaccion.h"
 #include "MenuVexdra.h"
 #include "NombresRed.h"
-#include "Recursos.h"
+#include "AcercaDe.h"
 #include "TMENSAJE.h"
 #include "TRNWindow.h"
-#include "Teclado.h"
 
 namespace vexdra {
 
 TRNMDIApp::TRNMDIApp(std::string titulo)
-    : plat::VentanaMarco(std::move(titulo), plat::EstiloVentana().conIcono("VEXDRAAPPICON")) {
+    : ConCompartido(), plat::VentanaMarco(std::move(titulo), plat::EstiloVentana().conIcono("VEXDRAAPPICON")) {
   SetMenu(std::make_unique<plat::Menu>(tablaMenuVexdra()));
   comun.Informativa = &static_cast<TMensajeWindow&>(agregaHija(std::make_unique<TMensajeWindow>(this)));
   registraComandos();
@@ -26,29 +25,23 @@ TRNMDIApp::TRNMDIApp(std::string titulo)
 
 TRNMDIApp::~TRNMDIApp() = default;
 
-void TRNMDIApp::conAyuda(int id, std::function<void()> manejador) {
-  enComando(id, [this, id, manejador = std::move(manejador)] {
-    if (comun.tfF1Pressed) {
-      plat::WinHelpContexto(kAyudaVexdra, static_cast<std::uint32_t>(id));
-      comun.tfF1Pressed = 0;
-      return;
-    }
-    manejador();
-  });
-}
-
 void TRNMDIApp::registraComandos() {
-  conAyuda(CM_NUEVO, [this] { CMNuevo(); });
-  conAyuda(CM_CARGAR, [this] { CMAbrirArchivo(); });
-  conAyuda(CM_INCLUIR_RED, [this] { CMEncadenar(); });
-  conAyuda(CM_TERMINAR, [this] { CMTerminar(); });
-  conAyuda(CM_AYUDA, [this] { CMAyuda(); });
-  conAyuda(CM_CASCADA, [this] { CMCascadeChildren(); });
-  conAyuda(CM_DISTRIBUIR, [this] { CMTileChildren(); });
-  conAyuda(CM_ARREGLAR_ICONOS, [this] { CMArrangeIcons(); });
-  conAyuda(CM_CERRAR_TODO, [this] { CMCloseChildren(); });
-  enComando(CM_MOSTRAR, [this] { CMMostrar(); });
-  enComando(CM_ACERCA, [this] { CMAbout(); });
+  // The frame and its windows share one menu-help flag: F1 in the frame's menu
+  // reaches the active window's command too.
+  ponAyudaComandos(kAyudaVexdra, comun.tfF1Pressed);
+  const auto con = plat::ReglaAyuda::Con;
+  enComando(CM_NUEVO, [this] { CMNuevo(); }, con);
+  enComando(CM_CARGAR, [this] { CMAbrirArchivo(); }, con);
+  enComando(CM_INCLUIR_RED, [this] { CMEncadenar(); }, con);
+  enComando(CM_TERMINAR, [this] { CMTerminar(); }, con);
+  // With F1 "&Contenido" shows its own topic 24410; chosen plainly, the contents 24411.
+  enComando(CM_AYUDA, [this] { CMAyuda(); }, con);
+  enComando(CM_CASCADA, [this] { CMCascadeChildren(); }, con);
+  enComando(CM_DISTRIBUIR, [this] { CMTileChildren(); }, con);
+  enComando(CM_ARREGLAR_ICONOS, [this] { CMArrangeIcons(); }, con);
+  enComando(CM_CERRAR_TODO, [this] { CMCloseChildren(); }, con);
+  enComando(CM_MOSTRAR, [this] { CMMostrar(); }, plat::ReglaAyuda::Sin);
+  enComando(CM_ACERCA, [this] { CMAbout(); }, plat::ReglaAyuda::Sin);
 }
 
 void TRNMDIApp::SetupWindow() {
@@ -65,14 +58,6 @@ void TRNMDIApp::WMSize(int ancho, int alto) {
   ponAreaDocumentos(plat::Rect{0, 0, ancho, std::max(0, alto - 21)});
   comun.Informativa->MoveWindow(0, alto - 20, ancho, alto);
   comun.Informativa->Invalidate();
-}
-
-void TRNMDIApp::WMEnterIdle(bool desdeMenu) {
-  comun.tfF1Pressed = 0;
-  if (desdeMenu && plat::GetKeyState(plat::Tecla::F1)) {
-    comun.tfF1Pressed = 1;
-    eligeItemResaltado();
-  }
 }
 
 void TRNMDIApp::CMNuevo() {
@@ -125,7 +110,7 @@ void TRNMDIApp::CMArrangeIcons() { ArrangeIcons(); }
 void TRNMDIApp::CMCloseChildren() { CloseChildren(); }
 
 void TRNMDIApp::CMAbout() {
-  plat::Dialogo acercaDe(this, recursos::plantillaAcercaDe(recursos::Programa::Vexdra));
+  plat::Dialogo acercaDe(this, plat::plantillaAcercaDe(plat::Programa::Vexdra));
   acercaDe.Execute();
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "CompartidoVexdra.h"
@@ -13,7 +12,13 @@ namespace vexdra {
 
 class TMensajeWindow;
 
-class TRNMDIApp : public plat::VentanaMarco {
+// Holds the shared state as a base of the frame constructed before it, so that it
+// outlives the frame's windows, which use it until they are deleted.
+struct ConCompartido {
+  Compartido comun;
+};
+
+class TRNMDIApp : private ConCompartido, public plat::VentanaMarco {
  public:
   // The frame "ZE_LormiEditor" with the menu "Menu", the status line and an empty clipboard.
   explicit TRNMDIApp(std::string titulo);
@@ -23,8 +28,6 @@ class TRNMDIApp : public plat::VentanaMarco {
   void SetupWindow() override;
   // The document area above the status line, the status line at the bottom.
   void WMSize(int ancho, int alto) override;
-  // The F1 route: a highlighted menu item with F1 down shows its help topic.
-  void WMEnterIdle(bool desdeMenu) override;
 
   // "&Nueva": a new window with the next anonymous name.
   void CMNuevo();
@@ -54,10 +57,6 @@ class TRNMDIApp : public plat::VentanaMarco {
 
  private:
   void registraComandos();
-  // Registers a frame command with the menu-help rule.
-  void conAyuda(int id, std::function<void()> manejador);
-
-  Compartido comun;
 };
 
 }  // namespace vexdra

@@ -1,6 +1,5 @@
 #include "TRNWindow.h"
 
-#include "Ayuda.h"
 #include "ComandosVexdra.h"
 #include "Interaccion.h"
 #include "ModosEditor.h"
@@ -32,17 +31,6 @@ TRNWindow::TRNWindow(plat::Ventana* padre, Compartido& compartido, std::string T
 
 TRNWindow::~TRNWindow() = default;
 
-void TRNWindow::conAyuda(int id, std::function<void()> manejador) {
-  enComando(id, [this, id, manejador = std::move(manejador)] {
-    if (comun.tfF1Pressed) {
-      plat::WinHelpContexto(kAyudaVexdra, static_cast<std::uint32_t>(id));
-      comun.tfF1Pressed = 0;
-      return;
-    }
-    manejador();
-  });
-}
-
 void TRNWindow::registraComandos() {
   struct Registro {
     int id;
@@ -69,9 +57,13 @@ void TRNWindow::registraComandos() {
       {CM_GET_SINAPSIS, &TRNWindow::CMGetSinapsis},
       {CM_PUT_SINAPSIS, &TRNWindow::CMPutSinapsis},
   };
-  for (const Registro& r : kComandos) conAyuda(r.id, [this, f = r.manejador] { (this->*f)(); });
-  conAyuda(CM_GUARDAR, [this] { CMSalvarArchivo(); });
-  conAyuda(CM_GUARDAR_COMO, [this] { CMSalvarComoArchivo(); });
+  // Every command of the menu gives way to its help topic; the zoom commands come
+  // from the system menu and have no help.
+  ponAyudaComandos(kAyudaVexdra, comun.tfF1Pressed);
+  const auto conAyuda = plat::ReglaAyuda::Con;
+  for (const Registro& r : kComandos) enComando(r.id, [this, f = r.manejador] { (this->*f)(); }, conAyuda);
+  enComando(CM_GUARDAR, [this] { CMSalvarArchivo(); }, conAyuda);
+  enComando(CM_GUARDAR_COMO, [this] { CMSalvarComoArchivo(); }, conAyuda);
 }
 
 void TRNWindow::SetupWindow() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +19,9 @@ namespace vexdra {
 
 class TRNWindow : public plat::Ventana, public EstadoEditor {
  public:
+  // The mode, not the platform's private record of a registered command.
+  using EstadoEditor::Comando;
+
   // A document window of the frame 'padre' with scroll bars of 100 x 100 pixels a
   // cell over 30 x 30 cells; 'Title' is the file name or an anonymous name.
   TRNWindow(plat::Ventana* padre, Compartido& comun, std::string Title);
@@ -117,8 +119,6 @@ class TRNWindow : public plat::Ventana, public EstadoEditor {
 
  private:
   void registraComandos();
-  // Registers a menu command of this window with the menu-help rule.
-  void conAyuda(int id, std::function<void()> manejador);
   // Sets Comando and shows the mode's text and cursor, with its further effects.
   void entraEnModo(int id);
   // Shows a text on the status line.
