@@ -3,9 +3,8 @@
 namespace vexdra {
 
 std::string nombreAnonimo(int contador) {
-  std::string cifras = std::to_string(contador);
-  if (cifras.size() == 1) cifras.insert(0, "0");
-  return "anonim" + cifras + ".red";
+  const std::string cifras = std::to_string(contador);
+  return std::string("anonim") + (cifras.size() == 1 ? "0" : "") + cifras + ".red";
 }
 
 bool esNombreArchivo(const std::string& nombre) {

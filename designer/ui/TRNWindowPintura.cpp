@@ -6,6 +6,7 @@
 
 #include "ComandosVexdra.h"
 #include "Cursor.h"
+#include "DibujoConexiones.h"
 #include "Portapapeles.h"
 #include "TMENSAJE.h"
 #include "TRNWindow.h"
@@ -15,19 +16,6 @@ namespace vexdra {
 namespace {
 
 plat::Rect rect(RectPixeles r) { return plat::Rect{r.left, r.top, r.right, r.bottom}; }
-
-// True when the box of the points, one pixel wider each way, meets 'r'.
-template <std::size_t N>
-bool toca(const std::array<PuntoPixeles, N>& puntos, const plat::Rect& r) {
-  int x0 = puntos[0].x, x1 = x0, y0 = puntos[0].y, y1 = y0;
-  for (const PuntoPixeles& p : puntos) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return x1 + 1 >= r.left && x0 - 1 < r.right && y1 + 1 >= r.top && y0 - 1 < r.bottom;
-}
 
 // The cells whose pictures may meet the span [desde, hasta) of pixels.
 std::pair<int, int> celdasEntre(int desde, int hasta, int escala) {
@@ -68,38 +56,14 @@ void TRNWindow::dibujaNeuronas(plat::Contexto& dc, const plat::Rect& r) {
 }
 
 void TRNWindow::dibujaConexiones(plat::Contexto& dc, const plat::Rect& r) {
-  // Every connection in the network's order, as the full drawing has them; one that
-  // cannot touch the repaint area leaves no pixel there and is skipped.
-  struct Pintor {
-    TRNWindow* w;
-    plat::Contexto* dc;
-    plat::Rect area;
-    plat::Pluma actual;
-  } pintor{this, &dc, r, {}};
-  const plat::Pluma anterior = dc.SelectObject(plat::Pluma{});
-  RedNeuronal->cadaConexion(
-      [](Object& o, void* arg) {
-        auto& p = *static_cast<Pintor*>(arg);
-        const auto& c = static_cast<ConexionDis&>(o);
-        const Grilla& g = *p.w->Pantalla;
-        const PosGrilla ini = g.Posiciones[c.getnFil()], fin = g.Posiciones[c.getnCol()];
-        const int escala = p.w->Escala;
-        const plat::Pluma pluma{c.getFija() == 1 ? plat::EstiloPluma::Guiones : plat::EstiloPluma::Solida, 0,
-                                c.getPeso() < 0 ? plat::Color{255, 0, 0} : plat::Color{0, 0, 255}};
-        auto traza = [&](const auto& puntos) {
-          if (!toca(puntos, p.area)) return;
-          if (!(pluma == p.actual)) {
-            p.dc->SelectObject(pluma);
-            p.actual = pluma;
-          }
-          p.dc->MoveTo(puntos[0].x, puntos[0].y);
-          for (std::size_t k = 1; k < puntos.size(); ++k) p.dc->LineTo(puntos[k].x, puntos[k].y);
-        };
-        if (c.getnFil() == c.getnCol()) traza(lazoConexion(ini, escala));
-        else traza(lineaConexion(ini, fin, escala));
-      },
-      &pintor);
-  dc.SelectObject(anterior);
+  // The lines go straight into the surface's pixels (see TrazadoLineas.h): the same
+  // pixels whatever part of the window is repainted, visiting only those inside it.
+  QImage& superficie = dc.superficie();
+  const BufferPixeles buffer{reinterpret_cast<std::uint32_t*>(superficie.bits()), superficie.width(),
+                             superficie.height(), superficie.bytesPerLine() / 4,
+                             PuntoPixeles{dc.origen().x, dc.origen().y}};
+  vexdra::dibujaConexiones(buffer, *RedNeuronal, *Pantalla, Escala,
+                           RectPixeles{r.left, r.top, r.right, r.bottom});
 }
 
 void TRNWindow::Escalar() {
@@ -133,6 +97,7 @@ void TRNWindow::CMCopiarAlClipBoard() {
   imagen.fill(Qt::white);
   {
     plat::Contexto dc(imagen);
+    dc.recorta(plat::Rect{0, 0, kLadoImagen, kLadoImagen});
     Escala = kEscalaInicial;
     Paint(dc, plat::Rect{0, 0, kLadoImagen, kLadoImagen});
     Escala = escala;

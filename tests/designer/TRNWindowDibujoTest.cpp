@@ -146,6 +146,27 @@ TEST_F(TRNWindowDibujo, ARepaintOfPartOfTheWindowDrawsWhatAFullOneDrawsThere) {
   EXPECT_EQ(w.superficie(), completa);
 }
 
+TEST_F(TRNWindowDibujo, ARepaintInSmallPiecesDrawsWhatAWholeOneDraws) {
+  TRNWindow& w = ventana(2);
+  std::vector<std::uint16_t> ids;
+  for (std::int16_t i = 0; i < 60; ++i)
+    ids.push_back(w.agregaNeurona({static_cast<std::int16_t>((i * 7) % 19), static_cast<std::int16_t>(i % 15)},
+                                  static_cast<std::uint16_t>(i % 3)));
+  for (std::uint16_t a : ids)
+    for (std::uint16_t b : ids)
+      w.RedNeuronal->add(Conexion(a, b, (a * 3 + b) % 5 < 2 ? -1.0 : 1.0, (a + 2 * b) % 6 == 0));
+  ASSERT_EQ(w.RedNeuronal->numConexiones(), 3600);
+  repinta(w);
+  const QImage entera = w.superficie().copy();
+  w.superficie().fill(Qt::black);
+  for (int y = 0; y < 800; y += 100)
+    for (int x = 0; x < 1000; x += 100) {
+      w.InvalidateRect({x, y, x + 100, y + 100});
+      w.UpdateWindow();
+    }
+  EXPECT_EQ(w.superficie(), entera);
+}
+
 TEST_F(TRNWindowDibujo, ARubberBandDrawnTwiceLeavesTheSurfaceAsItWas) {
   TRNWindow& w = ventana(2);
   w.agregaNeurona({1, 1}, NeuEntrada);

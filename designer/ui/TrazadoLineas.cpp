@@ -1,0 +1,87 @@
+#include "TrazadoLineas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vexdra {
+
+namespace {
+
+// Floor and ceiling of n / d for d > 0.
+std::int64_t piso(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+std::int64_t techo(std::int64_t n, std::int64_t d) { return -piso(-n, d); }
+
+}  // namespace
+
+void trazaLinea(const BufferPixeles& buffer, PuntoPixeles a, PuntoPixeles b, std::uint32_t color,
+                bool discontinua, const RectPixeles& recorte) {
+  // The clip in buffer pixels, within the buffer.
+  const int cx0 = std::max(recorte.left + buffer.origen.x, 0);
+  const int cy0 = std::max(recorte.top + buffer.origen.y, 0);
+  const int cx1 = std::min(recorte.right + buffer.origen.x, buffer.ancho);   // exclusive
+  const int cy1 = std::min(recorte.bottom + buffer.origen.y, buffer.alto);
+  if (cx0 >= cx1 || cy0 >= cy1) return;
+  const int ax = a.x + buffer.origen.x, ay = a.y + buffer.origen.y;
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  const bool horizontal = std::abs(dx) >= std::abs(dy);
+  // Along the longer axis 'm' (step +-1), across it 'n' with n(i) = round(i * dn / pasos).
+  const std::int64_t pasos = std::max(std::abs(dx), std::abs(dy));
+  const int m0 = horizontal ? ax : ay, n0 = horizontal ? ay : ax;
+  const int sm = (horizontal ? dx : dy) >= 0 ? 1 : -1;
+  const int sn = (horizontal ? dy : dx) >= 0 ? 1 : -1;
+  const std::int64_t dn = std::abs(horizontal ? dy : dx);
+  const int lo_m = horizontal ? cx0 : cy0, hi_m = horizontal ? cx1 : cy1;  // [lo, hi)
+  const int lo_n = horizontal ? cy0 : cx0, hi_n = horizontal ? cy1 : cx1;
+
+  // Steps whose longer-axis coordinate m0 + sm i lies in [lo_m, hi_m).
+  std::int64_t i0, i1;
+  if (sm > 0) {
+    i0 = lo_m - m0;
+    i1 = hi_m - 1 - m0;
+  } else {
+    i0 = m0 - (hi_m - 1);
+    i1 = m0 - lo_m;
+  }
+  i0 = std::max<std::int64_t>(i0, 0);
+  i1 = std::min<std::int64_t>(i1, pasos);
+  // Steps whose offset k(i) = floor((2 i dn + pasos) / (2 pasos)) across puts the
+  // pixel at n0 + sn k in [lo_n, hi_n).
+  std::int64_t k0, k1;  // the offsets allowed
+  if (sn > 0) {
+    k0 = lo_n - n0;
+    k1 = hi_n - 1 - n0;
+  } else {
+    k0 = n0 - (hi_n - 1);
+    k1 = n0 - lo_n;
+  }
+  k0 = std::max<std::int64_t>(k0, 0);
+  if (k0 > k1) return;
+  if (pasos > 0 && dn > 0) {
+    // k(i) >= k0  <=>  i >= (2 k0 pasos - pasos) / (2 dn); k(i) <= k1 likewise.
+    i0 = std::max(i0, techo(2 * k0 * pasos - pasos, 2 * dn));
+    i1 = std::min(i1, piso(2 * (k1 + 1) * pasos - pasos - 1, 2 * dn));
+  } else if (k0 > 0) {
+    return;  // the line never leaves offset 0
+  }
+  if (i0 > i1) return;
+
+  // Walk the steps i0..i1 with the numerator of k(i).
+  const std::int64_t den = 2 * std::max<std::int64_t>(pasos, 1);
+  std::int64_t num = 2 * i0 * dn + pasos;
+  std::int64_t k = num / den;
+  num -= k * den;
+  for (std::int64_t i = i0; i <= i1; ++i) {
+    if (!discontinua || i % kPeriodoGuion < kLargoGuion) {
+      const int m = m0 + sm * static_cast<int>(i), n = n0 + sn * static_cast<int>(k);
+      const int x = horizontal ? m : n, y = horizontal ? n : m;
+      buffer.datos[y * buffer.paso + x] = color;
+    }
+    num += 2 * dn;
+    if (num >= den) {
+      num -= den;
+      ++k;
+    }
+  }
+}
+
+}  // namespace vexdra
