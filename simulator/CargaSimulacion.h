@@ -20,7 +20,9 @@ enum CodigoCarga : int {
 // network only on 0.
 int construyeRedSim(RedNeu& red, int feedForw, std::unique_ptr<RedNeuSim>& resultado);
 
-// Checks the file at NA and builds its simulation network; a CodigoCarga.
+// Reads the file at NA once, checking every record on its way, into a new
+// simulation network, and orders it; a CodigoCarga. 'resultado' holds the
+// network only on CargaOk.
 int cargaRedSim(const char* NA, int feedForw, std::unique_ptr<RedNeuSim>& resultado);
 
 // Empties the grid, then writes every neuron's identifier into its cell.

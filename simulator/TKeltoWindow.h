@@ -29,7 +29,7 @@ class TKeltoWindow : public plat::Ventana {
   // The client rectangle covering the cells between corners a and b.
   virtual plat::Rect RectInvClient(PosGrilla a, PosGrilla b);
   // Loads the network file NA, asking whether to simulate it as feed-forward;
-  // 0 loaded, 1 refused (after its message).
+  // 0 loaded, 1 refused (after its message), the network loaded before then kept.
   virtual int Cargar(const std::string& NA);
   // Does nothing: the caption never changes.
   virtual void PoneTitulo() {}
