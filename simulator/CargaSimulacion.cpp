@@ -7,6 +7,8 @@
 #include "VerificaRed.h"
 #include "Vexdraco.h"
 
+namespace kelto {
+
 namespace {
 
 bool dentroDeGrilla(PosGrilla p) {
@@ -68,3 +70,5 @@ std::uint16_t neuronaEnCelda(const Grilla& grilla, RedNeuSim& red, PosGrilla cel
   std::uint16_t id = grilla.Contenido[celda.X][celda.Y];
   return id <= red.numNeuronas() ? id : 0;
 }
+
+}  // namespace kelto

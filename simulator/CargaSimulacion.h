@@ -7,6 +7,8 @@
 #include "GRILLA.h"
 #include "Kelto.h"
 
+namespace kelto {
+
 // Result codes of cargaRedSim.
 enum CodigoCarga : int {
   CargaOk = 0,
@@ -31,3 +33,5 @@ void colocaEnGrilla(RedNeuSim& red, Grilla& grilla);
 // The identifier of the neuron in 'celda', or 0 when the cell lies outside the
 // grid, is empty, or names no neuron of 'red'.
 std::uint16_t neuronaEnCelda(const Grilla& grilla, RedNeuSim& red, PosGrilla celda);
+
+}  // namespace kelto

@@ -8,6 +8,8 @@
 #include "Recursos.h"
 #include "Teclado.h"
 
+namespace kelto {
+
 namespace {
 
 plat::EstiloVentana estiloKelto() {
@@ -111,3 +113,5 @@ void TKeltoWindow::CMAbout() {
   plat::Dialogo acercaDe(this, recursos::plantillaAcercaDe(recursos::Programa::Kelto));
   acercaDe.Execute();
 }
+
+}  // namespace kelto

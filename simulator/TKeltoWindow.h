@@ -14,6 +14,8 @@
 #include "PATRONES.h"
 #include "Ventana.h"
 
+namespace kelto {
+
 class TKeltoWindow : public plat::Ventana {
  public:
   // A top-level window with scroll bars, the menu "Menu" and no network.
@@ -94,3 +96,5 @@ class TKeltoWindow : public plat::Ventana {
   void dibujaNeurona(plat::Contexto& dc, const NeuronaSim& n);
   void dibujaConexiones(plat::Contexto& dc);
 };
+
+}  // namespace kelto

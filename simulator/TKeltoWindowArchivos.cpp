@@ -11,6 +11,8 @@
 #include "SalidaPatrones.h"
 #include "TKeltoWindow.h"
 
+namespace kelto {
+
 namespace {
 
 constexpr const char* kTituloError = "Error...";
@@ -109,3 +111,5 @@ void TKeltoWindow::CMGenerar() {
   if (!escribeArchivoSeguro(ruta, programa.str()))
     avisa("No se pudo crear el archivo de salida...!!", kTituloError);
 }
+
+}  // namespace kelto

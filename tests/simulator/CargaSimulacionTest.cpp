@@ -9,6 +9,8 @@
 #include "SinPath.h"
 #include "VerificaRed.h"
 
+using namespace kelto;
+
 namespace {
 
 const char* const kCabecera = "ZE_Lormi\r\n  2   1\r\n";

@@ -18,6 +18,8 @@
 #include "TextoNumeros.h"
 #include "Vexdraco.h"
 
+using namespace kelto;
+
 namespace {
 
 constexpr std::uint16_t kEntradas = 40, kOcultas = 40, kSalidas = 3, kPatrones = 6;

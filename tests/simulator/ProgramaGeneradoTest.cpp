@@ -11,6 +11,8 @@
 #include "RedesDePrueba.h"
 #include "TextoNumeros.h"
 
+using namespace kelto;
+
 namespace {
 
 TEST(ProgramaGenerado, CompilesAndPrintsWhatKeltoComputesForXor) {

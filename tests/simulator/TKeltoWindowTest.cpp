@@ -1,6 +1,8 @@
 // The simulator window's logic: start state, loading, menus, mouse actions, help.
 #include "VentanaKelto.h"
 
+using namespace kelto;
+
 namespace {
 
 TEST(TKeltoWindowInicio, StartsEmptyWithTheAboutBoxAndTheMenu) {
