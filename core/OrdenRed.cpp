@@ -8,6 +8,19 @@ namespace {
 // No source of the neuron stands at or after it.
 constexpr std::uint16_t kSinFuenteTardia = 0xFFFF;
 
+// Calls registra(key, run) for every maximal run of entries 0..n-1 whose key,
+// clave(entry), is the same.
+template <class Clave, class Registra>
+void porTramos(std::size_t n, Clave clave, Registra registra) {
+  for (std::size_t a = 0; a < n;) {
+    const std::uint16_t valor = clave(a);
+    std::size_t fin = a;
+    while (fin < n && clave(fin) == valor) ++fin;
+    registra(valor, Tramo{static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(fin - a)});
+    a = fin;
+  }
+}
+
 }  // namespace
 
 int OrdenRed::ordena(std::span<const Neurona> neuronas, std::span<const Conexion> conexiones,
@@ -51,13 +64,9 @@ void OrdenRed::agrupaEntrantes(std::span<const Conexion> conexiones) {
     return conexiones[x].getHasta() < conexiones[y].getHasta();
   });
   EntrantesCargadas.assign(Neuronas.size(), Tramo{});
-  for (std::size_t a = 0; a < Conexiones.size();) {
-    const std::uint16_t hasta = conexiones[Conexiones[a]].getHasta();
-    std::size_t fin = a;
-    while (fin < Conexiones.size() && conexiones[Conexiones[fin]].getHasta() == hasta) ++fin;
-    EntrantesCargadas[hasta - 1] = Tramo{static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(fin - a)};
-    a = fin;
-  }
+  porTramos(
+      Conexiones.size(), [&](std::size_t k) { return conexiones[Conexiones[k]].getHasta(); },
+      [&](std::uint16_t hasta, Tramo run) { EntrantesCargadas[hasta - 1] = run; });
 }
 
 void OrdenRed::intercambia(std::uint16_t a, std::uint16_t b) {
@@ -121,7 +130,8 @@ bool OrdenRed::quedaFuenteTardia(std::span<const Neurona> neuronas,
   return false;
 }
 
-std::uint16_t OrdenRed::fuenteNoAnterior(std::uint16_t i, std::span<const Conexion> conexiones) const {
+std::uint16_t OrdenRed::fuenteNoAnterior(std::uint16_t i,
+                                         std::span<const Conexion> conexiones) const {
   const Tramo run = EntrantesCargadas[Neuronas[i]];
   for (std::uint16_t k = 0; k < run.Cuenta; ++k) {
     const std::uint16_t posicion = posicionDe(conexiones[Conexiones[run.Inicio + k]].getDesde());
@@ -137,12 +147,7 @@ void OrdenRed::agrupaSalientes(std::span<const Conexion> conexiones) {
   std::stable_sort(ConexionesHasta.begin(), ConexionesHasta.end(),
                    [&](std::uint16_t x, std::uint16_t y) { return desde(x) < desde(y); });
   Salientes.assign(Neuronas.size(), Tramo{});
-  for (std::size_t a = 0; a < ConexionesHasta.size();) {
-    const std::uint16_t fuente = desde(ConexionesHasta[a]);
-    std::size_t fin = a;
-    while (fin < ConexionesHasta.size() && desde(ConexionesHasta[fin]) == fuente) ++fin;
-    Salientes[posicionDe(fuente)] =
-        Tramo{static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(fin - a)};
-    a = fin;
-  }
+  porTramos(
+      ConexionesHasta.size(), [&](std::size_t k) { return desde(ConexionesHasta[k]); },
+      [&](std::uint16_t fuente, Tramo run) { Salientes[posicionDe(fuente)] = run; });
 }

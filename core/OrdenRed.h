@@ -23,8 +23,8 @@ enum class ModoOrden {
 };
 
 // Where ordering puts every neuron and connection of a network loaded with IDs
-// 1..N in stored order. It decides on the plain records; each network then moves
-// its own elements with the coloca operations.
+// 1..N in stored order. It decides on the plain records; ordenaArreglos then moves
+// a network's own elements accordingly.
 class OrdenRed {
  public:
   // Decides the order of the loaded records. 0 when ordered; 1 when the neurons are
@@ -51,7 +51,7 @@ class OrdenRed {
 
   std::vector<std::uint16_t> Neuronas;    // by position: the loaded index of the neuron put there
   std::vector<std::uint16_t> Conexiones;  // by place: the loaded index of the connection put there
-  std::vector<Tramo> Entrantes;           // by position: its incoming run among the placed connections
+  std::vector<Tramo> Entrantes;           // by position: its incoming run in the placed connections
   // The places of all connections grouped by their source's ID (the outgoing index).
   std::vector<std::uint16_t> ConexionesHasta;
   std::vector<Tramo> Salientes;           // by position: its outgoing run in ConexionesHasta
@@ -64,13 +64,15 @@ class OrdenRed {
   void colocaNeuronas(N* neuronas) const;
   template <class C>
   void colocaConexiones(C* conexiones) const;
-  bool numeracionValida(std::span<const Neurona> neuronas, std::span<const Conexion> conexiones) const;
+  bool numeracionValida(std::span<const Neurona> neuronas,
+                        std::span<const Conexion> conexiones) const;
   void agrupaEntrantes(std::span<const Conexion> conexiones);
   void intercambia(std::uint16_t a, std::uint16_t b);
   void entradasAlFrente(std::span<const Neurona> neuronas);
   void salidasAlFondo(std::span<const Neurona> neuronas);
   bool ordenaOcultas(std::span<const Conexion> conexiones);
-  bool quedaFuenteTardia(std::span<const Neurona> neuronas, std::span<const Conexion> conexiones) const;
+  bool quedaFuenteTardia(std::span<const Neurona> neuronas,
+                         std::span<const Conexion> conexiones) const;
   std::uint16_t fuenteNoAnterior(std::uint16_t i, std::span<const Conexion> conexiones) const;
   void agrupaSalientes(std::span<const Conexion> conexiones);
   std::uint16_t primeraSalida() const {
