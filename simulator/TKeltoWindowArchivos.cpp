@@ -26,7 +26,6 @@ bool pideArchivo(const plat::Ventana* dueno, plat::TipoArchivo tipo, const std::
 }  // namespace
 
 void TKeltoWindow::CMAbrirArchivo() {
-  if (pideAyuda(CM_CARGAR_RED)) return;
   std::string ruta = "*.RED";
   if (!pideArchivo(this, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
   // A refused file leaves the loaded network, its name and the menu as they were.
@@ -85,7 +84,6 @@ bool TKeltoWindow::pideSalida(const std::string& titulo, std::string& ruta) {
 }
 
 void TKeltoWindow::CMPropat() {
-  if (pideAyuda(CM_PROPAGAR_PATRONES)) return;
   auto* red = dynamic_cast<RedNeuSimBP*>(RedNeuronal.get());
   if (!HayRed || !FeedForw || red == nullptr) return;
   std::string ruta = "*.PAT";
@@ -102,7 +100,6 @@ void TKeltoWindow::CMPropat() {
 }
 
 void TKeltoWindow::CMGenerar() {
-  if (pideAyuda(CM_GENERAR)) return;
   if (!HayRed) return;
   std::string ruta = "*.CPP";
   if (!pideSalida("Archivo de salida código C++...", ruta)) return;

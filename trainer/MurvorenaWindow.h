@@ -43,8 +43,6 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void Paint(plat::Contexto& dc, const plat::Rect& rect) override;
   // One training step per tick.
   void WMTimer(int id) override;
-  // The F1 route: a menu item highlighted while F1 is down asks for its help.
-  void WMEnterIdle(bool desdeMenu) override;
   // True unless a trained, unsaved network should be saved and the user cancels.
   bool CanClose() override;
 
@@ -86,9 +84,8 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void dibujaMuestra(int ite);
 
  private:
+  // The commands, each with or without the help rule, and the help file they open.
   void registraComandos();
-  // With tfF1Pressed set: opens the help at 'contexto' instead of running; true then.
-  bool pideAyuda(int contexto);
   void creaTemporizador();
   void cambiaBarraDeMenu();
   void olvidaAlgoritmo();

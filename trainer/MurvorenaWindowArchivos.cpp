@@ -94,7 +94,6 @@ void MurvorenaWindow::olvidaAlgoritmo() {
 }
 
 void MurvorenaWindow::CMAbrirAlgoritmo() {
-  if (pideAyuda(CM_ALGORITMO)) return;
   std::string ruta = patronAlgoritmos();
   if (!plat::interaccion().dialogoArchivo(
           {this, plat::TipoArchivo::Abrir, "Libreria Algoritmo de Entrenamiento"}, ruta))
@@ -110,7 +109,6 @@ void MurvorenaWindow::CMAbrirAlgoritmo() {
 }
 
 void MurvorenaWindow::CMAbrirArchivo() {
-  if (pideAyuda(CM_CARGAR_RED)) return;
   if (!HayAlgoritmo) return;  // the network is read by the plug-in
   std::string ruta = "*.RED";
   if (!plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta))
@@ -142,7 +140,6 @@ void MurvorenaWindow::CMAbrirArchivo() {
 }
 
 void MurvorenaWindow::CMAbrirPatron() {
-  if (pideAyuda(CM_CARGAR_PATRONES)) return;
   if (!HayRed) return;
   std::string ruta = "*.PAT";
   if (plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Patrones"},
@@ -159,7 +156,6 @@ void MurvorenaWindow::CMAbrirPatron() {
 }
 
 void MurvorenaWindow::CMGeneraliza() {
-  if (pideAyuda(CM_GENERALIZA)) return;
   if (HayGenera) {
     HayGenera = 0;
     error3 = 0.0f;
@@ -181,7 +177,6 @@ void MurvorenaWindow::CMGeneraliza() {
 }
 
 int MurvorenaWindow::CMSalvarArchivo() {
-  if (pideAyuda(CM_GUARDAR_RED)) return plat::IdCancelar;
   if (!HayRed) return plat::IdCancelar;
   if (Nuevo) {
     NombreArchivo = "*.RED";
@@ -200,7 +195,6 @@ int MurvorenaWindow::CMSalvarArchivo() {
 }
 
 int MurvorenaWindow::CMSalvarComoArchivo() {
-  if (pideAyuda(CM_GUARDAR_COMO)) return plat::IdCancelar;
   if (!HayRed) return plat::IdCancelar;
   Nuevo = 1;
   return CMSalvarArchivo();

@@ -2,7 +2,7 @@
 // same reason as Vexdraco.cpp, and the entry point the programs' "void main()"
 // cannot be.
 #include "../../core/OrdenRed.cpp"
-#include "../../platform/containers/Object.cpp"
+#include "../../containers/Object.cpp"
 #include "../ElementosSim.cpp"
 #include "../RedNeuSim.cpp"
 #include "../RedNeuSimBP.cpp"
