@@ -5,6 +5,8 @@
 
 #include "TextosEntrenador.h"
 
+namespace murvo {
+
 namespace {
 
 // The part the dialog reads, without its leading blanks.
@@ -49,3 +51,5 @@ float leeLimiteError(std::string_view texto) {
   // Out of range keeps from_chars' untouched 0; no number at all gives 0 too.
   return r.ec == std::errc() ? valor : 0.0f;
 }
+
+}  // namespace murvo

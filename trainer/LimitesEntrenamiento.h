@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace murvo {
+
 // The record exchanged with the limits dialog.
 struct Estructura {
   std::uint16_t iter = 0;  // iteration limit
@@ -23,3 +25,5 @@ std::string textoLimiteError(float error);
 std::uint16_t leeLimiteIteraciones(std::string_view texto);
 // Edit 1903 read back: the first 8 characters as a decimal number (no number gives 0).
 float leeLimiteError(std::string_view texto);
+
+}  // namespace murvo

@@ -10,6 +10,8 @@
 #include "TEntrenaDialog.h"
 #include "Teclado.h"
 
+namespace murvo {
+
 namespace {
 
 constexpr int kTemporizador = 0;
@@ -166,3 +168,5 @@ void MurvorenaWindow::CMAbout() {
   plat::Dialogo acercaDe(this, recursos::plantillaAcercaDe(recursos::Programa::Murvo));
   acercaDe.Execute();
 }
+
+}  // namespace murvo

@@ -9,6 +9,8 @@
 #include "LibreriaAlgoritmo.h"
 #include "Ventana.h"
 
+namespace murvo {
+
 // The caption the window keeps for its whole life.
 inline constexpr const char* kTituloMurvo = "ZE-LormiEntrenador";
 // The trainer's help file.
@@ -98,3 +100,5 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;
 };
+
+}  // namespace murvo

@@ -8,6 +8,8 @@
 #include "Interaccion.h"
 #include "MurvorenaWindow.h"
 
+namespace murvo {
+
 namespace {
 
 constexpr const char* kErrorRed = "Error cargando Red";
@@ -210,3 +212,5 @@ bool MurvorenaWindow::CanClose() {
   if (!Modif) return true;
   return CMSalvarArchivo() != plat::IdCancelar;
 }
+
+}  // namespace murvo

@@ -1,5 +1,7 @@
 #include "PasoEntrenamiento.h"
 
+namespace murvo {
+
 namespace {
 
 constexpr int kCadaGeneraliza = 5;
@@ -43,3 +45,5 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   r.termino = !e.Iterando;
   return r;
 }
+
+}  // namespace murvo

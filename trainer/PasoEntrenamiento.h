@@ -7,6 +7,8 @@
 #include "EntradasAlgoritmo.h"
 #include "EstadoEntrenador.h"
 
+namespace murvo {
+
 // What a tick did and what the window must show for it.
 struct ResultadoPaso {
   bool itero = false;        // an iteration ran
@@ -19,3 +21,5 @@ struct ResultadoPaso {
 // Runs one tick over 'e' with the bound entries 'a'. Does nothing unless a network
 // and a training set are loaded and a run is in progress.
 ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a);
+
+}  // namespace murvo

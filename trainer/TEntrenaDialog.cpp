@@ -2,6 +2,8 @@
 
 #include "Interaccion.h"
 
+namespace murvo {
+
 TEntrenaDialog::TEntrenaDialog(const plat::Ventana* padre, Estructura* datos)
     : plat::Dialogo(padre, plantillaOpciones()), datos(datos) {}
 
@@ -32,3 +34,5 @@ plat::Plantilla plantillaOpciones() {
           {TipoControl::Boton, plat::IdAyuda, 100, 88, 32, 20, "Ayuda"},
       }};
 }
+
+}  // namespace murvo

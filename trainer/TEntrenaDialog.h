@@ -4,6 +4,8 @@
 #include "Dialogo.h"
 #include "LimitesEntrenamiento.h"
 
+namespace murvo {
+
 // Edits the caller's Estructura; writes it back only when accepted.
 class TEntrenaDialog : public plat::Dialogo {
  public:
@@ -25,3 +27,5 @@ class TEntrenaDialog : public plat::Dialogo {
 
 // The dialog's template, in dialog units.
 plat::Plantilla plantillaOpciones();
+
+}  // namespace murvo

@@ -7,6 +7,8 @@
 #include "LimitesEntrenamiento.h"
 #include "TextosEntrenador.h"
 
+using namespace murvo;
+
 TEST(GeometriaGraficas, ValuesMapOntoTheChartsTruncatedTowardZero) {
   EXPECT_EQ(yR(1.0f, 1.0f), 25);   // full scale: 100 pixels above the axis
   EXPECT_EQ(yR(0.0f, 1.0f), 125);

@@ -5,6 +5,8 @@
 #include "VentanaPrueba.h"
 #include "VerificaRed.h"
 
+using namespace murvo;
+
 namespace {
 
 const std::string kGradel = RN_BIN_DIR "/libGradel.so";

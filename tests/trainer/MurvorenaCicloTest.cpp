@@ -4,6 +4,8 @@
 
 #include "VentanaPrueba.h"
 
+using namespace murvo;
+
 using plat::IdCancelar;
 using plat::IdNo;
 using plat::IdReintentar;

@@ -1,6 +1,8 @@
 // Menus, plug-in binding, loading and the flag rules of the trainer's commands.
 #include "VentanaPrueba.h"
 
+using namespace murvo;
+
 using plat::IdCancelar;
 using plat::IdNo;
 using plat::IdOk;

@@ -5,6 +5,8 @@
 #include "ControlPluginFalso.h"
 #include "LibreriaAlgoritmo.h"
 
+using namespace murvo;
+
 namespace {
 
 // A trainer state ready to run with the fake plug-in bound.
