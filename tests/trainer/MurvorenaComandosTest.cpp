@@ -265,7 +265,7 @@ TEST_F(MurvorenaComandos, FlagSummary) {
 }
 
 TEST_F(MurvorenaComandos, LimitsDialogShowsAndReadsBothLimits) {
-  guion.respondeDialogo(plat::RespuestaDialogo().conTexto(1902, "abc").conTexto(1903, "0.05"));
+  guion.respondeDialogo(plat::RespuestaDialogo().conTexto(1902, "0").conTexto(1903, "0.05"));
   w->ejecutaComando(CM_LIMITES);
   ASSERT_EQ(guion.dialogos.size(), 1u);
   EXPECT_EQ(guion.dialogos[0].plantilla, "OPCIONES");
@@ -275,11 +275,39 @@ TEST_F(MurvorenaComandos, LimitsDialogShowsAndReadsBothLimits) {
   EXPECT_EQ(w->IteraMax, 0);
   EXPECT_FLOAT_EQ(w->ErrorMax, 0.05f);
   EXPECT_TRUE(w->repintePendiente());
+  EXPECT_TRUE(guion.cajas.empty());
 
   guion.respondeDialogo(plat::RespuestaDialogo(IdCancelar).conTexto(1902, "500").conTexto(1903, "0.5"));
   w->ejecutaComando(CM_LIMITES);
   EXPECT_EQ(w->IteraMax, 0);
   EXPECT_FLOAT_EQ(w->ErrorMax, 0.05f);
+}
+
+TEST_F(MurvorenaComandos, ALimitThatIsNoNumberInItsRangeIsRefusedAndTheDialogStaysOpen) {
+  struct Caso {
+    const char* iteraciones;
+    const char* error;
+    const char* texto;
+  };
+  for (Caso c : {Caso{"70000", "0.05", "Iteraciones Limite debe ser un entero de 0 a 65535...!!"},
+                 Caso{"abc", "0.05", "Iteraciones Limite debe ser un entero de 0 a 65535...!!"},
+                 Caso{"500", "0,05", "Error Limite debe ser un numero...!!"}}) {
+    guion.cajas.clear();
+    guion.dialogos.clear();
+    guion.respondeDialogo(
+        plat::RespuestaDialogo().conTexto(1902, c.iteraciones).conTexto(1903, c.error));
+    w->ejecutaComando(CM_LIMITES);
+    // OK left the dialog open: the scripted run then ends it as Cancel.
+    ASSERT_EQ(guion.dialogos.size(), 1u);
+    EXPECT_EQ(guion.dialogos[0].codigo, IdCancelar) << c.iteraciones << " " << c.error;
+    ASSERT_EQ(guion.cajas.size(), 1u);
+    EXPECT_EQ(guion.cajas[0].texto, c.texto);
+    EXPECT_EQ(guion.cajas[0].titulo, "Error en Límites");
+    EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Informacion);
+    EXPECT_EQ(guion.cajas[0].dueno, w.get());
+    EXPECT_EQ(w->IteraMax, 100);
+    EXPECT_FLOAT_EQ(w->ErrorMax, 0.1f);
+  }
 }
 
 TEST_F(MurvorenaComandos, ParametersAndWeightsGoStraightToThePlugIn) {
