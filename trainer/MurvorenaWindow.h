@@ -47,7 +47,8 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void WMTimer(int id) override;
   // The F1 route: a menu item highlighted while F1 is down asks for its help.
   void WMEnterIdle(bool desdeMenu) override;
-  // True unless a trained, unsaved network should be saved and the user cancels.
+  // Stops a run in progress; then true unless a trained, unsaved network should be
+  // saved and the user cancels.
   bool CanClose() override;
 
   // "&Algoritmo de Entrenamiento": binds a new plug-in and forgets what the old one held.

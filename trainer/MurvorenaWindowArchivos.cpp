@@ -187,9 +187,11 @@ int MurvorenaWindow::CMSalvarArchivo() {
   if (!HayRed) return plat::IdCancelar;
   if (Nuevo) {
     NombreArchivo = "*.RED";
-    if (!plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Guardar, "Guardar Red"},
-                                            NombreArchivo))
-      return plat::IdCancelar;
+    const bool aceptado = plat::interaccion().dialogoArchivo(
+        {this, plat::TipoArchivo::Guardar, "Guardar Red"}, NombreArchivo);
+    // The panel shows the name buffer, which the dialog has just rewritten.
+    Invalidate();
+    if (!aceptado) return plat::IdCancelar;
   }
   const int respuesta = plat::MessageBox(this, NombreArchivo, "Salvar Red Como",
                                          plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
@@ -209,6 +211,9 @@ int MurvorenaWindow::CMSalvarComoArchivo() {
 }
 
 bool MurvorenaWindow::CanClose() {
+  // The questions below run nested loops in which the timer goes on ticking: stop the
+  // run first, so that the network saved is the one on screen.
+  CMParar();
   if (!Modif) return true;
   return CMSalvarArchivo() != plat::IdCancelar;
 }

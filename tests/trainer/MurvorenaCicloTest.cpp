@@ -1,7 +1,9 @@
 // The timer-driven run as the window drives it, saving, closing and the timer question.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
+#include "TextosEntrenador.h"
 #include "VentanaPrueba.h"
 
 using namespace murvo;
@@ -14,6 +16,20 @@ using plat::IdSi;
 namespace {
 
 using MurvorenaCiclo = VentanaPrueba;
+
+// Scripted answers whose message boxes let the timer tick meanwhile, as the nested loop
+// of a real message box does.
+class CajasConTictac : public plat::InteraccionGuionada {
+ public:
+  explicit CajasConTictac(MurvorenaWindow& w) : w_(w) {}
+  int cajaMensaje(const plat::CajaMensaje& caja) override {
+    for (int i = 0; i < 5; ++i) w_.WMTimer(0);
+    return InteraccionGuionada::cajaMensaje(caja);
+  }
+
+ private:
+  MurvorenaWindow& w_;
+};
 
 }  // namespace
 
@@ -155,6 +171,39 @@ TEST_F(MurvorenaCiclo, ClosingAfterARunAsksOnce) {
     EXPECT_EQ(w->Modif, c.modif);
     EXPECT_EQ(falso.cuenta("salvar"), c.guardados);
   }
+}
+
+TEST_F(MurvorenaCiclo, ClosingDuringARunStopsItBeforeAsking) {
+  for (int respuesta : {IdSi, IdCancelar}) {
+    falso->reinicia();
+    preparado();
+    w->ejecutaComando(CM_ENTRENAR);
+    tictac(3);
+    {
+      CajasConTictac conTictac(*w);
+      conTictac.respondeCaja(respuesta);
+      EXPECT_EQ(w->CanClose(), respuesta == IdSi) << respuesta;
+      ASSERT_EQ(conTictac.cajas.size(), 1u);
+    }
+    // Nothing trained behind the question: "Sí" saved the network of the third iteration.
+    EXPECT_EQ(falso.cuenta("iteracion"), 3) << respuesta;
+    EXPECT_EQ(falso.cuenta("salvar"), respuesta == IdSi ? 1 : 0);
+    EXPECT_EQ(w->Iterando, 0);
+    EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+    EXPECT_TRUE(w->menuGuardado()->existe(CM_PARAR));
+  }
+}
+
+TEST_F(MurvorenaCiclo, SaveAsRepaintsThePanelWithTheNewName) {
+  const std::string ruta = rutaTemporal("nuevo-nombre.RED");
+  preparado();
+  entrena();
+  w->UpdateWindow();
+  guion.respondeArchivo(ruta);
+  guion.respondeCaja(IdSi);
+  w->ejecutaComando(CM_GUARDAR_COMO);
+  EXPECT_TRUE(w->repintePendiente());
+  EXPECT_EQ(textosPanel(*w)[3].texto, std::filesystem::path(ruta).filename().string());
 }
 
 TEST_F(MurvorenaCiclo, ACancelledSaveDialogWhileClosingKeepsTheWindowOpen) {
