@@ -117,6 +117,9 @@ void MurvorenaWindow::WMTimer(int) {
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
   if (r.repinta) Invalidate();
   if (r.termino) cambiaBarraDeMenu();
+  if (r.diverge)
+    plat::MessageBox(this, "La Red divergio: su error ya no es un numero...!!!",
+                     "Error entrenando Red", plat::Icono::Informacion, plat::Botones::Ok);
 }
 
 void MurvorenaWindow::CMEntrenar() {

@@ -43,7 +43,7 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void SetupWindow() override;
   // The full repaint: panel, chart texts, frame, axes and the current block's curves.
   void Paint(plat::Contexto& dc, const plat::Rect& rect) override;
-  // One training step per tick.
+  // One training step per tick; says so when the run ended because the network diverged.
   void WMTimer(int id) override;
   // The F1 route: a menu item highlighted while F1 is down asks for its help.
   void WMEnterIdle(bool desdeMenu) override;

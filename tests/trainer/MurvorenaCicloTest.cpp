@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "TextosEntrenador.h"
 #include "VentanaPrueba.h"
@@ -49,6 +50,24 @@ TEST_F(MurvorenaCiclo, AnErrorEqualToTheLimitStopsAfterOneIteration) {
   EXPECT_EQ(entrena(), 1);
   EXPECT_EQ(falso.cuenta("iteracion"), 1);
   EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+}
+
+TEST_F(MurvorenaCiclo, ADivergedRunStopsAndSaysSo) {
+  preparado();
+  falso->errores = {{0.4f, 0.6f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+  guion.cajas.clear();
+  EXPECT_EQ(entrena(), 2);
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "La Red divergio: su error ya no es un numero...!!!");
+  EXPECT_EQ(guion.cajas[0].titulo, "Error entrenando Red");
+  EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Informacion);
+  EXPECT_EQ(guion.cajas[0].dueno, w.get());
+  EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+  // A run that ends at its limits says nothing.
+  falso->errores = {{0.05f, 0.1f}};
+  guion.cajas.clear();
+  EXPECT_EQ(entrena(), 1);
+  EXPECT_TRUE(guion.cajas.empty());
 }
 
 TEST_F(MurvorenaCiclo, GeneralizationIsMeasuredBeforeTheIterationOfEveryFifthIndex) {
