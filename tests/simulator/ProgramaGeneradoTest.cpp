@@ -2,6 +2,8 @@
 // simulator computes for the same network and inputs.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,13 +27,16 @@ std::string lineaCompilacion(const std::string& programa) {
          carpeta + "/Kelto.cpp -o xor";
 }
 
-// Runs 'comando' in 'carpeta' with 'entrada' on standard input; its standard output.
+// Runs 'comando' in 'carpeta' with 'entrada' on standard input, expecting it to exit
+// with 'estado'; its standard output.
 std::string ejecuta(const CarpetaTemporal& carpeta, const std::string& comando,
-                    const std::string& entrada) {
+                    const std::string& entrada, int estado = EXIT_SUCCESS) {
   std::string archivoEntrada = carpeta.escribe("entrada.txt", entrada);
   std::string orden = "cd '" + carpeta.Ruta.string() + "' && " + comando + " < '" +
                       archivoEntrada + "' > salida.txt 2>&1";
-  EXPECT_EQ(std::system(orden.c_str()), 0) << orden << "\n" << leeArchivo(carpeta.ruta("salida.txt"));
+  const int espera = std::system(orden.c_str());
+  EXPECT_TRUE(WIFEXITED(espera)) << orden;
+  EXPECT_EQ(WEXITSTATUS(espera), estado) << orden << "\n" << leeArchivo(carpeta.ruta("salida.txt"));
   return leeArchivo(carpeta.ruta("salida.txt"));
 }
 
@@ -58,8 +63,22 @@ TEST(ProgramaGenerado, CompilesAndPrintsWhatKeltoComputesForXor) {
               esperado);
   }
 
-  std::filesystem::remove(carpeta.ruta("xor.RED"));
-  EXPECT_EQ(ejecuta(carpeta, "./xor", ""), "\nArchivo con formato erroneo o inexistente ...!!!\n");
+  // Every way of not loading the network prints why and ends with a nonzero status: a
+  // missing file, a file that is no network, and a network that is not feed-forward.
+  struct Caso {
+    std::string archivo;  // what xor.RED holds: an example's name, a text, or "" for no file
+    std::string salida;
+  };
+  const std::string noAbre = "\nArchivo con formato erroneo o inexistente ...!!!\n";
+  for (const Caso& c : {Caso{"", noAbre}, Caso{"ZE_Lormi\r\nbasura\r\n", noAbre},
+                        Caso{"recurrente.RED", "\n Archivo de Red Neuronal Erroneo....!!!\n"}}) {
+    std::filesystem::remove(carpeta.ruta("xor.RED"));
+    if (c.archivo == "recurrente.RED")
+      std::filesystem::copy_file(ejemplo(c.archivo.c_str()), carpeta.ruta("xor.RED"));
+    else if (!c.archivo.empty())
+      carpeta.escribe("xor.RED", c.archivo);
+    EXPECT_EQ(ejecuta(carpeta, "./xor", "", EXIT_FAILURE), c.salida) << c.archivo;
+  }
 }
 
 }  // namespace
