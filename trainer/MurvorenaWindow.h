@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "CarpetasDialogos.h"
 #include "EstadoEntrenador.h"
+#include "Interaccion.h"
 #include "LibreriaAlgoritmo.h"
 #include "Ventana.h"
 
@@ -95,11 +97,16 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void creaTemporizador();
   void cambiaBarraDeMenu();
   void olvidaAlgoritmo();
+  // Runs the file dialog 'titulo' of kind 'clase' on 'ruta' in that kind's folder, and
+  // remembers the folder of the file taken; true when the user accepted.
+  bool pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
+                   std::string& ruta);
   // The main menu, wherever it is held at the moment.
   plat::Menu* menuPrincipal();
 
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;
+  CarpetasDialogos carpetas{carpetaDeTrabajo(), carpetaAlgoritmos()};
 };
 
 }  // namespace murvo

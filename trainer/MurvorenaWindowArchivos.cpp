@@ -1,8 +1,5 @@
 // The trainer's file commands: choosing the plug-in, loading the network and the
 // pattern sets through it, saving, and the question asked on closing.
-#include <filesystem>
-#include <system_error>
-
 #include "ComandosMurvo.h"
 #include "GuardadoVerificado.h"
 #include "Interaccion.h"
@@ -14,14 +11,6 @@ namespace {
 
 constexpr const char* kErrorRed = "Error cargando Red";
 constexpr const char* kErrorPatrones = "Error en Archivo de Patrones";
-
-// The file dialog opens in the programs' folder, where the build puts the plug-ins.
-std::string patronAlgoritmos() {
-  std::error_code ec;
-  std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || programa.parent_path().empty()) return "*.so";
-  return (programa.parent_path() / "*.so").string();
-}
 
 // What the pattern loader's code means to the user; empty for success.
 std::string textoErrorPatrones(std::uint16_t codigo) {
@@ -82,6 +71,14 @@ bool MurvorenaWindow::Salvar(const std::string& NA) {
   return false;
 }
 
+bool MurvorenaWindow::pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
+                                  std::string& ruta) {
+  const bool aceptado =
+      plat::interaccion().dialogoArchivo({this, tipo, titulo, carpetas.de(clase)}, ruta);
+  if (aceptado) carpetas.anota(clase, ruta);
+  return aceptado;
+}
+
 void MurvorenaWindow::olvidaAlgoritmo() {
   HayRed = 0;
   NombreArchivo = kSinArchivo;
@@ -97,9 +94,9 @@ void MurvorenaWindow::olvidaAlgoritmo() {
 
 void MurvorenaWindow::CMAbrirAlgoritmo() {
   if (pideAyuda(CM_ALGORITMO)) return;
-  std::string ruta = patronAlgoritmos();
-  if (!plat::interaccion().dialogoArchivo(
-          {this, plat::TipoArchivo::Abrir, "Libreria Algoritmo de Entrenamiento"}, ruta))
+  std::string ruta = "*.so";
+  if (!pideArchivo(ClaseArchivo::Algoritmo, plat::TipoArchivo::Abrir,
+                   "Libreria Algoritmo de Entrenamiento", ruta))
     return;
   Modif = 0;
   NombreAlgoritmo = ruta;
@@ -115,8 +112,7 @@ void MurvorenaWindow::CMAbrirArchivo() {
   if (pideAyuda(CM_CARGAR_RED)) return;
   if (!HayAlgoritmo) return;  // the network is read by the plug-in
   std::string ruta = "*.RED";
-  if (!plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta))
-    return;
+  if (!pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
   Modif = 0;
   NombreArchivo = ruta;
   HayRed = !Cargar(NombreArchivo);
@@ -147,8 +143,7 @@ void MurvorenaWindow::CMAbrirPatron() {
   if (pideAyuda(CM_CARGAR_PATRONES)) return;
   if (!HayRed) return;
   std::string ruta = "*.PAT";
-  if (plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Patrones"},
-                                         ruta)) {
+  if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir, "Cargar Patrones", ruta)) {
     NombrePatrones = ruta;
     HayPatron = !CargarPatron(NombrePatrones);
     if (!HayPatron) NombrePatrones = kSinArchivo;
@@ -172,8 +167,8 @@ void MurvorenaWindow::CMGeneraliza() {
   }
   if (!HayPatron) return;
   std::string ruta = "*.PAT";
-  if (plat::interaccion().dialogoArchivo(
-          {this, plat::TipoArchivo::Abrir, "Patrones Error de Generalización"}, ruta)) {
+  if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir,
+                  "Patrones Error de Generalización", ruta)) {
     NombreGenera = ruta;
     HayGenera = !CargarPatronGenera(NombreGenera);
     if (!HayGenera) NombreGenera = kSinArchivo;
@@ -187,8 +182,8 @@ int MurvorenaWindow::CMSalvarArchivo() {
   if (!HayRed) return plat::IdCancelar;
   if (Nuevo) {
     NombreArchivo = "*.RED";
-    const bool aceptado = plat::interaccion().dialogoArchivo(
-        {this, plat::TipoArchivo::Guardar, "Guardar Red"}, NombreArchivo);
+    const bool aceptado =
+        pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Guardar, "Guardar Red", NombreArchivo);
     // The panel shows the name buffer, which the dialog has just rewritten.
     Invalidate();
     if (!aceptado) return plat::IdCancelar;

@@ -1,4 +1,7 @@
 // Menus, plug-in binding, loading and the flag rules of the trainer's commands.
+#include <filesystem>
+#include <functional>
+
 #include "VentanaPrueba.h"
 
 using namespace murvo;
@@ -60,14 +63,48 @@ TEST_F(MurvorenaComandos, MenuEnablingFollowsTheFlags) {
   EXPECT_EQ(w->NombreGenera, " ");
 }
 
-TEST_F(MurvorenaComandos, TheLibraryDialogLooksForSharedLibraries) {
+TEST_F(MurvorenaComandos, TheLibraryDialogLooksForSharedLibrariesInThePlugInsFolder) {
   eligeAlgoritmo();
   ASSERT_EQ(guion.archivos.size(), 1u);
   EXPECT_EQ(guion.archivos[0].titulo, "Libreria Algoritmo de Entrenamiento");
-  const std::string& inicial = guion.archivos[0].rutaInicial;
-  EXPECT_EQ(inicial.substr(inicial.size() - 4), "*.so");
+  EXPECT_EQ(guion.archivos[0].rutaInicial, "*.so");
+  // The folder of its own where the build puts the plug-ins, beside the program.
+  EXPECT_EQ(guion.archivos[0].carpeta, RN_ALGORITMOS_DIR);
   EXPECT_EQ(w->NombreAlgoritmo, kPluginFalso);
   EXPECT_EQ(w->HayAlgoritmo, 1);
+}
+
+TEST_F(MurvorenaComandos, EachKindOfFileDialogOpensWhereAFileOfItsKindWasLastTaken) {
+  const std::string trabajo = std::filesystem::current_path().string();
+  const std::string guardada = rutaTemporal("carpetas.RED");
+  const std::string carpetaGuardada = std::filesystem::path(guardada).parent_path().string();
+  struct Paso {
+    const char* que;
+    std::function<void()> abre;
+    std::string carpeta;  // where its dialog opened
+  };
+  std::vector<Paso> pasos{
+      {"plug-in", [&] { eligeAlgoritmo(); }, RN_ALGORITMOS_DIR},
+      // Not where the plug-in came from: each kind starts in the working folder.
+      {"network", [&] { cargaRed("/redes/a/xor.RED"); }, trabajo},
+      {"patterns", [&] { cargaPatrones("/redes/p/xor.PAT"); }, trabajo},
+      {"generalization", [&] { cargaGenera("/redes/g/gen.PAT"); }, "/redes/p"},
+      {"patterns again", [&] { cargaPatrones("/redes/p/xor.PAT"); }, "/redes/g"},
+      {"save as", [&] {
+         guion.respondeArchivo(guardada);
+         guion.respondeCaja(IdSi);
+         w->ejecutaComando(CM_GUARDAR_COMO);
+       }, "/redes/a"},
+      {"network again", [&] { cargaRed("/redes/b/otra.RED"); }, carpetaGuardada},
+      {"plug-in again", [&] { eligeAlgoritmo(); },
+       std::filesystem::path(kPluginFalso).parent_path().string()},
+  };
+  for (const Paso& p : pasos) {
+    guion.archivos.clear();
+    p.abre();
+    ASSERT_EQ(guion.archivos.size(), 1u) << p.que;
+    EXPECT_EQ(guion.archivos[0].carpeta, p.carpeta) << p.que;
+  }
 }
 
 TEST_F(MurvorenaComandos, ARefusedLibraryIsReportedAndForgetsEverything) {
