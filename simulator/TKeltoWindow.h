@@ -48,8 +48,6 @@ class TKeltoWindow : public plat::Ventana {
   void WMLButtonDown(plat::Punto cliente) override;
   // Edits the output of the neuron clicked in TValor.
   void WMRButtonDown(plat::Punto cliente) override;
-  // The F1 route: a menu item highlighted while F1 is down asks for its help.
-  void WMEnterIdle(bool desdeMenu) override;
   // Releases the pictures and the pen.
   void WMDestroy() override;
 
@@ -78,9 +76,8 @@ class TKeltoWindow : public plat::Ventana {
   std::int16_t FeedForw = 0;                     // simulated as feed-forward
 
  private:
+  // The commands, each with or without the help rule, and the help file they open.
   void registraComandos();
-  // With tfF1Pressed set: opens the help at 'contexto' instead of running; true then.
-  bool pideAyuda(int contexto);
   // The cell under client point 'cliente'.
   PosGrilla celdaEn(plat::Punto cliente) const;
   // The identifier of the neuron under client point 'cliente', or 0.

@@ -25,7 +25,6 @@ bool pideArchivo(const plat::Ventana* dueno, plat::TipoArchivo tipo, const std::
 }  // namespace
 
 void TKeltoWindow::CMAbrirArchivo() {
-  if (pideAyuda(CM_CARGAR_RED)) return;
   std::string ruta = "*.RED";
   if (!pideArchivo(this, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
   NombreArchivo = ruta;
@@ -96,7 +95,6 @@ bool TKeltoWindow::pideSalida(const std::string& titulo, std::string& ruta) {
 }
 
 void TKeltoWindow::CMPropat() {
-  if (pideAyuda(CM_PROPAGAR_PATRONES)) return;
   auto* red = dynamic_cast<RedNeuSimBP*>(RedNeuronal.get());
   if (!HayRed || !FeedForw || red == nullptr) return;
   std::string ruta = "*.PAT";
@@ -113,7 +111,6 @@ void TKeltoWindow::CMPropat() {
 }
 
 void TKeltoWindow::CMGenerar() {
-  if (pideAyuda(CM_GENERAR)) return;
   if (!HayRed) return;
   std::string ruta = "*.CPP";
   if (!pideSalida("Archivo de salida código C++...", ruta)) return;

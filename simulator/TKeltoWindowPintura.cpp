@@ -72,7 +72,6 @@ void TKeltoWindow::Escalar() {
 }
 
 void TKeltoWindow::CMZoomOut() {
-  if (pideAyuda(CM_ALEJAR)) return;
   if (Escala >= 5) return;
   ++Escala;
   if (Escala == 2) GetMenu()->EnableMenuItem(CM_ACERCAR, plat::EstadoItem::Habilitado);
@@ -81,7 +80,6 @@ void TKeltoWindow::CMZoomOut() {
 }
 
 void TKeltoWindow::CMZoomIn() {
-  if (pideAyuda(CM_ACERCAR)) return;
   if (Escala <= 1) return;
   --Escala;
   if (Escala == 1) GetMenu()->EnableMenuItem(CM_ACERCAR, plat::EstadoItem::Gris);

@@ -47,8 +47,6 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void Paint(plat::Contexto& dc, const plat::Rect& rect) override;
   // One training step per tick; says so when the run ended because the network diverged.
   void WMTimer(int id) override;
-  // The F1 route: a menu item highlighted while F1 is down asks for its help.
-  void WMEnterIdle(bool desdeMenu) override;
   // Stops a run in progress; then true unless a trained, unsaved network should be
   // saved and the user cancels.
   bool CanClose() override;
@@ -91,9 +89,8 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void dibujaMuestra(int ite);
 
  private:
+  // The commands, each with or without the help rule, and the help file they open.
   void registraComandos();
-  // With tfF1Pressed set: opens the help at 'contexto' instead of running; true then.
-  bool pideAyuda(int contexto);
   void creaTemporizador();
   void cambiaBarraDeMenu();
   void olvidaAlgoritmo();

@@ -93,7 +93,6 @@ void MurvorenaWindow::olvidaAlgoritmo() {
 }
 
 void MurvorenaWindow::CMAbrirAlgoritmo() {
-  if (pideAyuda(CM_ALGORITMO)) return;
   std::string ruta = "*.so";
   if (!pideArchivo(ClaseArchivo::Algoritmo, plat::TipoArchivo::Abrir,
                    "Libreria Algoritmo de Entrenamiento", ruta))
@@ -109,7 +108,6 @@ void MurvorenaWindow::CMAbrirAlgoritmo() {
 }
 
 void MurvorenaWindow::CMAbrirArchivo() {
-  if (pideAyuda(CM_CARGAR_RED)) return;
   if (!HayAlgoritmo) return;  // the network is read by the plug-in
   std::string ruta = "*.RED";
   if (!pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
@@ -140,7 +138,6 @@ void MurvorenaWindow::CMAbrirArchivo() {
 }
 
 void MurvorenaWindow::CMAbrirPatron() {
-  if (pideAyuda(CM_CARGAR_PATRONES)) return;
   if (!HayRed) return;
   std::string ruta = "*.PAT";
   if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir, "Cargar Patrones", ruta)) {
@@ -156,7 +153,6 @@ void MurvorenaWindow::CMAbrirPatron() {
 }
 
 void MurvorenaWindow::CMGeneraliza() {
-  if (pideAyuda(CM_GENERALIZA)) return;
   if (HayGenera) {
     HayGenera = 0;
     error3 = 0.0f;
@@ -178,7 +174,6 @@ void MurvorenaWindow::CMGeneraliza() {
 }
 
 int MurvorenaWindow::CMSalvarArchivo() {
-  if (pideAyuda(CM_GUARDAR_RED)) return plat::IdCancelar;
   if (!HayRed) return plat::IdCancelar;
   if (Nuevo) {
     NombreArchivo = "*.RED";
@@ -199,7 +194,6 @@ int MurvorenaWindow::CMSalvarArchivo() {
 }
 
 int MurvorenaWindow::CMSalvarComoArchivo() {
-  if (pideAyuda(CM_GUARDAR_COMO)) return plat::IdCancelar;
   if (!HayRed) return plat::IdCancelar;
   Nuevo = 1;
   return CMSalvarArchivo();
