@@ -1,6 +1,7 @@
 // The simulation network and what it rests on, gathered into one source for the
 // same reason as Vexdraco.cpp, and the entry point the programs' "void main()"
 // cannot be, with the exit status they do not give: nonzero when no network loaded.
+#include "../../core/OrdenRed.cpp"
 #include "../../containers/Object.cpp"
 #include "../ElementosSim.cpp"
 #include "../RedNeuSim.cpp"
