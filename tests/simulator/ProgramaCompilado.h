@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,12 +22,15 @@ inline std::string lineaCompilacion(const std::string& programa) {
          carpeta + "/Kelto.cpp -o xor";
 }
 
-// Runs 'comando' in 'carpeta' with 'entrada' on standard input; its standard output.
+// Runs 'comando' in 'carpeta' with 'entrada' on standard input, expecting it to exit
+// with 'estado'; its standard output.
 inline std::string ejecuta(const CarpetaTemporal& carpeta, const std::string& comando,
-                           const std::string& entrada) {
+                           const std::string& entrada, int estado = EXIT_SUCCESS) {
   std::string archivoEntrada = carpeta.escribe("entrada.txt", entrada);
   std::string orden = "cd '" + carpeta.Ruta.string() + "' && " + comando + " < '" +
                       archivoEntrada + "' > salida.txt 2>&1";
-  EXPECT_EQ(std::system(orden.c_str()), 0) << orden << "\n" << leeArchivo(carpeta.ruta("salida.txt"));
+  const int espera = std::system(orden.c_str());
+  EXPECT_TRUE(WIFEXITED(espera)) << orden;
+  EXPECT_EQ(WEXITSTATUS(espera), estado) << orden << "\n" << leeArchivo(carpeta.ruta("salida.txt"));
   return leeArchivo(carpeta.ruta("salida.txt"));
 }

@@ -38,8 +38,22 @@ TEST(ProgramaGenerado, CompilesAndPrintsWhatKeltoComputesForXor) {
               esperado);
   }
 
-  std::filesystem::remove(carpeta.ruta("xor.RED"));
-  EXPECT_EQ(ejecuta(carpeta, "./xor", ""), "\nArchivo con formato erroneo o inexistente ...!!!\n");
+  // Every way of not loading the network prints why and ends with a nonzero status: a
+  // missing file, a file that is no network, and a network that is not feed-forward.
+  struct Caso {
+    std::string archivo;  // what xor.RED holds: an example's name, a text, or "" for no file
+    std::string salida;
+  };
+  const std::string noAbre = "\nArchivo con formato erroneo o inexistente ...!!!\n";
+  for (const Caso& c : {Caso{"", noAbre}, Caso{"ZE_Lormi\r\nbasura\r\n", noAbre},
+                        Caso{"recurrente.RED", "\n Archivo de Red Neuronal Erroneo....!!!\n"}}) {
+    std::filesystem::remove(carpeta.ruta("xor.RED"));
+    if (c.archivo == "recurrente.RED")
+      std::filesystem::copy_file(ejemplo(c.archivo.c_str()), carpeta.ruta("xor.RED"));
+    else if (!c.archivo.empty())
+      carpeta.escribe("xor.RED", c.archivo);
+    EXPECT_EQ(ejecuta(carpeta, "./xor", "", EXIT_FAILURE), c.salida) << c.archivo;
+  }
 }
 
 }  // namespace
