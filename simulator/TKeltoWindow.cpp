@@ -8,6 +8,8 @@
 #include "MenuKelto.h"
 #include "Recursos.h"
 
+namespace kelto {
+
 namespace {
 
 plat::EstiloVentana estiloKelto() {
@@ -96,3 +98,5 @@ void TKeltoWindow::CMAbout() {
   plat::Dialogo acercaDe(this, plat::plantillaAcercaDe(plat::Programa::Kelto));
   acercaDe.Execute();
 }
+
+}  // namespace kelto

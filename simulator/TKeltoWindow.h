@@ -14,6 +14,8 @@
 #include "PATRONES.h"
 #include "Ventana.h"
 
+namespace kelto {
+
 class TKeltoWindow : public plat::Ventana {
  public:
   // A top-level window with scroll bars, the menu "Menu" and no network.
@@ -29,7 +31,7 @@ class TKeltoWindow : public plat::Ventana {
   // The client rectangle covering the cells between corners a and b.
   virtual plat::Rect RectInvClient(PosGrilla a, PosGrilla b);
   // Loads the network file NA, asking whether to simulate it as feed-forward;
-  // 0 loaded, 1 refused (after its message).
+  // 0 loaded, 1 refused (after its message), the network loaded before then kept.
   virtual int Cargar(const std::string& NA);
   // Does nothing: the caption never changes.
   virtual void PoneTitulo() {}
@@ -91,3 +93,5 @@ class TKeltoWindow : public plat::Ventana {
   void dibujaNeurona(plat::Contexto& dc, const NeuronaSim& n);
   void dibujaConexiones(plat::Contexto& dc);
 };
+
+}  // namespace kelto

@@ -8,6 +8,8 @@
 #include "TKeltoWindow.h"
 #include "TValor.h"
 
+namespace kelto {
+
 namespace {
 
 plat::Rect rect(const RectKelto& r) { return plat::Rect{r.left, r.top, r.right, r.bottom}; }
@@ -133,3 +135,5 @@ void TKeltoWindow::WMRButtonDown(plat::Punto cliente) {
   TValor dialogo(this, &valor);
   if (dialogo.Execute() == plat::IdOk) RedNeuronal->cambiaSalida(id, valor);
 }
+
+}  // namespace kelto

@@ -9,6 +9,8 @@
 #include "PasoEntrenamiento.h"
 #include "TEntrenaDialog.h"
 
+namespace murvo {
+
 namespace {
 
 constexpr int kTemporizador = 0;
@@ -101,6 +103,9 @@ void MurvorenaWindow::WMTimer(int) {
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
   if (r.repinta) Invalidate();
   if (r.termino) cambiaBarraDeMenu();
+  if (r.diverge)
+    plat::MessageBox(this, "La Red divergio: su error ya no es un numero...!!!",
+                     "Error entrenando Red", plat::Icono::Informacion, plat::Botones::Ok);
 }
 
 void MurvorenaWindow::CMEntrenar() {
@@ -147,3 +152,5 @@ void MurvorenaWindow::CMAbout() {
   plat::Dialogo acercaDe(this, plat::plantillaAcercaDe(plat::Programa::Murvo));
   acercaDe.Execute();
 }
+
+}  // namespace murvo
