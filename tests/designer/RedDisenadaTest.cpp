@@ -95,7 +95,7 @@ TEST_F(RedDisenada, DesignedByMouseTrainedThroughThePluginAndRunInTheSimulator) 
 
   // ---- simulation: the trained file as a feed-forward network ----
   std::unique_ptr<RedNeuSim> sim;
-  ASSERT_EQ(cargaRedSim(entrenada.c_str(), 1, sim), CargaOk);
+  ASSERT_EQ(kelto::cargaRedSim(entrenada.c_str(), 1, sim), kelto::CargaOk);
   auto& red = static_cast<RedNeuSimBP&>(*sim);
   ASSERT_EQ(red.getNumEntradas(), 2);
   ASSERT_EQ(red.getNumSalidas(), 1);
