@@ -138,12 +138,7 @@ void EstadoEditor::modificaUnaConexion(std::uint16_t desde, std::uint16_t hasta,
   g.EnRecuadro[0] = desde;
   g.EnRecuadro[1] = hasta;
   Modif = 1;
-  plantilla.putDesde(1);
-  plantilla.putHasta(1);
-  RedMerge = std::make_unique<RedNeuDis>();
-  RedMerge->add(plantilla);
-  RedNeuronal->cadaConexion(modificaConexion, this);
-  RedMerge.reset();
+  aplicaPlantilla(plantilla);
   g.Tam = tam;
   g.EnRecuadro[0] = primero;
   g.EnRecuadro[1] = segundo;
@@ -265,6 +260,10 @@ void EstadoEditor::modificaNeuronasBloque(const Neurona& n) {
 void EstadoEditor::modificaConexionesBloque(Conexion plantilla) {
   rehaceRecuadro();
   Modif = 1;
+  aplicaPlantilla(plantilla);
+}
+
+void EstadoEditor::aplicaPlantilla(Conexion plantilla) {
   plantilla.putDesde(1);
   plantilla.putHasta(1);
   RedMerge = std::make_unique<RedNeuDis>();

@@ -132,6 +132,9 @@ class EstadoEditor {
   std::array<std::uint16_t, kCeldasGrilla> PrimerBloque{};  // the origin block's IDs
 
  private:
+  // RedMerge holds 'plantilla' as its connection (1, 1) while modificaConexion runs
+  // over every connection.
+  void aplicaPlantilla(Conexion plantilla);
   // Takes 'id' out of the remembered origin block (the neuron is gone).
   void olvidaEnOrigen(std::uint16_t id);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vexdra {
 
@@ -10,6 +11,13 @@ namespace {
 // Floor and ceiling of n / d for d > 0.
 std::int64_t piso(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 std::int64_t techo(std::int64_t n, std::int64_t d) { return -piso(-n, d); }
+
+// The steps t >= 0 for which inicio + signo t lies in [lo, hi), as [first, last].
+std::pair<std::int64_t, std::int64_t> pasosDentro(int inicio, int signo, int lo, int hi) {
+  const std::int64_t primero = signo > 0 ? lo - inicio : inicio - (hi - 1);
+  const std::int64_t ultimo = signo > 0 ? hi - 1 - inicio : inicio - lo;
+  return {std::max<std::int64_t>(primero, 0), ultimo};
+}
 
 }  // namespace
 
@@ -34,27 +42,11 @@ void trazaLinea(const BufferPixeles& buffer, PuntoPixeles a, PuntoPixeles b, std
   const int lo_n = horizontal ? cy0 : cx0, hi_n = horizontal ? cy1 : cx1;
 
   // Steps whose longer-axis coordinate m0 + sm i lies in [lo_m, hi_m).
-  std::int64_t i0, i1;
-  if (sm > 0) {
-    i0 = lo_m - m0;
-    i1 = hi_m - 1 - m0;
-  } else {
-    i0 = m0 - (hi_m - 1);
-    i1 = m0 - lo_m;
-  }
-  i0 = std::max<std::int64_t>(i0, 0);
+  auto [i0, i1] = pasosDentro(m0, sm, lo_m, hi_m);
   i1 = std::min<std::int64_t>(i1, pasos);
-  // Steps whose offset k(i) = floor((2 i dn + pasos) / (2 pasos)) across puts the
+  // Offsets k across, k(i) = floor((2 i dn + pasos) / (2 pasos)), that put the
   // pixel at n0 + sn k in [lo_n, hi_n).
-  std::int64_t k0, k1;  // the offsets allowed
-  if (sn > 0) {
-    k0 = lo_n - n0;
-    k1 = hi_n - 1 - n0;
-  } else {
-    k0 = n0 - (hi_n - 1);
-    k1 = n0 - lo_n;
-  }
-  k0 = std::max<std::int64_t>(k0, 0);
+  const auto [k0, k1] = pasosDentro(n0, sn, lo_n, hi_n);
   if (k0 > k1) return;
   if (pasos > 0 && dn > 0) {
     // k(i) >= k0  <=>  i >= (2 k0 pasos - pasos) / (2 dn); k(i) <= k1 likewise.
