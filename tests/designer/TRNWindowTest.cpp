@@ -4,6 +4,9 @@
 
 #include "Cursor.h"
 
+#include <QCoreApplication>
+#include <QMdiArea>
+
 namespace vexdra {
 namespace {
 
@@ -233,9 +236,40 @@ TEST_F(TRNWindowTest, QuittingAsksEveryModifiedWindowAndCancelKeepsTheProgram) {
 }
 
 TEST_F(TRNWindowTest, TheDocumentAreaEndsAboveTheStatusLine) {
-  m->ponTamanoCliente(400, 100);
-  EXPECT_EQ(estado().ClientToScreen({0, 0}), (plat::Punto{0, 80}));
-  EXPECT_EQ(estado().GetClientRect().ancho(), 400);
+  TRNMDIApp marco(kTituloVexdra);
+  guion.respondeDialogo(plat::RespuestaDialogo());
+  marco.crea();
+  marco.widget()->window()->show();
+  marco.ponTamanoCliente(400, 100);
+  QCoreApplication::processEvents();
+  auto* area = marco.widget()->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->geometry(), QRect(0, 0, 400, 79));
+  EXPECT_EQ(marco.Informativa().widget()->mapTo(marco.widget(), QPoint(0, 0)), QPoint(0, 80));
+  EXPECT_EQ(marco.Informativa().GetClientRect().ancho(), 400);
+}
+
+TEST_F(TRNWindowTest, TheStatusLineDrawsItsFrameSeparatorAndBothTexts) {
+  TMensajeWindow& s = estado();
+  s.ponTamanoCliente(400, 20);
+  s.putActual({12, 7});
+  s.putTexto("Seleccionando Bloque");
+  s.Invalidate();
+  s.UpdateWindow();
+  const QImage& p = s.superficie();
+  EXPECT_EQ(TMensajeWindow::textoCelda(s.Actual), "12 : 7 ");
+  EXPECT_EQ(p.pixelColor(50, 0), QColor(Qt::black)) << "the top line";
+  EXPECT_EQ(p.pixelColor(100, 15), QColor(Qt::black)) << "the separator";
+  auto tinta = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 5; y < 19; ++y)
+      for (int x = x0; x < x1; ++x) n += p.pixelColor(x, y) != QColor(Qt::white);
+    return n;
+  };
+  EXPECT_GT(tinta(20, 95), 0) << "the cell at (20, 5)";
+  EXPECT_EQ(tinta(2, 19), 0);
+  EXPECT_GT(tinta(120, 300), 0) << "the text at (120, 5)";
+  EXPECT_EQ(tinta(102, 119), 0);
 }
 
 }  // namespace
