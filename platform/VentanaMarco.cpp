@@ -44,8 +44,10 @@ VentanaMarco::VentanaMarco(std::string titulo, EstiloVentana estilo)
     : Ventana(nullptr, std::move(titulo), std::move(estilo)), qt_(std::make_unique<Qt>()) {}
 
 VentanaMarco::~VentanaMarco() {
-  // Children's widgets go before the frame's own; closed ones too.
+  // Children's widgets go before the frame's own; closed ones too. A document widget
+  // leaving the area makes it activate another one, whose window may be gone already.
   activa_ = nullptr;
+  if (qt_->area) qt_->area->blockSignals(true);
   delete qt_->barrendero;
   cerradas_.clear();
   hijasMDI_.clear();

@@ -41,6 +41,7 @@ class TRNMDIApp : private ConCompartido, public plat::VentanaMarco {
   void CMMostrar();
   // "&Contenido": the help file's contents topic.
   void CMAyuda();
+  // The "&Ventana" commands: cascade, tile, line up the icons, close all (each asked).
   void CMCascadeChildren();
   void CMTileChildren();
   void CMArrangeIcons();

@@ -84,25 +84,34 @@ class TRNWindow : public plat::Ventana, public EstadoEditor {
   int CMSalvarArchivo();
   // "Guardar C&omo": asks for a file name first.
   int CMSalvarComoArchivo();
+  // "Cor&tar": copies the selected block to the clipboard and deletes it.
   void CMCortar();
+  // "&Copiar": the selected block and its inner connections into the clipboard.
   void CMCopiar();
+  // The mode commands: each sets Comando, the status text and the mode cursor.
   void CMPegar();
   void CMMover();
   void CMSelBloque();
-  void CMConectarPrimerBloque();
-  void CMConectarSegundoBloque();
-  void CMCopiarAlClipBoard();
   void CMAddEntrada();
   void CMAddOculta();
   void CMAddSalida();
   void CMDelNeurona();
   void CMGetNeurona();
-  void CMPutNeurona();
   void CMMergeNeurona();
   void CMAddSinapsis();
   void CMDelSinapsis();
   void CMGetSinapsis();
+  // "Definir Bloque &Origen": remembers the selected block's neurons.
+  void CMConectarPrimerBloque();
+  // "Definir Bloque &Destino": connects the origin block to the selected one.
+  void CMConectarSegundoBloque();
+  // "Copiar &al Porta Papeles": a 1000 x 1000 picture of the grid at scale 3.
+  void CMCopiarAlClipBoard();
+  // "&Modificar Bloque de" (neuron): the neuron dialog over the whole block.
+  void CMPutNeurona();
+  // "&Modificar Bloque de" (connection): the connection dialog over the block.
   void CMPutSinapsis();
+  // "Acercar" and "Alejar" from the system menu: one scale step, graying at 1 and 5.
   void CMZoomIn();
   void CMZoomOut();
 

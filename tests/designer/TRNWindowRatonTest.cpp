@@ -234,6 +234,38 @@ TEST_F(TRNWindowRaton, ABlockConnectionPastTheLimitIsRefusedWithABox) {
   EXPECT_EQ(w.RedNeuronal->numConexiones(), 0);
 }
 
+TEST_F(TRNWindowRaton, APastePastTheConnectionLimitIsRefusedWholeWithABox) {
+  TRNWindow& w = nueva();
+  std::vector<std::uint16_t> origen, destino;
+  for (int i = 0; i < 255 + 257; ++i) {
+    const std::uint16_t id = w.agregaNeurona(
+        {static_cast<std::int16_t>(i % 30), static_cast<std::int16_t>(i / 30)}, NeuOculta);
+    (i < 255 ? origen : destino).push_back(id);
+  }
+  ASSERT_EQ(w.RedNeuronal->conectaBloques(origen, destino), AltaConexion::agregada);
+  ASSERT_EQ(w.RedNeuronal->numConexiones(), 65535);
+  // The clipboard: one neuron connected to itself, from a file.
+  guion.respondeArchivo(carpeta.escribe("lazo.RED", "ZE_Lormi\r\n1 1\r\n1 0 1 0 0 4 4\r\n1 1 0.5 0\r\n"));
+  m->ejecutaComando(CM_INCLUIR_RED);
+  ASSERT_TRUE(guion.cajas.empty());
+  w.ejecutaComando(CM_PEGAR);
+  guion.respondeCaja(plat::IdOk);
+  clic(w, 20, 25);
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "La red no admite más de 65535 conexiones: no se pegó nada");
+  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 512);
+  EXPECT_EQ(w.RedNeuronal->numConexiones(), 65535);
+  EXPECT_EQ(w.idEn({20, 25}), 0);
+
+  // One connection more by a drag is refused and told too.
+  w.ejecutaComando(CM_ADD_SINAPSIS);
+  guion.respondeCaja(plat::IdOk);
+  arrastra(w, {0, 0}, {0, 0});
+  ASSERT_EQ(guion.cajas.size(), 2u);
+  EXPECT_EQ(guion.cajas[1].texto, "La red no admite más de 65535 conexiones");
+  EXPECT_EQ(w.RedNeuronal->numConexiones(), 65535);
+}
+
 TEST_F(TRNWindowRaton, BlockDialogsChangeTheBlockOnOkAndNothingOnCancel) {
   TRNWindow& w = nueva();
   pon(w, 0, 0);
