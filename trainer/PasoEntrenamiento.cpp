@@ -31,8 +31,8 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   // A limit of 0 ends the run after its first iteration, like 1: the counter
   // never runs on towards a wrap.
   ++e.iterar;
-  if (e.iterar >= e.IteraMax) e.Iterando = 0;
-  if (!(e.error2 > e.ErrorMax)) e.Iterando = 0;
+  r.motivo = motivoParada(e.iterar, e.IteraMax, e.error1, e.error2, e.ErrorMax);
+  if (r.motivo != MotivoParada::Sigue) e.Iterando = 0;
 
   if (r.ite != 0) {
     r.dibujaMuestra = true;

@@ -6,6 +6,7 @@
 
 #include "EntradasAlgoritmo.h"
 #include "EstadoEntrenador.h"
+#include "ReglasParada.h"
 
 // What a tick did and what the window must show for it.
 struct ResultadoPaso {
@@ -14,6 +15,7 @@ struct ResultadoPaso {
   bool dibujaMuestra = false;  // draw the newest sample incrementally (ite != 0)
   bool repinta = false;      // the scales changed: repaint everything (ite == 0)
   bool termino = false;      // the run ended: put the main menu back
+  MotivoParada motivo = MotivoParada::Sigue;  // why it ended
 };
 
 // Runs one tick over 'e' with the bound entries 'a'. Does nothing unless a network

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ControlPluginFalso.h"
 #include "LibreriaAlgoritmo.h"
 
@@ -59,6 +61,16 @@ TEST_F(PasoEntrenamientoTest, ErrorAtOrUnderTheLimitStopsAfterOneIteration) {
     EXPECT_TRUE(r.termino) << max;
     EXPECT_EQ(falso.cuenta("iteracion"), 1) << max;
   }
+}
+
+TEST_F(PasoEntrenamientoTest, ANonFiniteErrorEndsTheRunAsADivergence) {
+  // The largest error stays above the limit: only the NaN root error tells.
+  falso->errores = {{0.2f, 0.5f}, {std::numeric_limits<float>::quiet_NaN(), 0.5f}};
+  EXPECT_EQ(pasoEntrenamiento(e, lib.entradas()).motivo, MotivoParada::Sigue);
+  ResultadoPaso r = pasoEntrenamiento(e, lib.entradas());
+  EXPECT_TRUE(r.termino);
+  EXPECT_EQ(r.motivo, MotivoParada::Divergencia);
+  EXPECT_EQ(falso.cuenta("iteracion"), 2);
 }
 
 TEST_F(PasoEntrenamientoTest, FirstTickRescalesAndRepaintsLaterTicksDrawTheirSample) {
