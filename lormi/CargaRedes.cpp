@@ -1,0 +1,44 @@
+#include "CargaRedes.h"
+
+#include "CargaSimulacion.h"
+#include "ModuloGradel.h"
+
+namespace lormi {
+
+namespace {
+
+// What the simulator's load code means for the well-formed network 'registros'.
+Fallo comoSimulador(int codigo, const std::string& ruta, const RegistrosRed& registros) {
+  switch (codigo) {
+    case CargaOk: return bien();
+    case CargaSinMemoria: return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
+    case CargaNoFeedForward:
+      return explicaSinCapas(ruta, registros, "el simulador (como red feed-forward)");
+    default: return falla(Salida::RedInvalida, "el simulador no puede cargar la red", ruta);
+  }
+}
+
+}  // namespace
+
+Fallo cargaParaSimular(const std::string& ruta, bool feedForward, std::unique_ptr<RedNeuSim>& red) {
+  RegistrosRed registros;
+  if (Fallo f = leeRed(ruta, registros); !f.ok()) return f;
+  return comoSimulador(cargaRedSim(ruta.c_str(), feedForward ? 1 : 0, red), ruta, registros);
+}
+
+Fallo compruebaFeedForward(const std::string& ruta, const RegistrosRed& registros) {
+  std::unique_ptr<RedNeuSim> red;
+  return comoSimulador(cargaRedSim(ruta.c_str(), 1, red), ruta, registros);
+}
+
+Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros) {
+  ModuloGradel modulo;
+  switch (modulo.inicializaRed(ruta.c_str())) {
+    case RedOk: return bien();
+    case RedSinMemoria: return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
+    case RedNoMulticapa: return explicaSinCapas(ruta, registros, "el entrenador");
+    default: return falla(Salida::RedInvalida, "el entrenador no puede cargar la red", ruta);
+  }
+}
+
+}  // namespace lormi
