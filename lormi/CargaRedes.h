@@ -16,10 +16,13 @@ namespace lormi {
 Fallo cargaParaSimular(const std::string& ruta, bool feedForward, std::unique_ptr<RedNeuSim>& red);
 
 // Checks that the training plug-in's ordering takes the well-formed network
-// 'registros' read from 'ruta': a failure of kind RedInvalida naming a cycle otherwise.
-Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros);
+// 'registros' read from 'ruta': a failure of kind RedInvalida naming a cycle
+// otherwise, said as refused by 'quien'.
+Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros,
+                       const std::string& quien = "el entrenador");
 
-// The ordering's refusal as the simulator sees it, for a well-formed network.
-Fallo compruebaFeedForward(const std::string& ruta, const RegistrosRed& registros);
+// The same check with the simulator's feed-forward ordering.
+Fallo compruebaFeedForward(const std::string& ruta, const RegistrosRed& registros,
+                           const std::string& quien = "el simulador (como red feed-forward)");
 
 }  // namespace lormi

@@ -35,13 +35,16 @@ class Fichas {
     while (Pos < Texto.size() && std::isspace(static_cast<unsigned char>(Texto[Pos]))) avanza();
     if (Pos == Texto.size()) return false;
     f.linea = Linea;
+    Ultima = Linea;
     const std::size_t inicio = Pos;
     while (Pos < Texto.size() && !std::isspace(static_cast<unsigned char>(Texto[Pos]))) ++Pos;
     f.texto = Texto.substr(inicio, Pos - inicio);
     return true;
   }
   bool alFinal() const { return Pos == Texto.size(); }
-  std::size_t linea() const { return Linea; }
+  // Where a missing token is reported: the line of the last one read (not the
+  // empty line after the last line end), or the current line before any.
+  std::size_t linea() const { return Ultima != 0 ? Ultima : Linea; }
 
  private:
   void avanza() {
@@ -51,6 +54,7 @@ class Fichas {
   const std::string& Texto;
   std::size_t Pos;
   std::size_t Linea;
+  std::size_t Ultima = 0;
 };
 
 // How each field of a record is read: the core's own token readers.
@@ -132,7 +136,7 @@ class Recorrido {
 
  private:
   Fallo mal(std::size_t linea, const std::string& mensaje) {
-    return falla(Salida::RedInvalida, mensaje, Ruta, linea);
+    return falla(Salida::RedInvalida, mensaje + Pista, Ruta, linea);
   }
 
   static std::string explicaMagia(const std::string& primera) {
@@ -152,17 +156,16 @@ class Recorrido {
     Ficha f;
     if (!fichas.siguiente(f))
       return mal(fichas.linea(), std::string("falta la cuenta de ") + que);
+    // A count line of blanks is what a save stopped before its end leaves behind;
+    // the reader then takes the first numbers it meets for the counts.
+    if (f.linea > 2)
+      Pista = " (la línea 2, que debería dar las cuentas, está en blanco: ¿se interrumpió el "
+              "guardado?)";
     std::istringstream s(f.texto);
     if (!leeEntero(s, UINT16_MAX, valor))
       return mal(f.linea, std::string("la cuenta de ") + que + " («" + f.texto +
-                              "») no es un entero de 0 a 65535" + pistaCuentas(f));
+                              "») no es un entero de 0 a 65535");
     return bien();
-  }
-
-  // A count line of blanks is what a save stopped before its end leaves behind.
-  static std::string pistaCuentas(const Ficha& f) {
-    return f.linea > 2 ? " (la línea 2 debería tener las cuentas: ¿se interrumpió el guardado?)"
-                       : "";
   }
 
   // Reads the fields of one record into 'valores'; a failure names the field.
@@ -231,6 +234,7 @@ class Recorrido {
   const std::string& Ruta;
   const std::string& Texto;
   RegistrosRed& R;
+  std::string Pista;  // added to every fault found once the counts were misplaced
 };
 
 void avisaCeldasRepetidas(RegistrosRed& r) {
@@ -300,7 +304,8 @@ Fallo explicaSinCapas(const std::string& ruta, const RegistrosRed& registros,
     std::vector<std::size_t> ciclo = cicloDesde(red, salientes, i + 1);
     if (!ciclo.empty() && (mejor.empty() || ciclo.size() < mejor.size())) mejor = std::move(ciclo);
   }
-  const std::string base = quien + " no la acepta: no es una red en capas";
+  const std::string base =
+      (quien.empty() ? std::string() : quien + " no la acepta: ") + "no es una red en capas";
   if (mejor.empty())
     return falla(Salida::RedInvalida,
                  base + " (una neurona que queda detrás de las salidas recibe de sí misma o de "

@@ -31,7 +31,7 @@ Fallo leeRed(const std::string& ruta, RegistrosRed& registros);
 
 // For a well-formed network that the ordering refuses: a failure of kind RedInvalida
 // that names the connection lines of a cycle through a neuron that is not an output
-// ('quien' says which program refuses it).
+// ('quien', when not empty, says which program refuses it).
 Fallo explicaSinCapas(const std::string& ruta, const RegistrosRed& registros,
                       const std::string& quien);
 

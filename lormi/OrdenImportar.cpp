@@ -202,7 +202,8 @@ Fallo escribeAmbos(Consola& c, const std::string& salida, const std::string& tex
 std::string listaColumnas(const std::vector<std::size_t>& columnas) {
   std::string texto;
   for (std::size_t c : columnas) texto += (texto.empty() ? "" : ", ") + std::to_string(c + 1);
-  return texto.empty() ? "ninguna" : texto;
+  if (texto.empty()) return "ninguna";
+  return (columnas.size() == 1 ? "columna " : "columnas ") + texto;
 }
 
 void resume(Consola& c, const std::string& ruta, const TablaDatos& tabla, const PlanImportacion& plan,
@@ -213,12 +214,12 @@ void resume(Consola& c, const std::string& ruta, const TablaDatos& tabla, const 
     c.salida << " (cabecera: " << (tabla.cabecera.empty() ? "no" : "sí")
              << "; separador: " << nombreSeparador(tabla.separador)
              << (tabla.comaDecimal ? "; coma decimal" : "") << ")";
-  c.salida << "\nentradas: columnas " << listaColumnas(plan.entradas) << "; objetivos: ";
-  if (!plan.objetivos.empty()) c.salida << "columnas " << listaColumnas(plan.objetivos);
+  c.salida << "\nentradas: " << listaColumnas(plan.entradas) << "; objetivos: ";
+  if (!plan.objetivos.empty()) c.salida << listaColumnas(plan.objetivos);
   if (plan.clase) {
     c.salida << (plan.objetivos.empty() ? "" : " y ") << "la clase de la columna "
              << *plan.clase + 1 << " (" << r.clases.size() << " clases:";
-    for (const std::string& clase : r.clases) c.salida << " " << clase;
+    for (const std::string& clase : r.clases) c.salida << " «" << clase << "»";
     c.salida << ")";
   }
   if (plan.objetivos.empty() && !plan.clase) c.salida << "ninguno";
@@ -270,7 +271,9 @@ int ordenImportar(const std::vector<std::string>& palabras, Consola& c) {
 
   std::string textoEntrenamiento, textoGeneralizacion;
   if (Fallo f = textoPatrones(r.entrenamiento, textoEntrenamiento); !f.ok()) return informa(c, kOrden, f);
-  if (Fallo f = textoPatrones(r.generalizacion, textoGeneralizacion); !f.ok()) return informa(c, kOrden, f);
+  if (!generalizacion.empty())
+    if (Fallo f = textoPatrones(r.generalizacion, textoGeneralizacion); !f.ok())
+      return informa(c, kOrden, f);
   if (Fallo f = escribeAmbos(c, salida, textoEntrenamiento, generalizacion, textoGeneralizacion);
       !f.ok())
     return informa(c, kOrden, f);

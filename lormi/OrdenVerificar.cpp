@@ -62,16 +62,17 @@ Fallo verificaRed(Consola& c, const std::string& ruta, bool exigeCapas) {
   c.salida << ruta << ": red correcta: " << r.red.Neuronas.size() << " neuronas ("
            << forma.entradas << " de entrada, " << forma.ocultas << " ocultas, " << forma.salidas
            << " de salida), " << r.red.Conexiones.size() << " conexiones\n";
-  const Fallo capas = compruebaEnCapas(ruta, r);
-  const Fallo feedForward = compruebaFeedForward(ruta, r);
+  const Fallo capas = compruebaEnCapas(ruta, r, "");
+  const Fallo feedForward = compruebaFeedForward(ruta, r, "");
   if (capas.codigo == Salida::ErrorInterno) return capas;
   if (feedForward.codigo == Salida::ErrorInterno) return feedForward;
-  c.salida << "  entrenador: " << (capas.ok() ? "la acepta (red en capas)" : capas.mensaje) << "\n";
+  c.salida << "  entrenador: " << (capas.ok() ? "la acepta (red en capas)" : "no la acepta: " + capas.mensaje)
+           << "\n";
   c.salida << "  simulador: "
            << (feedForward.ok() ? "la simula como red feed-forward o general"
-                                : "solo la simula como red general; " + feedForward.mensaje)
+                                : "solo como red general: " + feedForward.mensaje)
            << "\n";
-  if (exigeCapas && !capas.ok()) return capas;
+  if (exigeCapas && !capas.ok()) return compruebaEnCapas(ruta, r);
   return bien();
 }
 

@@ -11,7 +11,8 @@ namespace lormi {
 namespace {
 
 constexpr char kBlancos = ' ';
-constexpr char kCandidatos[] = {',', ';', '\t', '|'};
+// In order of preference on a tie: a semicolon goes with decimal commas.
+constexpr char kCandidatos[] = {';', ',', '\t', '|'};
 
 bool esBlanco(char c) { return c == ' ' || c == '\t'; }
 
