@@ -212,7 +212,6 @@ struct Corrida {
 Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostream* registro) {
   Corrida r;
   LineaProgreso progreso(c.errores, c.terminal, p.iteraciones);
-  CapturaInterrupcion captura;
   const bool generaliza = !p.generalizacion.empty();
   if (registro != nullptr)
     *registro << "iteracion,error_rms,error_max,error_generalizacion\n";
@@ -281,6 +280,9 @@ int entrena(const Pedido& p, Consola& c) {
   if (!p.generalizacion.empty())
     if (Fallo f = cargaPatrones(p.generalizacion, 1, e, registros); !f.ok()) return informa(c, kOrden, f);
 
+  // From here on an interrupt ends the run cleanly: the registro's file beside its
+  // target is never left behind.
+  CapturaInterrupcion captura;
   std::unique_ptr<SalidaDiferida> registro;
   if (!p.registro.empty() && p.registro != "-") {
     registro = std::make_unique<SalidaDiferida>(p.registro);
@@ -291,6 +293,8 @@ int entrena(const Pedido& p, Consola& c) {
   const Corrida r = corre(p, e, c, flujoRegistro);
   if (registro && !registro->confirma())
     return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se pudo escribir el registro", p.registro));
+  if (interrumpido && r.hechas == 0)
+    return informa(c, kOrden, falla(Salida::Interrumpido, "interrumpido antes de entrenar; no se guardó nada"));
   if (!p.silencioso && p.registro != "-") resume(c, p, r, e);
   if (r.motivo == MotivoParada::Divergencia)
     return informa(c, kOrden, falla(Salida::Divergencia,

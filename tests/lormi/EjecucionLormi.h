@@ -71,7 +71,7 @@ inline Ejecucion ejecutaEn(const std::filesystem::path& carpeta, const std::stri
 }
 
 // Runs the built lormi in 'carpeta'.
-inline Ejecucion lormi(const std::filesystem::path& carpeta, const std::vector<std::string>& argumentos) {
+inline Ejecucion ejecutaLormi(const std::filesystem::path& carpeta, const std::vector<std::string>& argumentos) {
   return ejecutaEn(carpeta, RN_BIN_DIR "/lormi", argumentos);
 }
 

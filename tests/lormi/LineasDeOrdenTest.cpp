@@ -66,7 +66,7 @@ TEST_P(LineaDeOrden, AnswersAsExpected) {
   carpeta.escribe("muchas.csv", muchasFilas());
   const std::set<std::string> antes = archivosEn(carpeta.Ruta);
 
-  const Ejecucion e = lormi(carpeta.Ruta, c.argumentos);
+  const Ejecucion e = ejecutaLormi(carpeta.Ruta, c.argumentos);
   EXPECT_EQ(e.codigo, c.codigo) << e.errores;
   if (c.enErrores.empty())
     EXPECT_EQ(e.errores, "");
@@ -236,13 +236,13 @@ TEST(AyudaDeLormi, EveryCommandHasItsSpanishPageWithExamples) {
   for (const char* orden : {"entrenar", "propagar", "generar", "importar", "crear", "verificar",
                             "dibujar"}) {
     for (const char* pide : {"--ayuda", "-h"}) {
-      const Ejecucion e = lormi(carpeta.Ruta, {orden, pide});
+      const Ejecucion e = ejecutaLormi(carpeta.Ruta, {orden, pide});
       EXPECT_EQ(e.codigo, 0) << orden;
       EXPECT_EQ(e.salida.rfind(std::string("Uso: lormi ") + orden, 0), 0u) << orden;
       EXPECT_NE(e.salida.find("Ejemplo"), std::string::npos) << orden;
       EXPECT_EQ(e.errores, "") << orden;
     }
-    EXPECT_EQ(lormi(carpeta.Ruta, {"ayuda", orden}).salida, lormi(carpeta.Ruta, {orden, "-h"}).salida);
+    EXPECT_EQ(ejecutaLormi(carpeta.Ruta, {"ayuda", orden}).salida, ejecutaLormi(carpeta.Ruta, {orden, "-h"}).salida);
   }
 }
 
