@@ -4,7 +4,6 @@
 // whose outputs must be the .SAL file's.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "ArchivosTemporales.h"
@@ -57,9 +56,10 @@ TEST(IrisDeExtremoAExtremo, ImportCreateTrainPropagateAndTheGeneratedProgramAgre
   EXPECT_NE(e.salida.find("el error máximo llegó al límite"), std::string::npos) << e.salida;
 
   e = corre({"propagar", "entrenada.RED", "gen.PAT", "-o", "gen.SAL"});
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(e.salida, m, std::regex("aciertos: ([0-9]+) de 37"))) << e.salida;
-  EXPECT_GE(std::stoi(m[1]), 34) << e.salida;  // above 90 % of the held-out flowers
+  const std::size_t aciertos = e.salida.find("aciertos: ");
+  ASSERT_NE(aciertos, std::string::npos) << e.salida;
+  EXPECT_NE(e.salida.find(" de 37 (", aciertos), std::string::npos) << e.salida;
+  EXPECT_GE(std::stoi(e.salida.substr(aciertos + 10)), 34) << e.salida;  // above 90 % of them
 
   corre({"generar", "entrenada.RED", "-o", "IRIS.CPP"});
   const std::string programa = kRaiz + "/simulator/programa";
@@ -80,8 +80,10 @@ TEST(IrisDeExtremoAExtremo, ImportCreateTrainPropagateAndTheGeneratedProgramAgre
     ASSERT_EQ(corrida.codigo, 0) << corrida.errores;
     std::vector<std::string> impresas;
     std::istringstream s(corrida.salida);
+    // "Valor Salida k = v", after the input prompts.
     for (std::string linea; std::getline(s, linea);)
-      if (std::regex_search(linea, m, std::regex("Valor Salida [0-9]+ = (\\S+)"))) impresas.push_back(m[1]);
+      if (std::size_t k = linea.find("Valor Salida "); k != std::string::npos)
+        impresas.push_back(linea.substr(linea.find(" = ", k) + 3));
     EXPECT_EQ(impresas, sal[p]) << "pattern " << p + 1;
   }
 }
