@@ -53,6 +53,8 @@ std::string renderiza(FormatoImagen formato, int ancho, int alto, int factor,
   } else {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
+    // At the usual screen resolution a viewer shows the picture at its size in pixels.
+    svg.setResolution(96);
     svg.setSize(QSize(ancho * factor, alto * factor));
     svg.setViewBox(QRect(0, 0, ancho * factor, alto * factor));
     {

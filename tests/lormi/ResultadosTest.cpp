@@ -270,7 +270,7 @@ TEST(DibujarResultado, PicturesHaveTheProgramsSizesInBothFormats) {
   ASSERT_EQ(ejecutaLormi(c.Ruta, {"dibujar", "x.RED", "-o", "s.svg"}).codigo, 0);
   const std::string svg = contenido(c.ruta("s.svg"));
   EXPECT_NE(svg.find("<svg"), std::string::npos);
-  EXPECT_NE(svg.find("width=\"1501\""), std::string::npos);
+  EXPECT_NE(svg.find("viewBox=\"0 0 1501 1501\""), std::string::npos);
 }
 
 }  // namespace
