@@ -151,23 +151,26 @@ Fallo cargaAlgoritmo(const Pedido& p, LibreriaAlgoritmo& libreria) {
 }
 
 // The network: loaded by the plug-in; a refusal explained from the file itself.
-Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e, RegistrosRed& registros) {
+Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e) {
   const std::uint16_t codigo = e.inicializaRed(p.red.c_str());
-  if (codigo == 1) return falla(Salida::ErrorInterno, "memoria insuficiente para la red", p.red);
-  // The file read again, for the messages: where it is wrong, what it holds.
-  Fallo lectura = leeRed(p.red, registros);
   if (codigo == 0) return bien();
-  if (!lectura.ok()) return lectura;
+  if (codigo == 1) return falla(Salida::ErrorInterno, "memoria insuficiente para la red", p.red);
+  // The file read again, for the message: where it is wrong.
+  RegistrosRed registros;
+  if (Fallo lectura = leeRed(p.red, registros); !lectura.ok()) return lectura;
   if (codigo == 2) return explicaSinCapas(p.red, registros, "el algoritmo");
   return falla(Salida::RedInvalida, "el algoritmo no acepta la red (código " +
                                         std::to_string(codigo) + ")", p.red);
 }
 
-Fallo cargaPatrones(const std::string& ruta, std::int16_t tipo, const EntradasAlgoritmo& e,
-                    const RegistrosRed& registros) {
+Fallo cargaPatrones(const std::string& ruta, std::int16_t tipo, const Pedido& p,
+                    const EntradasAlgoritmo& e) {
   const std::uint16_t codigo = e.inicializaPat(ruta.c_str(), tipo);
   if (codigo == 0) return bien();
   if (codigo == PatNoCorresponde) {
+    // What the network holds, read from its file for the message.
+    RegistrosRed registros;
+    leeRed(p.red, registros);
     std::size_t entradas = 0, salidas = 0;
     for (const Neurona& n : registros.red.Neuronas) {
       entradas += n.getTipo() == NeuEntrada;
@@ -271,14 +274,13 @@ int entrena(const Pedido& p, Consola& c) {
   LibreriaAlgoritmo libreria;
   if (Fallo f = cargaAlgoritmo(p, libreria); !f.ok()) return informa(c, kOrden, f);
   const EntradasAlgoritmo& e = libreria.entradas();
-  RegistrosRed registros;
-  if (Fallo f = cargaRed(p, e, registros); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = cargaRed(p, e); !f.ok()) return informa(c, kOrden, f);
   if (Fallo f = preparaParametros(p, e); !f.ok()) return informa(c, kOrden, f);
   if (p.semilla) e.inicializaPesoSemilla(*p.semilla);
   else if (p.inicializar) e.inicializaPeso();
-  if (Fallo f = cargaPatrones(p.patrones, 0, e, registros); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = cargaPatrones(p.patrones, 0, p, e); !f.ok()) return informa(c, kOrden, f);
   if (!p.generalizacion.empty())
-    if (Fallo f = cargaPatrones(p.generalizacion, 1, e, registros); !f.ok()) return informa(c, kOrden, f);
+    if (Fallo f = cargaPatrones(p.generalizacion, 1, p, e); !f.ok()) return informa(c, kOrden, f);
 
   // From here on an interrupt ends the run cleanly: the registro's file beside its
   // target is never left behind.

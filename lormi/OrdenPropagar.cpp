@@ -82,20 +82,23 @@ bool unoDeN(const float* objetivo, std::size_t n, std::size_t& indice) {
   return objetivo[indice] > resto;
 }
 
+// The errors as the training plug-in sums them (floats rounded after every step),
+// so that the held-out set's root error reads like the trainer's generalization error.
 Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
   Medidas m;
   std::size_t aciertos = 0;
   bool clasifica = true;
+  float suma = 0.0f, maximo = 0.0f;
   for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
     const float* objetivo = pat.getPatron(p) + entradas;
     const std::vector<float>& s = salidas[p];
-    float suma = 0.0f;
+    float cuadrados = 0.0f;
     for (std::size_t k = 0; k < s.size(); ++k) {
-      const float d = objetivo[k] - s[k];
-      suma = static_cast<float>(double(suma) + double(d) * d);
-      m.max = std::max(m.max, double(std::fabs(d)));
+      const float d = static_cast<float>(double(objetivo[k]) - double(s[k]));
+      cuadrados = static_cast<float>(double(cuadrados) + double(d) * double(d));
+      maximo = std::max(maximo, std::fabs(d));
     }
-    m.rms += std::sqrt(double(suma) / 2.0);
+    suma = static_cast<float>(double(suma) + double(static_cast<float>(std::sqrt(double(cuadrados) / 2.0))));
     std::size_t clase = 0;
     if (!unoDeN(objetivo, s.size(), clase)) {
       clasifica = false;
@@ -103,7 +106,8 @@ Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
     }
     aciertos += std::max_element(s.begin(), s.end()) - s.begin() == static_cast<long>(clase);
   }
-  m.rms /= pat.getNumPatrones();
+  m.rms = static_cast<float>(double(suma) / pat.getNumPatrones());
+  m.max = maximo;
   if (clasifica) m.aciertos = aciertos;
   return m;
 }
@@ -112,8 +116,12 @@ Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
 // Inputs, targets (when there are) and outputs of every pattern, one row each.
 std::string textoCsv(Patrones& pat, std::size_t entradas, std::size_t objetivos, const Salidas& salidas) {
   std::string t;
+  auto campo = [](std::string& linea, const std::string& texto) {
+    if (!linea.empty()) linea += ',';
+    linea += texto;
+  };
   auto cabecera = [&](const char* nombre, std::size_t n) {
-    for (std::size_t k = 1; k <= n; ++k) t += (t.empty() ? "" : ",") + std::string(nombre) + std::to_string(k);
+    for (std::size_t k = 1; k <= n; ++k) campo(t, nombre + std::to_string(k));
   };
   cabecera("entrada", entradas);
   cabecera("objetivo", objetivos);
@@ -122,9 +130,10 @@ std::string textoCsv(Patrones& pat, std::size_t entradas, std::size_t objetivos,
   for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
     const float* fila = pat.getPatron(p);
     std::string linea;
-    for (std::size_t k = 0; k < entradas + objetivos; ++k) linea += (k ? "," : "") + textoCorto(fila[k]);
-    for (float v : salidas[p]) linea += (linea.empty() ? "" : ",") + textoCorto(v);
-    t += linea + "\n";
+    for (std::size_t k = 0; k < entradas + objetivos; ++k) campo(linea, textoCorto(fila[k]));
+    for (float v : salidas[p]) campo(linea, textoCorto(v));
+    t += linea;
+    t += '\n';
   }
   return t;
 }
