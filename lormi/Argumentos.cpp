@@ -75,6 +75,17 @@ std::optional<std::string> Argumentos::valor(const std::string& largo) const {
   return it->second;
 }
 
+std::vector<std::string> parteEn(const std::string& texto, char separador) {
+  std::vector<std::string> partes;
+  std::size_t inicio = 0;
+  for (;;) {
+    const std::size_t fin = texto.find(separador, inicio);
+    partes.push_back(texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+    if (fin == std::string::npos) return partes;
+    inicio = fin + 1;
+  }
+}
+
 bool leeNumero(std::string_view texto, double& valor) {
   if (!texto.empty() && texto[0] == '+') texto.remove_prefix(1);
   if (texto.empty() || texto[0] == '+') return false;

@@ -53,6 +53,9 @@ Fallo realDeOpcion(const std::string& opcion, const std::string& texto, double& 
 Fallo rangoDeOpcion(const std::string& opcion, const std::string& texto, double& bajo,
                     double& alto);
 
+// The pieces of 'texto' between the separators ("a,,b" gives "a", "", "b").
+std::vector<std::string> parteEn(const std::string& texto, char separador);
+
 // Reads a finite decimal number, as numeric tools write them: an optional sign,
 // digits with one point, an optional exponent. Nothing else may follow.
 bool leeNumero(std::string_view texto, double& valor);

@@ -23,17 +23,6 @@ constexpr int kAncho = 300;   // pixels of the horizontal axis
 constexpr int kCadaMarca = 5; // the trainer marks the generalization every fifth pixel
 constexpr float kMargen = 1.5f;
 
-std::vector<std::string> campos(const std::string& linea) {
-  std::vector<std::string> c;
-  std::size_t inicio = 0;
-  for (;;) {
-    std::size_t fin = linea.find(',', inicio);
-    c.push_back(linea.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
-    if (fin == std::string::npos) return c;
-    inicio = fin + 1;
-  }
-}
-
 // A registro value: a number, or "nan"/"inf" where the run diverged.
 bool valor(const std::string& texto, float& v) {
   if (texto == "nan" || texto == "-nan") return v = NAN, true;
@@ -126,7 +115,7 @@ Fallo leeRegistro(const std::string& texto, const std::string& archivo, Registro
       continue;
     }
     if (l.empty()) continue;
-    const std::vector<std::string> c = campos(l);
+    const std::vector<std::string> c = parteEn(l, ',');
     std::uint64_t it = 0;
     float rms = 0, max = 0, gen = NAN;
     const auto leido = std::from_chars(c[0].data(), c[0].data() + c[0].size(), it);

@@ -13,17 +13,6 @@ namespace lormi {
 
 namespace {
 
-std::vector<std::string> parteEnComas(const std::string& texto) {
-  std::vector<std::string> partes;
-  std::size_t inicio = 0;
-  for (;;) {
-    std::size_t fin = texto.find(',', inicio);
-    partes.push_back(texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
-    if (fin == std::string::npos) return partes;
-    inicio = fin + 1;
-  }
-}
-
 bool natural(const std::string& texto, std::size_t& valor) {
   auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
   return !texto.empty() && ec == std::errc() && fin == texto.data() + texto.size();
@@ -162,7 +151,7 @@ Fallo leeColumnas(const std::string& opcion, const std::string& texto, const Tab
     return falla(Salida::Uso, "--" + opcion + ": «" + parte + "» no es una columna de 1 a " +
                                   std::to_string(ancho) + " ni un nombre de la cabecera");
   };
-  for (const std::string& parte : parteEnComas(texto)) {
+  for (const std::string& parte : parteEn(texto, ',')) {
     std::size_t guion = parte.find('-');
     std::size_t a = 0, b = 0;
     if (guion != std::string::npos && natural(parte.substr(0, guion), a) &&
@@ -181,7 +170,7 @@ Fallo leeColumnas(const std::string& opcion, const std::string& texto, const Tab
 Fallo leeFactores(const std::string& texto, const TablaDatos& tabla,
                   std::map<std::size_t, Rango>& factores) {
   factores.clear();
-  for (const std::string& parte : parteEnComas(texto)) {
+  for (const std::string& parte : parteEn(texto, ',')) {
     const std::size_t igual = parte.find('=');
     const std::size_t dos = parte.find(':', igual == std::string::npos ? 0 : igual);
     std::size_t columna = 0;

@@ -59,17 +59,13 @@ Fallo leeVista(const Argumentos& a, VistaRed& vista) {
 
 // The values given to the inputs, which the simulator propagates before drawing.
 Fallo leeEntradas(const std::string& texto, std::vector<float>& valores) {
-  std::size_t inicio = 0;
-  for (;;) {
-    std::size_t fin = texto.find(',', inicio);
-    const std::string parte = texto.substr(inicio, fin == std::string::npos ? fin : fin - inicio);
+  for (const std::string& parte : parteEn(texto, ',')) {
     double v = 0;
     if (!leeNumero(parte, v))
       return falla(Salida::Uso, "--entradas espera números separados por comas, no «" + parte + "»");
     valores.push_back(static_cast<float>(v));
-    if (fin == std::string::npos) return bien();
-    inicio = fin + 1;
   }
+  return bien();
 }
 
 Fallo vistaDelSimulador(const Argumentos& a, const std::string& ruta, VistaRed& vista) {

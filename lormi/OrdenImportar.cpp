@@ -124,13 +124,7 @@ Fallo leeEscalas(const Argumentos& a, const TablaDatos& tabla, PlanImportacion& 
   }
   if (auto lista = a.valor("clases")) {
     if (!plan.clase) return falla(Salida::Uso, "--clases necesita --clase");
-    std::size_t inicio = 0;
-    for (;;) {
-      std::size_t fin = lista->find(',', inicio);
-      plan.clases.push_back(lista->substr(inicio, fin == std::string::npos ? fin : fin - inicio));
-      if (fin == std::string::npos) break;
-      inicio = fin + 1;
-    }
+    plan.clases = parteEn(*lista, ',');
   }
   if (auto f = a.valor("factores")) {
     if (Fallo e = leeFactores(*f, tabla, plan.factores); !e.ok()) return e;

@@ -3,22 +3,12 @@
 #include <charconv>
 #include <random>
 
+#include "Argumentos.h"
 #include "GRILLA.h"
 
 namespace lormi {
 
 namespace {
-
-std::vector<std::string> parteEn(const std::string& texto, char separador) {
-  std::vector<std::string> partes;
-  std::size_t inicio = 0;
-  for (;;) {
-    std::size_t fin = texto.find(separador, inicio);
-    partes.push_back(texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
-    if (fin == std::string::npos) return partes;
-    inicio = fin + 1;
-  }
-}
 
 bool codigoActivacion(const std::string& nombre, std::uint16_t& codigo) {
   if (nombre == "logistica" || nombre == "logística" || nombre == "sigmoide") codigo = FunLogistica;

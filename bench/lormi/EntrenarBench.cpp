@@ -18,6 +18,7 @@
 #include "Lormi.h"
 #include "RedEnCapas.h"
 #include "RedesEnCapas.h"
+#include "ReporteComparado.h"
 #include "TablaDatos.h"
 #include "VerificaRed.h"
 #include "Vexdraco.h"
@@ -210,20 +211,6 @@ void entrenaFann(benchmark::State& state, const Caso& caso) {
 }
 #endif
 
-// Keeps each benchmark's rate: the median when repetitions were asked for.
-class ReporteComparado : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      auto it = r.counters.find("it/s");
-      if (it != r.counters.end()) Tasas[r.run_name.str()] = it->second.value;
-    }
-  }
-  std::map<std::string, double> Tasas;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,7 +223,7 @@ int main(int argc, char** argv) {
 #endif
   }
   benchmark::Initialize(&argc, argv);
-  ReporteComparado reporte;
+  ReporteComparado reporte("it/s");
   benchmark::RunSpecifiedBenchmarks(&reporte);
 
   std::printf("\nTraining iterations per second, whole program (files read, trained, saved)\n");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RedesEnCapas.h"
+#include "ReporteComparado.h"
 
 #if RN_CON_FANN
 #include <floatfann.h>
@@ -77,21 +78,6 @@ void entrenaFann(benchmark::State& state, const Topologia& t) {
 }
 #endif
 
-// Keeps each benchmark's rate, so that the table can follow the usual report: the
-// median when repetitions were asked for, else the single run.
-class ReporteComparado : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      auto it = r.counters.find("CUPS");
-      if (it != r.counters.end()) Tasas[r.run_name.str()] = it->second.value;
-    }
-  }
-  std::map<std::string, double> Tasas;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +89,7 @@ int main(int argc, char** argv) {
 #endif
   }
   benchmark::Initialize(&argc, argv);
-  ReporteComparado reporte;
+  ReporteComparado reporte("CUPS");
   benchmark::RunSpecifiedBenchmarks(&reporte);
 
   std::printf("\nOnline training, connection updates per second (%u patterns per iteration)\n",
