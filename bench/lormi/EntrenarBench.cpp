@@ -24,7 +24,7 @@
 #include "Vexdraco.h"
 
 #if RN_CON_FANN
-#include <floatfann.h>
+#include "FannComoGradel.h"
 #endif
 
 namespace {
@@ -169,16 +169,7 @@ struct fann* fannDeArchivo(const Caso& caso) {
   RedEnMemoria red;
   RedNeuDisco archivo(caso.red.c_str(), RedNeuDisco::entrada, 0);
   if (!copiaVerificada(archivo, red)) std::abort();
-  std::vector<unsigned> capas(caso.capas.begin(), caso.capas.end());
-  struct fann* ann = fann_create_standard_array(static_cast<unsigned>(capas.size()), capas.data());
-  fann_set_activation_function_hidden(ann, FANN_SIGMOID);
-  fann_set_activation_function_output(ann, FANN_SIGMOID);
-  fann_set_activation_steepness_hidden(ann, 0.5f);
-  fann_set_activation_steepness_output(ann, 0.5f);
-  fann_set_training_algorithm(ann, FANN_TRAIN_INCREMENTAL);
-  fann_set_train_error_function(ann, FANN_ERRORFUNC_LINEAR);
-  fann_set_learning_rate(ann, 2.0f);
-  fann_set_learning_momentum(ann, 0.9f);
+  struct fann* ann = fannComoGradel(caso.capas);
   // The file holds every neuron's incoming weights in source order, neuron by
   // neuron; FANN's neuron takes them in the same order, its bias (our threshold) last.
   std::map<std::pair<int, int>, double> pesos;
