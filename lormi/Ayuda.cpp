@@ -60,7 +60,8 @@ Opciones:
   -g, --generalizacion PAT  patrones para el error de generalización, que se
                             mide después de cada iteración
   -a, --algoritmo BIB       la biblioteca del algoritmo (por omisión,
-                            libGradel.so junto a lormi)
+                            libGradel.so en la carpeta algoritmos junto a
+                            lormi, la que abre el entrenador)
   -n, --iteraciones N       límite de iteraciones, de 1 a 4294967295 (100)
   -e, --error E             límite del error máximo (0.1)
       --eta R               rata de aprendizaje (la del algoritmo: 2)

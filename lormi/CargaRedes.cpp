@@ -11,9 +11,9 @@ namespace {
 Fallo comoSimulador(int codigo, const std::string& ruta, const RegistrosRed& registros,
                     const std::string& quien = "el simulador (como red feed-forward)") {
   switch (codigo) {
-    case CargaOk: return bien();
-    case CargaSinMemoria: return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
-    case CargaNoFeedForward: return explicaSinCapas(ruta, registros, quien);
+    case kelto::CargaOk: return bien();
+    case kelto::CargaSinMemoria: return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
+    case kelto::CargaNoFeedForward: return explicaSinCapas(ruta, registros, quien);
     default: return falla(Salida::RedInvalida, "el simulador no puede cargar la red", ruta);
   }
 }
@@ -23,13 +23,13 @@ Fallo comoSimulador(int codigo, const std::string& ruta, const RegistrosRed& reg
 Fallo cargaParaSimular(const std::string& ruta, bool feedForward, std::unique_ptr<RedNeuSim>& red) {
   RegistrosRed registros;
   if (Fallo f = leeRed(ruta, registros); !f.ok()) return f;
-  return comoSimulador(cargaRedSim(ruta.c_str(), feedForward ? 1 : 0, red), ruta, registros);
+  return comoSimulador(kelto::cargaRedSim(ruta.c_str(), feedForward ? 1 : 0, red), ruta, registros);
 }
 
 Fallo compruebaFeedForward(const std::string& ruta, const RegistrosRed& registros,
                            const std::string& quien) {
   std::unique_ptr<RedNeuSim> red;
-  return comoSimulador(cargaRedSim(ruta.c_str(), 1, red), ruta, registros, quien);
+  return comoSimulador(kelto::cargaRedSim(ruta.c_str(), 1, red), ruta, registros, quien);
 }
 
 Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros,

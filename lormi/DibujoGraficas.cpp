@@ -17,6 +17,14 @@ namespace lormi {
 
 namespace {
 
+using murvo::EstadoEntrenador;
+using murvo::lineasFijas;
+using murvo::Segmento;
+using murvo::TextoEn;
+using murvo::textosGraficas;
+using murvo::yM;
+using murvo::yR;
+
 constexpr const char* kCabecera = "iteracion,error_rms,error_max,error_generalizacion";
 constexpr int kX0 = 75;       // the charts' vertical axis
 constexpr int kAncho = 300;   // pixels of the horizontal axis

@@ -10,6 +10,14 @@ namespace lormi {
 
 namespace {
 
+using kelto::bordeGrilla;
+using kelto::cuadroCelda;
+using kelto::lazoConexion;
+using kelto::lineaConexion;
+using kelto::marcaActiva;
+using kelto::PuntoKelto;
+using kelto::RectKelto;
+
 const QColor kGris(128, 128, 128);
 
 QRect rect(const RectKelto& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
@@ -71,7 +79,7 @@ void dibujaConexiones(QPainter& pintor, const VistaRed& v) {
 
 }  // namespace
 
-int ladoDibujo(const VistaRed& vista) { return bordeGrilla(vista.escala) + 1; }
+int ladoDibujo(const VistaRed& vista) { return kelto::bordeGrilla(vista.escala) + 1; }
 
 void dibujaRed(QPainter& pintor, const VistaRed& v) {
   pintor.setRenderHint(QPainter::Antialiasing, false);
@@ -82,7 +90,7 @@ void dibujaRed(QPainter& pintor, const VistaRed& v) {
   // surface's plain one.
   pintor.setPen(v.estilo == EstiloDibujo::Simulador ? pluma(Qt::black, 0, Qt::DashLine)
                                                     : pluma(Qt::black, 0, Qt::SolidLine));
-  const int borde = bordeGrilla(v.escala);
+  const int borde = kelto::bordeGrilla(v.escala);
   pintor.drawPolyline(QPolygon({QPoint(borde, 0), QPoint(borde, borde), QPoint(0, borde)}));
 }
 

@@ -3,11 +3,10 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "Archivos.h"
+#include "CarpetasDialogos.h"
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
 #include "GuardadoVerificado.h"
@@ -20,6 +19,13 @@
 namespace lormi {
 
 namespace {
+
+using murvo::EntradasAlgoritmo;
+using murvo::guardadoCompleto;
+using murvo::HuellaArchivo;
+using murvo::LibreriaAlgoritmo;
+using murvo::MotivoParada;
+using murvo::motivoParada;
 
 constexpr const char* kOrden = "entrenar";
 constexpr Opcion kOpciones[] = {
@@ -68,15 +74,11 @@ struct Pedido {
   bool silencioso = false;
 };
 
-// The plug-in the build puts beside the program: in its algorithm folder when it
-// has one, else next to the program.
+// The plug-in the build puts in the plug-ins' folder beside the program, where the
+// trainer's dialog opens.
 std::string algoritmoPorOmision() {
-  std::error_code ec;
-  const std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", ec);
-  const std::filesystem::path carpeta = ec ? std::filesystem::path(".") : programa.parent_path();
-  for (const char* nombre : {"algoritmos/libGradel.so", "libGradel.so"})
-    if (std::filesystem::exists(carpeta / nombre, ec)) return (carpeta / nombre).string();
-  return (carpeta / "libGradel.so").string();
+  const std::string carpeta = murvo::carpetaAlgoritmos();
+  return (carpeta.empty() ? std::string("algoritmos") : carpeta) + "/libGradel.so";
 }
 
 Fallo leePedido(const Argumentos& a, Pedido& p) {

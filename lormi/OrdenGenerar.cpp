@@ -33,7 +33,7 @@ int ordenGenerar(const std::vector<std::string>& palabras, Consola& c) {
   // The simulator writes the full path its open dialog returned.
   const std::string completa = std::filesystem::absolute(red).lexically_normal().string();
   std::ostringstream programa;
-  escribePrograma(programa, completa, feedForward ? 1 : 0);
+  kelto::escribePrograma(programa, completa, feedForward ? 1 : 0);
   if (Fallo f = escribeSalida(c, *a.valor("salida"), programa.str()); !f.ok())
     return informa(c, kOrden, f);
   return 0;

@@ -37,7 +37,7 @@ std::vector<std::uint16_t> deTipo(RedNeuSim& red, std::uint16_t tipo) {
 // A feed-forward run: the simulator's own .SAL text, and the same outputs again
 // as numbers for the errors.
 std::string propagaFeedForward(RedNeuSimBP& red, Patrones& pat, Salidas& salidas) {
-  std::string sal = propagaPatrones(red, pat);
+  std::string sal = kelto::propagaPatrones(red, pat);
   for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
     std::vector<float> fila(red.getNumSalidas());
     red.propaga(pat.getPatron(p));
@@ -60,7 +60,7 @@ std::string propagaGeneral(RedNeuSim& red, Patrones& pat, std::uint64_t pasos, S
     for (std::uint64_t s = 0; s < pasos; ++s) red.propaga();
     std::vector<float> valores;
     for (std::uint16_t id : salidasIds) valores.push_back(red.consultaSalida(id));
-    escribeLineaSalida(sal, valores.data(), static_cast<std::uint16_t>(valores.size()));
+    kelto::escribeLineaSalida(sal, valores.data(), static_cast<std::uint16_t>(valores.size()));
     salidas.push_back(std::move(valores));
   }
   return sal.str();

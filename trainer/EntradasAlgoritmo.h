@@ -5,6 +5,8 @@
 #include "GradelAPI.h"
 #include "GradelOpcional.h"
 
+namespace murvo {
+
 // The bound entries of one plug-in library; all empty while none is bound.
 struct EntradasAlgoritmo {
   FuncInicializaPeso inicializaPeso = nullptr;
@@ -19,3 +21,5 @@ struct EntradasAlgoritmo {
   FuncLeeParametros leeParametros = nullptr;
   FuncInicializaPesoSemilla inicializaPesoSemilla = nullptr;
 };
+
+}  // namespace murvo

@@ -1,5 +1,7 @@
 #include "LibreriaAlgoritmo.h"
 
+namespace murvo {
+
 namespace {
 
 // Entries are matched by name without regard to letter case (Gradel exports capitals).
@@ -38,3 +40,5 @@ void LibreriaAlgoritmo::liberar() {
   Entradas = EntradasAlgoritmo{};
   Biblioteca.reset();
 }
+
+}  // namespace murvo

@@ -1,5 +1,7 @@
 #include "PasoEntrenamiento.h"
 
+namespace murvo {
+
 namespace {
 
 constexpr int kCadaGeneraliza = 5;
@@ -32,6 +34,8 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   // never runs on towards a wrap.
   ++e.iterar;
   r.motivo = motivoParada(e.iterar, e.IteraMax, e.error1, e.error2, e.ErrorMax);
+  // NaN compares as "not above the limit": a diverged network would pass for trained.
+  r.diverge = r.motivo == MotivoParada::Divergencia;
   if (r.motivo != MotivoParada::Sigue) e.Iterando = 0;
 
   if (r.ite != 0) {
@@ -43,3 +47,5 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   r.termino = !e.Iterando;
   return r;
 }
+
+}  // namespace murvo

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace murvo {
+
 MotivoParada motivoParada(std::uint64_t hechas, std::uint64_t limite, float errorRMS,
                           float errorMAX, float errorLimite) {
   // A plug-in may skip a NaN output when it looks for the largest error, so the
@@ -11,3 +13,5 @@ MotivoParada motivoParada(std::uint64_t hechas, std::uint64_t limite, float erro
   if (hechas >= limite) return MotivoParada::LimiteIteraciones;
   return MotivoParada::Sigue;
 }
+
+}  // namespace murvo

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace murvo {
+
 // Why a run stops after an iteration, or that it goes on.
 enum class MotivoParada {
   Sigue,              // none of the rules holds
@@ -18,3 +20,5 @@ enum class MotivoParada {
 // wins over the other two; the error limit wins over the iteration limit.
 MotivoParada motivoParada(std::uint64_t hechas, std::uint64_t limite, float errorRMS,
                           float errorMAX, float errorLimite);
+
+}  // namespace murvo

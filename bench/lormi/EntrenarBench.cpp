@@ -150,7 +150,7 @@ std::vector<Caso>& casos() {
 void entrenaLormi(benchmark::State& state, const Caso& caso) {
   const std::string salida = (carpeta() / "lormi-salida.RED").string();
   const std::vector<std::string> linea{"entrenar", caso.red, caso.pat, "-o", salida,
-                                       "-a", RN_BIN_DIR "/libGradel.so", "-n",
+                                       "-a", RN_ALGORITMOS_DIR "/libGradel.so", "-n",
                                        std::to_string(caso.iteraciones), "-e", "0", "-q"};
   for (auto _ : state) {
     std::ostringstream salidas, errores;

@@ -20,6 +20,12 @@
 
 namespace {
 
+using kelto::CargaOk;
+using kelto::cargaPatrones;
+using kelto::cargaRedSim;
+using kelto::escribePrograma;
+using kelto::propagaPatrones;
+
 const std::string kEjemplos = RN_EXAMPLES_DIR;
 
 TEST(ImportarResultado, WritesThePatternGrammarFromAnyCommonCsv) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "ControlPluginFalso.h"
 #include "LibreriaAlgoritmo.h"
+
+using namespace murvo;
 
 namespace {
 
@@ -63,14 +66,32 @@ TEST_F(PasoEntrenamientoTest, ErrorAtOrUnderTheLimitStopsAfterOneIteration) {
   }
 }
 
-TEST_F(PasoEntrenamientoTest, ANonFiniteErrorEndsTheRunAsADivergence) {
-  // The largest error stays above the limit: only the NaN root error tells.
-  falso->errores = {{0.2f, 0.5f}, {std::numeric_limits<float>::quiet_NaN(), 0.5f}};
-  EXPECT_EQ(pasoEntrenamiento(e, lib.entradas()).motivo, MotivoParada::Sigue);
-  ResultadoPaso r = pasoEntrenamiento(e, lib.entradas());
+TEST_F(PasoEntrenamientoTest, ANonFiniteErrorEndsTheRunAsDivergedNeverAsReachingTheLimit) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  // A plug-in that skips NaN in its largest error reports 0 there: below any limit.
+  for (std::pair<float, float> errores : {std::pair{nan, 0.0f}, std::pair{0.3f, nan},
+                                          std::pair{inf, 0.5f}, std::pair{0.2f, -inf}}) {
+    falso->reinicia();
+    falso->errores = {{0.4f, 0.6f}, errores, {0.4f, 0.6f}};
+    e.Iterando = 1;
+    e.iterar = 0;
+    EXPECT_FALSE(pasoEntrenamiento(e, lib.entradas()).diverge);
+    const ResultadoPaso r = pasoEntrenamiento(e, lib.entradas());
+    EXPECT_TRUE(r.diverge) << errores.first << " " << errores.second;
+    EXPECT_EQ(r.motivo, MotivoParada::Divergencia);
+    EXPECT_TRUE(r.termino);
+    EXPECT_EQ(e.Iterando, 0);
+    EXPECT_EQ(falso.cuenta("iteracion"), 2);
+  }
+  // A finite error at the limit is the limit reached, not a divergence.
+  falso->reinicia();
+  falso->errores = {{0.05f, 0.1f}};
+  e.Iterando = 1;
+  const ResultadoPaso r = pasoEntrenamiento(e, lib.entradas());
   EXPECT_TRUE(r.termino);
-  EXPECT_EQ(r.motivo, MotivoParada::Divergencia);
-  EXPECT_EQ(falso.cuenta("iteracion"), 2);
+  EXPECT_FALSE(r.diverge);
+  EXPECT_EQ(r.motivo, MotivoParada::LimiteError);
 }
 
 TEST_F(PasoEntrenamientoTest, FirstTickRescalesAndRepaintsLaterTicksDrawTheirSample) {

@@ -6,6 +6,9 @@
 
 namespace {
 
+using murvo::MotivoParada;
+using murvo::motivoParada;
+
 struct Caso {
   std::uint64_t hechas, limite;
   float rms, max, limiteError;
