@@ -33,8 +33,12 @@ void RedNeuEntBP::cambiaPesos() {
 }
 
 void RedNeuEntBP::inicializaPesos() {
+  inicializaPesos(static_cast<std::uint32_t>(std::time(nullptr)));
+}
+
+void RedNeuEntBP::inicializaPesos(std::uint32_t semilla) {
   modificaObjetos();
-  std::mt19937 generador(static_cast<std::mt19937::result_type>(std::time(nullptr)));
+  std::mt19937 generador(semilla);
   std::uniform_int_distribution<int> r(0, 32767);
   auto aleatorio = [&] { return 1.0 - double(r(generador)) * 2.0 / 32767.0; };
   for (std::uint16_t k = 0; k < NumConexiones; ++k) {

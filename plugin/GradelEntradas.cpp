@@ -3,17 +3,16 @@
 // on the other.
 #include "DialogoParametros.h"
 #include "GradelAPI.h"
-#include "ModuloGradel.h"
+#include "ModuloBiblioteca.h"
 
-#define GRADEL_EXPORTA __attribute__((visibility("default")))
-
-namespace {
-
-// One instance per loaded library; it lives until the library is unloaded.
-ModuloGradel& modulo() {
+ModuloGradel& moduloBiblioteca() {
   static ModuloGradel unico;
   return unico;
 }
+
+namespace {
+
+ModuloGradel& modulo() { return moduloBiblioteca(); }
 
 }  // namespace
 

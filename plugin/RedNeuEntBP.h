@@ -90,6 +90,8 @@ class RedNeuEntBP : public RedNeu {
   void cambiaPesos();
   // Random trainable weights and thresholds in [-1, 1], reseeded from the clock.
   void inicializaPesos();
+  // The same from the generator seeded with 'semilla', so that a run can be repeated.
+  void inicializaPesos(std::uint32_t semilla);
   // Root of half the squared output error against the targets.
   float errorRMS(const float* objetivo) const;
   // Half the sum of the squared output error terms.

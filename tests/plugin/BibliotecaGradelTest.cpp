@@ -28,8 +28,44 @@ TEST_F(BibliotecaGradel, ExportsTheEntryPointsOnly) {
   std::vector<std::string> nombres = e.biblioteca->nombresExportados();
   std::sort(nombres.begin(), nombres.end());
   EXPECT_EQ(nombres, (std::vector<std::string>{"ERRORGENERALIZA", "INICIALIZAPAT", "INICIALIZAPESO",
-                                               "INICIALIZARED", "ITERACION", "PARAMETROS", "SALVAR",
-                                               "VENTANA"}));
+                                               "INICIALIZAPESOSEMILLA", "INICIALIZARED", "ITERACION",
+                                               "LEEPARAMETROS", "PARAMETROS", "PONPARAMETROS",
+                                               "SALVAR", "VENTANA"}));
+}
+
+// The optional entries: parameters set and read without the dialog, reset by the
+// next load like the dialog's; a seeded initialisation that repeats.
+TEST_F(BibliotecaGradel, OptionalEntriesSetParametersAndSeedTheWeights) {
+  ASSERT_TRUE(e.completas());
+  ASSERT_NE(e.ponParametros, nullptr);
+  ASSERT_NE(e.leeParametros, nullptr);
+  ASSERT_NE(e.inicializaPesoSemilla, nullptr);
+  float eta = 0, alpha = 0;
+  EXPECT_EQ(e.ponParametros(0.3f, 0.4f), 1);  // no network yet
+  EXPECT_EQ(e.leeParametros(&eta, &alpha), 1);
+  EXPECT_EQ(eta, 2.0f);
+  EXPECT_EQ(alpha, 0.9f);
+
+  ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
+  EXPECT_EQ(e.ponParametros(0.3f, 0.4f), 0);
+  EXPECT_EQ(e.leeParametros(&eta, &alpha), 0);
+  EXPECT_EQ(eta, 0.3f);
+  EXPECT_EQ(alpha, 0.4f);
+
+  auto pesosConSemilla = [&](std::uint32_t semilla, const char* nombre) {
+    e.inicializaPesoSemilla(semilla);
+    e.salvar(archivos.ruta(nombre).c_str());
+    return leeArchivo(archivos.ruta(nombre));
+  };
+  const std::string primera = pesosConSemilla(7, "a.RED");
+  EXPECT_EQ(pesosConSemilla(7, "b.RED"), primera);
+  EXPECT_NE(pesosConSemilla(8, "c.RED"), primera);
+  EXPECT_NE(primera, leeArchivo(kXorRed));
+
+  ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
+  EXPECT_EQ(e.leeParametros(&eta, &alpha), 0);
+  EXPECT_EQ(eta, 2.0f);
+  EXPECT_EQ(alpha, 0.9f);
 }
 
 // A saved network is already in the plug-in's order: it reloads and saves the same.
