@@ -51,8 +51,10 @@ TEST(LeeNumeros, RefusedTokensSetFailbitAndKeepTheValue) {
       EXPECT_EQ(v, 77u);
     }
   }
-  const Caso reales[] = {{"1e-3", true}, {"+2.5", true}, {"-.5", true}, {"+", false},
-                         {"+-1", false}, {"1,5", false}, {"0x10", false}, {"--1", false}};
+  const Caso reales[] = {{"1e-3", true},   {"+2.5", true},      {"-.5", true},   {"+", false},
+                         {"+-1", false},   {"1,5", false},      {"0x10", false}, {"--1", false},
+                         {"1e308", true},  {"1e400", false},    {"nan", false},  {"-nan", false},
+                         {"NaN(1)", false}, {"inf", false},     {"+inf", false}, {"-Infinity", false}};
   for (const Caso& c : reales) {
     SCOPED_TRACE(c.texto);
     std::istringstream s(c.texto);

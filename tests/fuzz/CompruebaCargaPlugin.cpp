@@ -55,7 +55,7 @@ std::string compruebaCambioDeRed(const std::string& ruta) {
 
 std::string compruebaCargaPlugin(std::string_view datos) {
   const std::string ruta = rutaFuzz("entrada.RED");
-  if (!escribeBytes(ruta, datos)) return "cannot write the input file";
+  if (!prueba::escribeArchivo(ruta, datos)) return "cannot write the input file";
   if (std::string fallo = compruebaCambioDeRed(ruta); !fallo.empty()) return fallo;
   ModuloGradel modulo;
   const std::uint16_t codigo = modulo.inicializaRed(ruta.c_str());
@@ -69,7 +69,8 @@ std::string compruebaCargaPlugin(std::string_view datos) {
   // One training step on a small set, as the trainer's first tick runs it.
   if (tam > 0 && 2 * tam <= kMaxValoresPatrones) {
     const std::string rutaPat = rutaFuzz("entrena.PAT");
-    if (!escribeBytes(rutaPat, patronesQueEncajan(tam, datos))) return "cannot write patterns";
+    if (!prueba::escribeArchivo(rutaPat, patronesQueEncajan(tam, datos)))
+      return "cannot write patterns";
     if (modulo.inicializaPat(rutaPat.c_str(), 0) != PatOk) return "a fitting set was refused";
     if (modulo.inicializaPat(rutaPat.c_str(), 1) != PatOk) return "a fitting set was refused";
     float rms = -1.0f, maximo = -1.0f;

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "ArchivosTemporales.h"
+#include "CarpetaTemporal.h"
 #include "GeneradorPrograma.h"
 #include "RedesDePrueba.h"
 #include "TextoNumeros.h"
@@ -26,17 +26,18 @@ std::string lineaCompilacion(const std::string& programa) {
 }
 
 // Runs 'comando' in 'carpeta' with 'entrada' on standard input; its standard output.
-std::string ejecuta(const CarpetaTemporal& carpeta, const std::string& comando,
+std::string ejecuta(const prueba::CarpetaTemporal& carpeta, const std::string& comando,
                     const std::string& entrada) {
   std::string archivoEntrada = carpeta.escribe("entrada.txt", entrada);
-  std::string orden = "cd '" + carpeta.Ruta.string() + "' && " + comando + " < '" +
+  std::string orden = "cd '" + carpeta.ruta().string() + "' && " + comando + " < '" +
                       archivoEntrada + "' > salida.txt 2>&1";
-  EXPECT_EQ(std::system(orden.c_str()), 0) << orden << "\n" << leeArchivo(carpeta.ruta("salida.txt"));
-  return leeArchivo(carpeta.ruta("salida.txt"));
+  EXPECT_EQ(std::system(orden.c_str()), 0)
+      << orden << "\n" << prueba::leeArchivo(carpeta.ruta("salida.txt"));
+  return prueba::leeArchivo(carpeta.ruta("salida.txt"));
 }
 
 TEST(ProgramaGenerado, CompilesAndPrintsWhatKeltoComputesForXor) {
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   std::filesystem::copy_file(ejemplo("xor.RED"), carpeta.ruta("xor.RED"));
   {
     std::ofstream programa(carpeta.ruta("XOR.CPP"), std::ios::binary);
