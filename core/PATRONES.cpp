@@ -35,9 +35,9 @@ int porLineas(const std::string& texto, Accion accion) {
   return 0;
 }
 
-// The fewest digits before the point that can take a value of the grammar out
-// of float range: 10^38 is below the largest float, 10^39 above.
-constexpr std::ptrdiff_t kDigitosQueDesbordan = 39;
+// The fewest digits before the point (leading zeros aside) that can take a value
+// of the grammar out of float range: 10^38 is below the largest float, 10^39 above.
+constexpr int kDigitosQueDesbordan = 39;
 
 // True when a well-formed value is too large for a float, so that it would be
 // stored as an infinity (the grammar has no exponent: only a long integer part
@@ -117,9 +117,11 @@ int Patrones::analizaPatron(char* linea, int valor) {
     if (!esInicioValor(*c)) return 1;
     const char* comienzo = c;
     int puntos = 0, digitos = 0;
+    int enteras = 0;  // digits before the point from the first nonzero one on
     for (;; ++c) {
       if (*c >= '0' && *c <= '9') {
         ++digitos;
+        if (puntos == 0 && (enteras > 0 || *c != '0')) ++enteras;
       } else if (*c == '.') {
         ++puntos;
       } else if (*c == '+' || *c == '-') {
@@ -132,7 +134,9 @@ int Patrones::analizaPatron(char* linea, int valor) {
     }
     // A sign or a point alone is no number, and one stored as an infinity would
     // train every weight to nan: both are refused like any malformed value.
-    if (puntos > 1 || digitos == 0 || desbordaFloat(comienzo, c)) return 1;
+    if (puntos > 1 || digitos == 0) return 1;
+    // Counted on the way, so that only a long value pays for the check.
+    if (enteras >= kDigitosQueDesbordan && desbordaFloat(comienzo, c)) return 1;
     if (*c == '\0') {
       tamPatrones = cuentaAcotada(valor + 1);
       return 0;
