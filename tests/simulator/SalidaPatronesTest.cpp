@@ -8,6 +8,8 @@
 #include "SalidaPatrones.h"
 #include "TextoNumeros.h"
 
+using namespace kelto;
+
 namespace {
 
 TEST(SalidaPatrones, WritesEachValueBetweenBlanksInTheGeneralForm) {
