@@ -146,13 +146,17 @@ int Patrones::analizaPatron(char* linea, int valor) {
   }
 }
 
-int Patrones::setNumTamPatrones(const char* NA) {
+int Patrones::conArchivo(const char* NA, int (Patrones::*paso)(const std::string&)) {
   std::string texto;
   if (!leeArchivoEntero(NA, texto)) {
     libera();
     return PatVacio;
   }
-  return setNumTamPatronesTexto(texto);
+  return (this->*paso)(texto);
+}
+
+int Patrones::setNumTamPatrones(const char* NA) {
+  return conArchivo(NA, &Patrones::setNumTamPatronesTexto);
 }
 
 int Patrones::setNumTamPatronesTexto(const std::string& texto) {
@@ -191,14 +195,7 @@ int Patrones::setNumTamPatronesTexto(const std::string& texto) {
   return PatOk;
 }
 
-int Patrones::readFrom(const char* NA) {
-  std::string texto;
-  if (!leeArchivoEntero(NA, texto)) {
-    libera();
-    return PatVacio;
-  }
-  return readFromTexto(texto);
-}
+int Patrones::readFrom(const char* NA) { return conArchivo(NA, &Patrones::readFromTexto); }
 
 int Patrones::readFromTexto(const std::string& texto) {
   // Both passes work on one copy of the file, so a file changed between them

@@ -102,37 +102,38 @@ void BM_FormateaRedMaxima(benchmark::State& estado) {
   estado.SetBytesProcessed(estado.iterations() * bytes);
 }
 
-// Opens the file and hands every record on, checking that all of them came.
-void leeTodaLaRed(benchmark::State& estado, RedNeuDisco& archivo) {
-  Cuenta cuenta;
-  archivo.copiar(cuenta);
-  if (!archivo.getCompleto() || cuenta.N != kMaximo || cuenta.C != kMaximo)
-    estado.SkipWithError("read failed");
+// Saves the largest network once, then times 'abre' opening it and every record
+// handed on, checking that all of them came.
+template <typename Abre>
+void leeRedMaxima(benchmark::State& estado, const std::string& nombre, Abre abre) {
+  RedEnMemoria red = redMaxima();
+  const fs::path ruta = rutaTemporal(nombre);
+  if (!guardaRed(red, ruta.c_str(), kCuentaPlugin)) estado.SkipWithError("save failed");
+  for (auto _ : estado) {
+    abre(ruta, [&](RedNeuDisco& archivo) {
+      Cuenta cuenta;
+      archivo.copiar(cuenta);
+      if (!archivo.getCompleto() || cuenta.N != kMaximo || cuenta.C != kMaximo)
+        estado.SkipWithError("read failed");
+    });
+  }
+  estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(fs::file_size(ruta)));
+  fs::remove(ruta);
 }
 
 void BM_LeeRedMaxima(benchmark::State& estado) {
-  RedEnMemoria red = redMaxima();
-  const fs::path ruta = rutaTemporal("maxima_lee.RED");
-  if (!guardaRed(red, ruta.c_str(), kCuentaPlugin)) estado.SkipWithError("save failed");
-  for (auto _ : estado) {
+  leeRedMaxima(estado, "maxima_lee.RED", [](const fs::path& ruta, auto lee) {
     RedNeuDisco archivo(ruta.c_str(), RedNeuDisco::entrada, 0);
-    leeTodaLaRed(estado, archivo);
-  }
-  estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(fs::file_size(ruta)));
-  fs::remove(ruta);
+    lee(archivo);
+  });
 }
 
 void BM_LeeRedMaximaDeFlujo(benchmark::State& estado) {
-  RedEnMemoria red = redMaxima();
-  const fs::path ruta = rutaTemporal("maxima_flujo.RED");
-  if (!guardaRed(red, ruta.c_str(), kCuentaPlugin)) estado.SkipWithError("save failed");
-  for (auto _ : estado) {
+  leeRedMaxima(estado, "maxima_flujo.RED", [](const fs::path& ruta, auto lee) {
     std::ifstream f(ruta, std::ios::binary);
     RedNeuDisco archivo(f, 0);
-    leeTodaLaRed(estado, archivo);
-  }
-  estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(fs::file_size(ruta)));
-  fs::remove(ruta);
+    lee(archivo);
+  });
 }
 
 void BM_EscribePatronesMaximo(benchmark::State& estado) {
