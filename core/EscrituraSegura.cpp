@@ -77,10 +77,18 @@ EscrituraSegura::~EscrituraSegura() { descarta(); }
 bool EscrituraSegura::reserva(std::size_t bytes) {
   if (!abierta()) return false;
   if (bytes <= Reservado) return true;
+  if (SinReservas) return true;
   auto pide = [this](std::size_t pedido) {
-    if (::posix_fallocate(Fd, 0, static_cast<off_t>(pedido)) != 0) return false;
-    Reservado = pedido;
-    return true;
+    int r;
+    do r = ::fallocate(Fd, 0, 0, static_cast<off_t>(pedido));
+    while (r != 0 && errno == EINTR);
+    if (r == 0) {
+      Reservado = pedido;
+      return true;
+    }
+    // A file system that cannot reserve: the write itself will find out.
+    if (errno == EOPNOTSUPP || errno == ENOSYS) SinReservas = true;
+    return SinReservas;
   };
   // Ahead, but never past the file-size limit: asking beyond it would fail (and
   // signal) for a file that fits. Near a full disk only the exact room is asked.

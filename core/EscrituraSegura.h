@@ -28,6 +28,8 @@ class EscrituraSegura {
   // a write of them would (a full disk, the process's file-size limit); room is
   // taken ahead in growing steps, so a text that grows by small pieces asks the
   // system only now and then. False, and the write failed, when it does not fit.
+  // On a file system that reserves nothing ahead it answers true, and completa
+  // finds out.
   bool reserva(std::size_t bytes);
   // Writes 'contenido' as the whole new file, syncs it and renames it over the
   // target. True when the target now holds exactly 'contenido'. Runs once.
@@ -41,6 +43,7 @@ class EscrituraSegura {
   int Fd = -1;
   std::size_t Reservado = 0;  // room granted so far
   std::size_t Tope = 0;       // the process's file-size limit
+  bool SinReservas = false;   // the file system reserves nothing ahead
 };
 
 // Writes 'contenido' as the whole file 'ruta' through EscrituraSegura; true on success.

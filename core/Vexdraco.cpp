@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <ostream>
 
@@ -14,6 +15,9 @@ constexpr const char* kMagia = "ZE_Lormi";
 constexpr std::size_t kLargoMagia = 8;
 constexpr std::size_t kInicioLineaCuenta = 10;  // after the magic and its line end
 constexpr std::size_t kLargoLineaCuenta = 42;
+
+bool numerosFinitos(const Neurona& n) { return std::isfinite(n.getUmbral()); }
+bool numerosFinitos(const Conexion& c) { return std::isfinite(c.getPeso()); }
 
 }  // namespace
 
@@ -92,7 +96,7 @@ bool RedNeuDisco::cuentaOtra(std::uint16_t& cuenta) {
   // The count line holds 16-bit counts: one record more would wrap the count and
   // leave a file that announces far fewer records than it holds.
   if (cuenta == UINT16_MAX) {
-    Desbordado = true;
+    Rechazado = true;
     return false;
   }
   ++cuenta;
@@ -109,6 +113,12 @@ template <typename Registro>
 int RedNeuDisco::agrega(const Registro& origen, std::uint16_t& cuenta) {
   if (!cuentaOtra(cuenta)) return 0;
   if (!Abierto || Form == entrada || SinSitio) return 0;
+  // A nan or an infinity (a network that diverged) would make a file every reader
+  // refuses: the save fails instead, and by path the previous file stays.
+  if (!numerosFinitos(origen)) {
+    Rechazado = true;
+    return 0;
+  }
   char linea[kLargoMaxRegistro];
   Texto.append(linea, escribeRegistro(linea, origen));
   return haySitio() ? 1 : 0;
@@ -149,7 +159,7 @@ bool RedNeuDisco::entrega() {
 bool RedNeuDisco::terminar() {
   if (Form == entrada || Terminado) return Guardado;
   Terminado = true;
-  Guardado = Abierto && !Desbordado && !SinSitio && escribeCuentas() && entrega();
+  Guardado = Abierto && !Rechazado && !SinSitio && escribeCuentas() && entrega();
   Archivo.reset();
   std::string().swap(Texto);
   return Guardado;

@@ -48,7 +48,8 @@ class RedNeuDisco : public RedNeu {
   void copiar(RedNeu& destino) override;
   // Writing: appends one neuron line; 1 when the target can still take the file
   // (by path: the disk holds room for it so far), else 0. A record beyond the
-  // 65535 the count line holds is refused and fails the save.
+  // 65535 the count line holds, or one with a threshold or weight that is no
+  // finite number (which no reader takes), is refused and fails the save.
   std::uint16_t add(const Neurona& origen) override;
   // Writing: appends one connection line; the same result.
   std::int16_t add(const Conexion& origen) override;
@@ -89,8 +90,8 @@ class RedNeuDisco : public RedNeu {
   bool Terminado = false;  // terminar has run
   bool Guardado = false;   // terminar put the new file in place
   bool Completo = false;
-  bool SinSitio = false;    // the target could not take the text: the save fails
-  bool Desbordado = false;  // a record beyond 65535 was refused; the save fails
+  bool SinSitio = false;   // the target could not take the text: the save fails
+  bool Rechazado = false;  // a record the format cannot hold was refused: the save fails
 };
 
 // Saves 'red' into 'arch' with the count layout 'cuenta'; true when it succeeded.

@@ -2,7 +2,9 @@
 // reading any line layout, and round trips.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "ArchivosDePrueba.h"
@@ -339,6 +341,41 @@ TEST_F(RedNeuDiscoTest, WriterRefusesARecordBeyondTheCountLineAndFailsTheSave) {
   EXPECT_FALSE(f.terminar());
   EXPECT_EQ(leeArchivo(ruta("grande.RED")), "antes");
   EXPECT_EQ(cuantosArchivos(), 1u);
+}
+
+TEST_F(RedNeuDiscoTest, WriterRefusesANonFiniteNumberAndFailsTheSave) {
+  // A network that diverged would leave a file no reader takes in place of the
+  // previous one: the save fails instead, by path and to a stream alike.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double malo : {nan, -nan, inf, -inf}) {
+    for (bool enPeso : {false, true}) {
+      SCOPED_TRACE(std::to_string(malo) + (enPeso ? " as a weight" : " as a threshold"));
+      RedEnMemoria red = cincoSiete();
+      if (enPeso)
+        red.Conexiones[3].putPeso(malo);
+      else
+        red.Neuronas[2].putUmbral(malo);
+      prueba::escribeArchivo(ruta("red.RED"), "antes");
+      RedNeuDisco f(ruta("red.RED").c_str(), RedNeuDisco::salida, 0);
+      red.copiar(f);
+      EXPECT_EQ(f.numNeuronas(), 5);
+      EXPECT_EQ(f.numConexiones(), 7);
+      EXPECT_FALSE(f.terminar());
+      EXPECT_EQ(leeArchivo(ruta("red.RED")), "antes");
+      EXPECT_EQ(cuantosArchivos(), 1u);
+      std::ostringstream s;
+      EXPECT_FALSE(guardaRed(red, ruta("otra.RED").c_str(), kCuentaPlugin));
+      {
+        RedNeuDisco aFlujo(s, kCuentaPlugin);
+        red.copiar(aFlujo);
+      }
+      EXPECT_EQ(s.str(), "");
+    }
+  }
+  RedNeuDisco f(ruta("uno.RED").c_str(), RedNeuDisco::salida, 0);
+  EXPECT_EQ(f.add(Neurona(1, 0.5, NeuEntrada, 0, PosGrilla{})), 1);
+  EXPECT_EQ(f.add(Conexion(1, 1, nan, 0)), 0);
 }
 
 TEST_F(RedNeuDiscoTest, AddOnAFileThatCouldNotBeCreatedAnswersZeroAndStillCounts) {

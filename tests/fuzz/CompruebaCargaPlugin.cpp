@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "ArchivoFuzz.h"
 #include "Comprobaciones.h"
 #include "ModuloGradel.h"
+#include "RedEnMemoria.h"
 
 namespace {
 
@@ -30,6 +35,16 @@ bool particionPorTipo(RedNeuEntBP& red) {
     if (entrada != (tipo == NeuEntrada) || salida != (tipo == NeuSalida)) return false;
   }
   return true;
+}
+
+// True when every threshold and weight of 'red' is a finite number.
+bool todoFinito(RedNeu& red) {
+  RedEnMemoria registros;
+  red.copiar(registros);
+  return std::all_of(registros.Neuronas.begin(), registros.Neuronas.end(),
+                     [](const Neurona& n) { return std::isfinite(n.getUmbral()); }) &&
+         std::all_of(registros.Conexiones.begin(), registros.Conexiones.end(),
+                     [](const Conexion& c) { return std::isfinite(c.getPeso()); });
 }
 
 }  // namespace
@@ -83,7 +98,12 @@ std::string compruebaCargaPlugin(std::string_view datos) {
   // range; the saved copy then orders differently on its reload and may be
   // refused there as not layered, which is all that can be asked of it.
   const std::string copia = rutaFuzz("entrenada.RED");
+  std::error_code ec;
+  std::filesystem::remove(copia, ec);
   modulo.salvar(copia.c_str());
+  // A network that diverged in training is not saved: no reader would take its file.
+  if (!todoFinito(red))
+    return std::filesystem::exists(copia) ? "a network holding a nan or an infinity was saved" : "";
   ModuloGradel otro;
   const std::uint16_t recarga = otro.inicializaRed(copia.c_str());
   if (!particionPorTipo(red)) {
