@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "LecturaEntera.h"
@@ -25,11 +26,12 @@ int porLineas(const std::string& texto, Accion accion) {
     if (fin == std::string::npos) fin = texto.size();
     std::size_t largo = fin - inicio;
     if (largo > 0 && fin < texto.size() && texto[fin - 1] == '\r') --largo;
-    std::string linea = texto.substr(inicio, largo);
     // The checks see a line as a C string: cutting it at a NUL here makes the
     // second pass see exactly the lines the first pass counted.
-    linea.resize(std::strlen(linea.c_str()));
-    if (int codigo = accion(linea)) return codigo;
+    const char* comienzo = texto.data() + inicio;
+    if (const void* nulo = std::memchr(comienzo, '\0', largo))
+      largo = static_cast<std::size_t>(static_cast<const char*>(nulo) - comienzo);
+    if (int codigo = accion(std::string_view(comienzo, largo))) return codigo;
     inicio = fin + 1;
   }
   return 0;
@@ -117,11 +119,9 @@ int Patrones::analizaPatron(char* linea, int valor) {
     if (!esInicioValor(*c)) return 1;
     const char* comienzo = c;
     int puntos = 0, digitos = 0;
-    int enteras = 0;  // digits before the point from the first nonzero one on
     for (;; ++c) {
       if (*c >= '0' && *c <= '9') {
         ++digitos;
-        if (puntos == 0 && (enteras > 0 || *c != '0')) ++enteras;
       } else if (*c == '.') {
         ++puntos;
       } else if (*c == '+' || *c == '-') {
@@ -135,8 +135,8 @@ int Patrones::analizaPatron(char* linea, int valor) {
     // A sign or a point alone is no number, and one stored as an infinity would
     // train every weight to nan: both are refused like any malformed value.
     if (puntos > 1 || digitos == 0) return 1;
-    // Counted on the way, so that only a long value pays for the check.
-    if (enteras >= kDigitosQueDesbordan && desbordaFloat(comienzo, c)) return 1;
+    // Only a value as long as the digits that can overflow pays for the check.
+    if (c - comienzo >= kDigitosQueDesbordan && desbordaFloat(comienzo, c)) return 1;
     if (*c == '\0') {
       tamPatrones = cuentaAcotada(valor + 1);
       return 0;
@@ -164,7 +164,7 @@ int Patrones::setNumTamPatronesTexto(const std::string& texto) {
   std::uint32_t filas = 0;
   std::uint16_t primerTam = 0;
   std::vector<char> linea;
-  int codigo = porLineas(texto, [&](const std::string& l) -> int {
+  int codigo = porLineas(texto, [&](std::string_view l) -> int {
     linea.assign(l.begin(), l.end());
     linea.push_back('\0');
     if (eliminaParentesis(linea.data()) == 1 && linea[0] != '\0') return PatSintaxisLinea;
@@ -206,7 +206,7 @@ int Patrones::readFromTexto(const std::string& texto) {
 
 int Patrones::segundaPasada(const std::string& texto) {
   std::uint32_t fila = 0;
-  porLineas(texto, [&](const std::string& l) -> int {
+  porLineas(texto, [&](std::string_view l) -> int {
     const char* p = l.data();
     const char* fin = p + l.size();
     while (fin > p && fin[-1] == ' ') --fin;
