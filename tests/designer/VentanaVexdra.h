@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ArchivosTemporales.h"
+#include "CarpetaTemporal.h"
 #include "ComandosVexdra.h"
 #include "InteraccionGuionada.h"
 #include "PruebaQt.h"
@@ -94,7 +94,7 @@ class VentanaVexdra : public ::testing::Test {
     arrastra(w, a, b);
   }
 
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   plat::InteraccionGuionada guion;
   std::unique_ptr<TRNMDIApp> m;
 };

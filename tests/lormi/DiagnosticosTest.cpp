@@ -3,10 +3,12 @@
 // refused.
 #include <gtest/gtest.h>
 
-#include "ArchivosTemporales.h"
+#include "CarpetaTemporal.h"
 #include "DiagnosticoPatrones.h"
 #include "DiagnosticoRed.h"
 #include "VerificaRed.h"
+
+using prueba::CarpetaTemporal;
 
 namespace {
 

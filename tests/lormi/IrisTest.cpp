@@ -6,8 +6,10 @@
 
 #include <sstream>
 
-#include "ArchivosTemporales.h"
+#include "CarpetaTemporal.h"
 #include "EjecucionLormi.h"
+
+using prueba::CarpetaTemporal;
 
 namespace {
 
@@ -41,7 +43,7 @@ TEST(IrisDeExtremoAExtremo, ImportCreateTrainPropagateAndTheGeneratedProgramAgre
   CarpetaTemporal c;
   std::filesystem::copy_file(std::string(RN_EXAMPLES_DIR) + "/iris.csv", c.ruta("iris.csv"));
   auto corre = [&](const std::vector<std::string>& argumentos) {
-    const Ejecucion e = ejecutaLormi(c.Ruta, argumentos);
+    const Ejecucion e = ejecutaLormi(c.ruta(), argumentos);
     EXPECT_EQ(e.codigo, 0) << argumentos[0] << ": " << e.errores;
     return e;
   };
@@ -64,7 +66,7 @@ TEST(IrisDeExtremoAExtremo, ImportCreateTrainPropagateAndTheGeneratedProgramAgre
   corre({"generar", "entrenada.RED", "-o", "IRIS.CPP"});
   const std::string programa = kRaiz + "/simulator/programa";
   const Ejecucion compilacion = ejecutaEn(
-      c.Ruta, "/bin/sh",
+      c.ruta(), "/bin/sh",
       {"-c", "g++ -std=c++20 -w -I " + programa + " IRIS.CPP " + programa + "/Vexdraco.cpp " +
                  programa + "/Kelto.cpp -o iris"});
   ASSERT_EQ(compilacion.codigo, 0) << compilacion.errores;
@@ -76,7 +78,7 @@ TEST(IrisDeExtremoAExtremo, ImportCreateTrainPropagateAndTheGeneratedProgramAgre
   for (std::size_t p = 0; p < entradas.size(); ++p) {
     std::string valores;
     for (const std::string& v : entradas[p]) valores += v + "\n";
-    const Ejecucion corrida = ejecutaEn(c.Ruta, c.ruta("iris"), {}, valores);
+    const Ejecucion corrida = ejecutaEn(c.ruta(), c.ruta("iris"), {}, valores);
     ASSERT_EQ(corrida.codigo, 0) << corrida.errores;
     std::vector<std::string> impresas;
     std::istringstream s(corrida.salida);

@@ -5,8 +5,10 @@
 
 #include <map>
 
-#include "ArchivosTemporales.h"
+#include "CarpetaTemporal.h"
 #include "EjecucionLormi.h"
+
+using prueba::CarpetaTemporal;
 
 namespace {
 
@@ -64,9 +66,9 @@ TEST_P(LineaDeOrden, AnswersAsExpected) {
     if (nombre == "carpeta") std::filesystem::create_directory(carpeta.ruta(nombre));
     else carpeta.escribe(nombre, texto);
   carpeta.escribe("muchas.csv", muchasFilas());
-  const std::set<std::string> antes = archivosEn(carpeta.Ruta);
+  const std::set<std::string> antes = archivosEn(carpeta.ruta());
 
-  const Ejecucion e = ejecutaLormi(carpeta.Ruta, c.argumentos);
+  const Ejecucion e = ejecutaLormi(carpeta.ruta(), c.argumentos);
   EXPECT_EQ(e.codigo, c.codigo) << e.errores;
   if (c.enErrores.empty())
     EXPECT_EQ(e.errores, "");
@@ -75,7 +77,7 @@ TEST_P(LineaDeOrden, AnswersAsExpected) {
   EXPECT_NE(e.salida.find(c.enSalida), std::string::npos) << e.salida;
   std::set<std::string> esperados = antes;
   esperados.insert(c.creados.begin(), c.creados.end());
-  EXPECT_EQ(archivosEn(carpeta.Ruta), esperados);
+  EXPECT_EQ(archivosEn(carpeta.ruta()), esperados);
 }
 
 const Caso kCasos[] = {
@@ -236,13 +238,13 @@ TEST(AyudaDeLormi, EveryCommandHasItsSpanishPageWithExamples) {
   for (const char* orden : {"entrenar", "propagar", "generar", "importar", "crear", "verificar",
                             "dibujar"}) {
     for (const char* pide : {"--ayuda", "-h"}) {
-      const Ejecucion e = ejecutaLormi(carpeta.Ruta, {orden, pide});
+      const Ejecucion e = ejecutaLormi(carpeta.ruta(), {orden, pide});
       EXPECT_EQ(e.codigo, 0) << orden;
       EXPECT_EQ(e.salida.rfind(std::string("Uso: lormi ") + orden, 0), 0u) << orden;
       EXPECT_NE(e.salida.find("Ejemplo"), std::string::npos) << orden;
       EXPECT_EQ(e.errores, "") << orden;
     }
-    EXPECT_EQ(ejecutaLormi(carpeta.Ruta, {"ayuda", orden}).salida, ejecutaLormi(carpeta.Ruta, {orden, "-h"}).salida);
+    EXPECT_EQ(ejecutaLormi(carpeta.ruta(), {"ayuda", orden}).salida, ejecutaLormi(carpeta.ruta(), {orden, "-h"}).salida);
   }
 }
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "ArchivoRedDis.h"
-#include "ArchivosTemporales.h"
+#include "CarpetaTemporal.h"
 #include "CargaSimulacion.h"
 #include "EjecucionLormi.h"
 #include "GeneradorPrograma.h"
@@ -17,6 +17,8 @@
 #include "TextoCorto.h"
 #include "VerificaRed.h"
 #include "Vexdraco.h"
+
+using prueba::CarpetaTemporal;
 
 namespace {
 
@@ -32,7 +34,7 @@ TEST(ImportarResultado, WritesThePatternGrammarFromAnyCommonCsv) {
   CarpetaTemporal c;
   // A header, semicolons with decimal commas, an exponent, quotes and a comment.
   c.escribe("d.csv", "# medidas\r\n\"largo\";\"ancho\";clase\r\n5,1;3,5e-2;b\r\n4,9;-3;a\r\n\r\n7;0,00001;b\r\n");
-  const Ejecucion e = ejecutaLormi(c.Ruta, {"importar", "d.csv", "--clase", "clase", "-o", "d.PAT"});
+  const Ejecucion e = ejecutaLormi(c.ruta(), {"importar", "d.csv", "--clase", "clase", "-o", "d.PAT"});
   ASSERT_EQ(e.codigo, 0) << e.errores;
   EXPECT_EQ(contenido(c.ruta("d.PAT")),
             "(5.1 0.035 0 1)\r\n(4.9 -3 1 0)\r\n(7 0.00001 0 1)\r\n");
@@ -51,7 +53,7 @@ TEST(ImportarResultado, PrintedFactorsTreatHeldOutDataLikeTheSplitDid) {
   }
   c.escribe("todas.csv", todas);
   c.escribe("apartadas.csv", apartadas);
-  const Ejecucion e = ejecutaLormi(c.Ruta, {"importar", "todas.csv", "--clase", "3", "--escala", "-1:1",
+  const Ejecucion e = ejecutaLormi(c.ruta(), {"importar", "todas.csv", "--clase", "3", "--escala", "-1:1",
                                      "-d", "0.75", "-o", "e.PAT", "-g", "g.PAT"});
   ASSERT_EQ(e.codigo, 0) << e.errores;
   const std::string marca = "para tratar igual otros datos: ";
@@ -62,7 +64,7 @@ TEST(ImportarResultado, PrintedFactorsTreatHeldOutDataLikeTheSplitDid) {
   std::vector<std::string> argumentos{"importar", "apartadas.csv", "--clase", "3", "-o", "a.PAT"};
   for (std::string palabra; opciones >> palabra;) argumentos.push_back(palabra);
   EXPECT_EQ(argumentos[6], "--escala");
-  const Ejecucion otra = ejecutaLormi(c.Ruta, argumentos);
+  const Ejecucion otra = ejecutaLormi(c.ruta(), argumentos);
   ASSERT_EQ(otra.codigo, 0) << otra.errores;
   EXPECT_EQ(contenido(c.ruta("a.PAT")), contenido(c.ruta("g.PAT")));
   // The training rows reach both ends of the range; held-out rows may pass them.
@@ -71,7 +73,7 @@ TEST(ImportarResultado, PrintedFactorsTreatHeldOutDataLikeTheSplitDid) {
 
 TEST(CrearResultado, LaysTheLayersOutInColumnsAndOpensInEveryProgram) {
   CarpetaTemporal c;
-  ASSERT_EQ(ejecutaLormi(c.Ruta, {"crear", "4-6-3", "-s", "11", "-o", "n.RED", "-q"}).codigo, 0);
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"crear", "4-6-3", "-s", "11", "-o", "n.RED", "-q"}).codigo, 0);
   RedEnMemoria leida;
   {
     RedNeuDisco archivo(c.ruta("n.RED").c_str(), RedNeuDisco::entrada, 0);
@@ -97,13 +99,13 @@ TEST(CrearResultado, LaysTheLayersOutInColumnsAndOpensInEveryProgram) {
   std::unique_ptr<RedNeuSim> simulada;
   EXPECT_EQ(cargaRedSim(c.ruta("n.RED").c_str(), 1, simulada), CargaOk);
 
-  ASSERT_EQ(ejecutaLormi(c.Ruta, {"crear", "4-6-3", "-s", "11", "-o", "otra.RED", "-q"}).codigo, 0);
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"crear", "4-6-3", "-s", "11", "-o", "otra.RED", "-q"}).codigo, 0);
   EXPECT_EQ(contenido(c.ruta("otra.RED")), contenido(c.ruta("n.RED")));
 }
 
 TEST(CrearResultado, WideLayersTakeSeveralColumns) {
   CarpetaTemporal c;
-  ASSERT_EQ(ejecutaLormi(c.Ruta, {"crear", "200-200-10", "-s", "1", "-o", "g.RED", "-q"}).codigo, 0);
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"crear", "200-200-10", "-s", "1", "-o", "g.RED", "-q"}).codigo, 0);
   RedEnMemoria leida;
   RedNeuDisco archivo(c.ruta("g.RED").c_str(), RedNeuDisco::entrada, 0);
   ASSERT_TRUE(copiaVerificada(archivo, leida));
@@ -120,7 +122,7 @@ TEST(EntrenarResultado, SeededRunSavesWhatTheEngineComputesAndRepeats) {
   const std::vector<std::string> linea{"entrenar", "xor.RED", "xor.PAT", "-o", "a.RED", "-n", "300",
                                        "-e", "0", "--eta", "0.7", "--alfa", "0.6", "-s", "42",
                                        "-r", "a.csv", "-g", "xor.PAT"};
-  const Ejecucion e = ejecutaLormi(c.Ruta, linea);
+  const Ejecucion e = ejecutaLormi(c.ruta(), linea);
   ASSERT_EQ(e.codigo, 0) << e.errores;
   EXPECT_EQ(e.errores, "");  // no progress line off a terminal
   EXPECT_NE(e.salida.find("terminado en la iteración 300: se llegó al límite de 300 iteraciones"),
@@ -153,7 +155,7 @@ TEST(EntrenarResultado, SeededRunSavesWhatTheEngineComputesAndRepeats) {
   std::vector<std::string> otra = linea;
   otra[4] = "b.RED";
   otra.back() = "xor.PAT";
-  ASSERT_EQ(ejecutaLormi(c.Ruta, otra).codigo, 0);
+  ASSERT_EQ(ejecutaLormi(c.ruta(), otra).codigo, 0);
   EXPECT_EQ(contenido(c.ruta("b.RED")), contenido(c.ruta("a.RED")));
 }
 
@@ -161,7 +163,7 @@ TEST(EntrenarResultado, StopsAtTheErrorLimitLikeTheTrainer) {
   CarpetaTemporal c;
   std::filesystem::copy_file(kEjemplos + "/xor.RED", c.ruta("xor.RED"));
   std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
-  const Ejecucion e = ejecutaLormi(c.Ruta, {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n",
+  const Ejecucion e = ejecutaLormi(c.ruta(), {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n",
                                      "100000", "-e", "0.2", "-r", "r.csv"});
   ASSERT_EQ(e.codigo, 0) << e.errores;
   EXPECT_NE(e.salida.find("el error máximo llegó al límite"), std::string::npos) << e.salida;
@@ -186,9 +188,9 @@ TEST(EntrenarResultado, AnInterruptStopsTheRunAndSavesTheNetwork) {
   CarpetaTemporal c;
   std::filesystem::copy_file(kEjemplos + "/xor.RED", c.ruta("xor.RED"));
   std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
-  const std::filesystem::path flujos = c.Ruta.string() + ".flujos";
+  const std::filesystem::path flujos = c.ruta().string() + ".flujos";
   std::filesystem::create_directories(flujos);
-  const pid_t pid = iniciaEn(c.Ruta, RN_BIN_DIR "/lormi",
+  const pid_t pid = iniciaEn(c.ruta(), RN_BIN_DIR "/lormi",
                              {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n", "4294967295",
                               "-e", "0", "-r", "r.csv"},
                              "", flujos);
@@ -197,7 +199,7 @@ TEST(EntrenarResultado, AnInterruptStopsTheRunAndSavesTheNetwork) {
   for (int i = 0; i < 2000; ++i) {
     bool corriendo = false;
     std::error_code ec;
-    for (const auto& a : std::filesystem::directory_iterator(c.Ruta))
+    for (const auto& a : std::filesystem::directory_iterator(c.ruta()))
       corriendo = corriendo || (a.path().filename().string().rfind("r.csv.~", 0) == 0 &&
                                 std::filesystem::file_size(a.path(), ec) > 0);
     if (corriendo) break;
@@ -209,14 +211,14 @@ TEST(EntrenarResultado, AnInterruptStopsTheRunAndSavesTheNetwork) {
   EXPECT_NE(e.errores.find("la red entrenada hasta ahí quedó guardada"), std::string::npos) << e.errores;
   EXPECT_TRUE(redBienFormada(c.ruta("s.RED").c_str()));
   EXPECT_EQ(contenido(c.ruta("r.csv")).rfind("iteracion,", 0), 0u);
-  EXPECT_EQ(archivosEn(c.Ruta), (std::set<std::string>{"r.csv", "s.RED", "xor.PAT", "xor.RED"}));
+  EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"r.csv", "s.RED", "xor.PAT", "xor.RED"}));
 }
 
 TEST(PropagarResultado, TheSalFileIsTheSimulatorsAndTheCsvHoldsEveryColumn) {
   CarpetaTemporal c;
   std::filesystem::copy_file(kEjemplos + "/xor_entrenada.RED", c.ruta("x.RED"));
   std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("x.PAT"));
-  const Ejecucion e = ejecutaLormi(c.Ruta, {"propagar", "x.RED", "x.PAT", "-o", "x.SAL", "--csv", "x.csv"});
+  const Ejecucion e = ejecutaLormi(c.ruta(), {"propagar", "x.RED", "x.PAT", "-o", "x.SAL", "--csv", "x.csv"});
   ASSERT_EQ(e.codigo, 0) << e.errores;
   std::unique_ptr<RedNeuSim> red;
   ASSERT_EQ(cargaRedSim(c.ruta("x.RED").c_str(), 1, red), CargaOk);
@@ -237,7 +239,7 @@ TEST(GenerarResultado, WritesTheSimulatorsBytesForTheNetworksFullPath) {
   for (bool general : {false, true}) {
     std::vector<std::string> linea{"generar", "x.RED", "-o", "X.CPP"};
     if (general) linea.push_back("--general");
-    ASSERT_EQ(ejecutaLormi(c.Ruta, linea).codigo, 0);
+    ASSERT_EQ(ejecutaLormi(c.ruta(), linea).codigo, 0);
     std::ostringstream esperado;
     escribePrograma(esperado, c.ruta("x.RED"), general ? 0 : 1);
     EXPECT_EQ(contenido(c.ruta("X.CPP")), esperado.str());
@@ -268,12 +270,12 @@ TEST(DibujarResultado, PicturesHaveTheProgramsSizesInBothFormats) {
       {{"dibujar", "r.csv", "-o", "g.png"}, 800, 600},
   };
   for (const Caso& k : casos) {
-    const Ejecucion e = ejecutaLormi(c.Ruta, k.argumentos);
+    const Ejecucion e = ejecutaLormi(c.ruta(), k.argumentos);
     ASSERT_EQ(e.codigo, 0) << e.errores;
     EXPECT_EQ(ladosPng(contenido(c.ruta(k.argumentos[k.argumentos.size() - 1]))),
               std::make_pair(k.lado, k.alto));
   }
-  ASSERT_EQ(ejecutaLormi(c.Ruta, {"dibujar", "x.RED", "-o", "s.svg"}).codigo, 0);
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"dibujar", "x.RED", "-o", "s.svg"}).codigo, 0);
   const std::string svg = contenido(c.ruta("s.svg"));
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("viewBox=\"0 0 1501 1501\""), std::string::npos);
