@@ -57,21 +57,38 @@ void trazaLinea(const BufferPixeles& buffer, PuntoPixeles a, PuntoPixeles b, std
   }
   if (i0 > i1) return;
 
-  // Walk the steps i0..i1 with the numerator of k(i).
+  // Walk the steps i0..i1 with the numerator of k(i), a pointer stepping along the
+  // longer axis and, when k grows, across.
   const std::int64_t den = 2 * std::max<std::int64_t>(pasos, 1);
   std::int64_t num = 2 * i0 * dn + pasos;
-  std::int64_t k = num / den;
+  const std::int64_t k = num / den;
   num -= k * den;
-  for (std::int64_t i = i0; i <= i1; ++i) {
-    if (!discontinua || i % kPeriodoGuion < kLargoGuion) {
-      const int m = m0 + sm * static_cast<int>(i), n = n0 + sn * static_cast<int>(k);
-      const int x = horizontal ? m : n, y = horizontal ? n : m;
-      buffer.datos[y * buffer.paso + x] = color;
+  const int m = m0 + sm * static_cast<int>(i0), n = n0 + sn * static_cast<int>(k);
+  std::uint32_t* p = buffer.datos + (horizontal ? n * buffer.paso + m : m * buffer.paso + n);
+  const std::ptrdiff_t avanceM = horizontal ? sm : sm * buffer.paso;
+  const std::ptrdiff_t avanceN = horizontal ? sn * buffer.paso : sn;
+  const std::int64_t sube = 2 * dn;
+  if (!discontinua) {
+    for (std::int64_t i = i0; i <= i1; ++i) {
+      *p = color;
+      p += avanceM;
+      num += sube;
+      if (num >= den) {
+        num -= den;
+        p += avanceN;
+      }
     }
-    num += 2 * dn;
+    return;
+  }
+  int fase = static_cast<int>(i0 % kPeriodoGuion);
+  for (std::int64_t i = i0; i <= i1; ++i) {
+    if (fase < kLargoGuion) *p = color;
+    if (++fase == kPeriodoGuion) fase = 0;
+    p += avanceM;
+    num += sube;
     if (num >= den) {
       num -= den;
-      ++k;
+      p += avanceN;
     }
   }
 }

@@ -1,6 +1,8 @@
 // One-pixel lines whose pixels do not depend on the clip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -37,6 +39,37 @@ TEST(TrazadoLineasTest, DashesAreFourPixelsOnTwoOffFromTheStart) {
   Lienzo l;
   trazaLinea(l.buffer(), {20, 10}, {1, 10}, 1, true, kTodo);
   for (int i = 0; i <= 19; ++i) EXPECT_EQ(l.en(20 - i, 10), i % 6 < 4 ? 1u : 0u) << i;
+}
+
+// The pixels of a line as the header defines them, one by one.
+std::vector<PuntoPixeles> definicion(PuntoPixeles a, PuntoPixeles b, bool guiones) {
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  const bool horizontal = std::abs(dx) >= std::abs(dy);
+  const long long pasos = std::max(std::abs(dx), std::abs(dy));
+  const long long dn = std::abs(horizontal ? dy : dx);
+  const int sm = (horizontal ? dx : dy) >= 0 ? 1 : -1, sn = (horizontal ? dy : dx) >= 0 ? 1 : -1;
+  std::vector<PuntoPixeles> r;
+  for (long long i = 0; i <= pasos; ++i) {
+    if (guiones && i % 6 >= 4) continue;
+    const long long k = pasos == 0 ? 0 : (2 * i * dn + pasos) / (2 * pasos);
+    const int m = static_cast<int>(i) * sm, n = static_cast<int>(k) * sn;
+    r.push_back(horizontal ? PuntoPixeles{a.x + m, a.y + n} : PuntoPixeles{a.x + n, a.y + m});
+  }
+  return r;
+}
+
+TEST(TrazadoLineasTest, EveryPixelIsTheOneTheDefinitionNames) {
+  std::mt19937 azar(777);
+  std::uniform_int_distribution<int> x(-10, 109), y(-5, 84);
+  for (int caso = 0; caso < 500; ++caso) {
+    const PuntoPixeles a{x(azar), y(azar)}, b = caso % 7 == 0 ? a : PuntoPixeles{x(azar), y(azar)};
+    const bool guiones = caso % 2 == 1;
+    Lienzo l;
+    trazaLinea(l.buffer(), a, b, 1, guiones, kTodo);
+    Lienzo esperado;
+    for (PuntoPixeles p : definicion(a, b, guiones)) esperado.pixeles[(p.y + 5) * kAncho + p.x + 10] = 1;
+    ASSERT_EQ(l.pixeles, esperado.pixeles) << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ")";
+  }
 }
 
 TEST(TrazadoLineasTest, AnyClipGivesThePixelsOfTheWholeLineInsideIt) {
