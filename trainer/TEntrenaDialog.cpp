@@ -1,6 +1,9 @@
 #include "TEntrenaDialog.h"
 
+#include "Ayuda.h"
+#include "ComandosMurvo.h"
 #include "Interaccion.h"
+#include "MurvorenaWindow.h"
 
 TEntrenaDialog::TEntrenaDialog(const plat::Ventana* padre, Estructura* datos)
     : plat::Dialogo(padre, plantillaOpciones()), datos(datos) {}
@@ -14,6 +17,10 @@ bool TEntrenaDialog::CanClose() {
   datos->iter = leeLimiteIteraciones(GetDlgItemText(kEditIteraciones, kLargoEditLimite));
   datos->error = leeLimiteError(GetDlgItemText(kEditError, kLargoEditLimite));
   return true;
+}
+
+void TEntrenaDialog::WMCommand(int id) {
+  if (id == plat::IdAyuda) plat::WinHelpContexto(kAyudaMurvo, CM_LIMITES);
 }
 
 plat::Plantilla plantillaOpciones() {

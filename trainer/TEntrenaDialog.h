@@ -14,6 +14,8 @@ class TEntrenaDialog : public plat::Dialogo {
   void SetupWindow() override;
   // Reads both edits back into datos; always closes, with no range test.
   bool CanClose() override;
+  // The help button opens the topic of "&Fijar Límites", which explains both limits.
+  void WMCommand(int id) override;
 
   // The edit numbers.
   static constexpr int kEditIteraciones = 1902;

@@ -1,0 +1,160 @@
+// The viewer on the offscreen platform: a request opens its topic in the program's one
+// viewer; contents, index, search, back and forward lead to topics; a missing topic or a
+// missing help file still says which file and topic were asked for.
+#include "VisorAyuda.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
+#include <QHelpSearchEngine>
+#include <QHelpSearchResultWidget>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+
+#include "AyudaDePrueba.h"
+#include "AyudaQt.h"
+#include "InteraccionQt.h"
+#include "PruebaQt.h"
+
+namespace {
+
+using plat::PedidoAyuda;
+using plat::TipoAyuda;
+
+const PedidoAyuda kEntrenar{"Dunmira.HLP", TipoAyuda::Contexto, 1994};
+
+// Runs 'accion' on the modal window as soon as it is shown.
+void alMostrarse(std::function<void(QWidget*)> accion) {
+  auto* t = new QTimer;
+  QObject::connect(t, &QTimer::timeout, [t, accion] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      t->stop();
+      t->deleteLater();
+      accion(w);
+    }
+  });
+  t->start(5);
+}
+
+QAction* accion(plat::VisorAyuda& v, const QString& texto) {
+  for (QAction* a : v.findChild<QToolBar*>()->actions())
+    if (a->text() == texto) return a;
+  return nullptr;
+}
+
+class VisorAyudaTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The program's viewer keeps its index in the user's cache: here, one of this test's.
+    setenv("XDG_CACHE_HOME", cacheDePrueba().toLocal8Bit().constData(), 1);
+    plat::aseguraAplicacionPrueba();
+  }
+};
+
+TEST_F(VisorAyudaTest, ARequestOpensItsTopicInTheProgramsOneViewer) {
+  plat::InteraccionQt qt;
+  qt.ayuda(kEntrenar);
+  plat::VisorAyuda& visor = plat::visorDelPrograma();
+  EXPECT_TRUE(visor.isVisible());
+  EXPECT_EQ(visor.pagina()->source(), visor.temaDe(kEntrenar));
+  EXPECT_EQ(visor.pagina()->documentTitle(), QStringLiteral("Entrenar"));
+  EXPECT_EQ(visor.windowTitle(), QStringLiteral("Ayuda: Entrenar"));
+
+  qt.ayuda({"korpesa.hlp", TipoAyuda::Contenido, 0});
+  EXPECT_EQ(&plat::visorDelPrograma(), &visor);
+  EXPECT_TRUE(visor.pagina()->source().path().endsWith(QLatin1String("/korpesa/index.html")));
+
+  // Back and forward walk the pages shown, and say when they can.
+  ASSERT_TRUE(accion(visor, QStringLiteral("Atrás"))->isEnabled());
+  EXPECT_FALSE(accion(visor, QStringLiteral("Adelante"))->isEnabled());
+  accion(visor, QStringLiteral("Atrás"))->trigger();
+  EXPECT_EQ(visor.pagina()->source(), visor.temaDe(kEntrenar));
+  ASSERT_TRUE(accion(visor, QStringLiteral("Adelante"))->isEnabled());
+  accion(visor, QStringLiteral("Adelante"))->trigger();
+  EXPECT_TRUE(visor.pagina()->source().path().endsWith(QLatin1String("/korpesa/index.html")));
+}
+
+TEST_F(VisorAyudaTest, AMissingTopicSaysWhichFileAndTopicWereAskedFor) {
+  plat::InteraccionQt qt;
+  plat::visorDelPrograma().hide();  // when an earlier case of this process showed it
+  for (const PedidoAyuda& p : {PedidoAyuda{"Dunmira.HLP", TipoAyuda::Contexto, 4242},
+                               PedidoAyuda{"Otro.HLP", TipoAyuda::Contenido, 0}}) {
+    QString texto;
+    alMostrarse([&](QWidget* w) {
+      auto* caja = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(caja, nullptr);
+      texto = caja->text();
+      caja->accept();
+    });
+    qt.ayuda(p);
+    EXPECT_EQ(texto.toStdString(), plat::textoAyudaAusente(p));
+  }
+  EXPECT_FALSE(plat::visorDelPrograma().isVisible()) << "no empty viewer";
+}
+
+TEST_F(VisorAyudaTest, RequestsNameTheHelpFileWithoutRegardToCaseOrFolder) {
+  plat::VisorAyuda visor(ayudaConstruida(), cacheDePrueba() + QStringLiteral("/nombres"));
+  ASSERT_TRUE(visor.listo());
+  const QUrl tema = visor.temaDe(kEntrenar);
+  EXPECT_FALSE(tema.isEmpty());
+  EXPECT_EQ(visor.temaDe({"dunmira.hlp", TipoAyuda::Contexto, 1994}), tema);
+  EXPECT_EQ(visor.temaDe({"C:\\AYUDA\\DUNMIRA.HLP", TipoAyuda::Contexto, 1994}), tema);
+  EXPECT_TRUE(visor.temaDe({"Korpesa.HLP", TipoAyuda::Contexto, 1994}).isEmpty())
+      << "a context of one help file is not one of another";
+  EXPECT_TRUE(visor.temaDe({"", TipoAyuda::Contenido, 0}).isEmpty());
+}
+
+TEST_F(VisorAyudaTest, WithoutItsHelpFileTheViewerShowsNothing) {
+  plat::VisorAyuda visor(QStringLiteral("/no/existe/ayuda.qch"),
+                         cacheDePrueba() + QStringLiteral("/sin-archivo"));
+  EXPECT_FALSE(visor.listo());
+  EXPECT_FALSE(visor.abre(kEntrenar));
+  EXPECT_FALSE(visor.isVisible());
+}
+
+TEST_F(VisorAyudaTest, ContentsIndexAndSearchLeadToTopics) {
+  plat::VisorAyuda visor(ayudaConstruida(), cacheDePrueba() + QStringLiteral("/busqueda"));
+  ASSERT_TRUE(visor.abre(kEntrenar));
+  QHelpEngine& motor = *visor.motor();
+
+  // The contents tree marks the page shown, once the engine has built it.
+  QHelpContentWidget* contenido = motor.contentWidget();
+  ASSERT_TRUE(esperaHasta([&] { return contenido->currentIndex().isValid(); }));
+  EXPECT_EQ(motor.contentModel()->contentItemAt(contenido->currentIndex())->url(),
+            visor.pagina()->source());
+  const QUrl glosario(QStringLiteral("qthelp://ze-lormi.ayuda/ayuda/glosario.html"));
+  emit contenido->linkActivated(glosario);
+  EXPECT_EQ(visor.pagina()->source(), glosario);
+
+  // The index holds the glossary's words.
+  ASSERT_TRUE(esperaHasta([&] { return motor.indexModel()->rowCount() > 0; }));
+  EXPECT_TRUE(motor.indexModel()->stringList().contains(QStringLiteral("Momento")));
+
+  // Full-text search finds a word of the glossary once the pages are indexed.
+  QHelpSearchEngine* busqueda = motor.searchEngine();
+  bool buscando = false;
+  QObject::connect(busqueda, &QHelpSearchEngine::searchingFinished, [&] { buscando = false; });
+  bool hallado = esperaHasta([&] {
+    if (buscando) return false;
+    for (const QHelpSearchResult& r : busqueda->searchResults(0, busqueda->searchResultCount()))
+      if (r.url().path().endsWith(QLatin1String("/glosario.html"))) return true;
+    buscando = true;
+    busqueda->search(QStringLiteral("generalización"));
+    return false;
+  });
+  EXPECT_TRUE(hallado);
+  emit busqueda->resultWidget()->requestShowLink(visor.temaDe(kEntrenar));
+  EXPECT_EQ(visor.pagina()->source(), visor.temaDe(kEntrenar));
+}
+
+}  // namespace
