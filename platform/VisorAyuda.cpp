@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -58,12 +59,24 @@ QString leeTexto(const QString& ruta) {
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// Qt's Spanish help texts, read also under the context name the search results use now:
+// the catalogue still files "Your search did not match any documents." under an older one.
+class TraduccionAyuda : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  QString translate(const char* contexto, const char* fuente, const char* desambiguacion,
+                    int n) const override {
+    if (qstrcmp(contexto, "QResultWidget") == 0) contexto = "QCLuceneResultWidget";
+    return QTranslator::translate(contexto, fuente, desambiguacion, n);
+  }
+};
+
 // The viewer's own texts (search box, result pages) in Spanish, once per program.
 void cargaTraduccionAyuda() {
   static bool cargada = false;
   if (cargada || !QCoreApplication::instance()) return;
   cargada = true;
-  auto* t = new QTranslator(QCoreApplication::instance());
+  auto* t = new TraduccionAyuda(QCoreApplication::instance());
   if (t->load(QStringLiteral("qt_help_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(t);
   else
@@ -144,13 +157,18 @@ void VisorAyuda::construyeVentana() {
   inicio->setToolTip(QStringLiteral("La página de entrada de toda la ayuda"));
 
   connect(contenido, &QHelpContentWidget::linkActivated, this, &VisorAyuda::muestra);
-  connect(pagina_, &QTextBrowser::sourceChanged, this, [this] {
+  // One click opens a topic, as a reader of a contents tree expects.
+  connect(contenido, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+    if (QHelpContentItem* tema = motor_->contentModel()->contentItemAt(i)) muestra(tema->url());
+  });
+  // The page's address comes with the signal: source() still names the page before it.
+  connect(pagina_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
     setWindowTitle(QStringLiteral("Ayuda: ") + pagina_->documentTitle());
-    sincronizaContenido();
+    sincronizaContenido(url);
   });
   // The contents tree is built by a thread of the engine, after the first page may be shown.
   connect(motor_->contentModel(), &QHelpContentModel::contentsCreated, this,
-          &VisorAyuda::sincronizaContenido);
+          [this] { sincronizaContenido(pagina_->source()); });
 }
 
 QWidget* VisorAyuda::pestanaIndice() {
@@ -166,6 +184,11 @@ QWidget* VisorAyuda::pestanaIndice() {
   connect(filtro, &QLineEdit::textChanged, indice,
           [indice](const QString& texto) { indice->filterIndices(texto); });
   connect(filtro, &QLineEdit::returnPressed, indice, &QHelpIndexWidget::activateCurrentItem);
+  connect(indice, &QListView::clicked, indice, &QHelpIndexWidget::activateCurrentItem);
+  // Choosing the tab puts the cursor where the word is typed.
+  connect(pestanas_, &QTabWidget::currentChanged, filtro, [this, pestana, filtro](int i) {
+    if (pestanas_->widget(i) == pestana) filtro->setFocus();
+  });
   connect(indice, &QHelpIndexWidget::documentActivated, this,
           [this](const QHelpLink& enlace, const QString&) { muestra(enlace.url); });
   // A word explained on several pages: the user picks the page by its title.
@@ -219,10 +242,11 @@ void VisorAyuda::muestra(const QUrl& url) {
   if (url != pagina_->source()) pagina_->setSource(url);
 }
 
-void VisorAyuda::sincronizaContenido() {
+void VisorAyuda::sincronizaContenido(const QUrl& url) {
   // The page's entry in the tree, so the reader sees where the topic stands.
   QHelpContentWidget* contenido = motor_->contentWidget();
-  const QModelIndex i = contenido->indexOf(pagina_->source());
+  const QModelIndex i = contenido->indexOf(url);
+
   if (!i.isValid()) return;
   contenido->setCurrentIndex(i);
   contenido->scrollTo(i);

@@ -40,7 +40,7 @@ class VisorAyuda : public QMainWindow {
   QWidget* pestanaIndice();
   QWidget* pestanaBusqueda();
   void muestra(const QUrl& url);
-  void sincronizaContenido();
+  void sincronizaContenido(const QUrl& url);
 
   QHelpEngine* motor_ = nullptr;
   QTextBrowser* pagina_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 namespace {
 
@@ -27,6 +28,8 @@ void leeMetadatos(const QString& fuente, PaginaAyuda& pagina) {
     } else if (clave == QStringLiteral("índice")) {
       for (const QString& t : valor.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (!t.trimmed().isEmpty()) pagina.terminos << t.trimmed();
+    } else if (clave == QLatin1String("apartados")) {
+      pagina.apartadosAlIndice = true;
     } else if (clave == QLatin1String("libro")) {
       pagina.etiquetaLibro = valor;
     }
@@ -69,32 +72,51 @@ void ajustaBloque(QTextBlock bloque, PaginaAyuda& pagina, QStringList& usadas) {
 }
 
 // Records every link and picture of the block and points page links at the stored pages.
-void recogeEnlaces(QTextBlock bloque, PaginaAyuda& pagina) {
-  const int nivel = bloque.textList() ? bloque.textList()->format().indent() : 0;
+void recogeEnlaces(QTextBlock bloque, PaginaAyuda& pagina, int apartado) {
   struct Cambio {
     int inicio, largo;
     QTextCharFormat formato;
   };
   QList<Cambio> cambios;
-  // Only an item's first link makes it an entry of the contents.
-  bool primero = true;
+  QStringList destinos;
+  QString textoEnlazado;
   for (auto it = bloque.begin(); !it.atEnd(); ++it) {
     const QTextFragment trozo = it.fragment();
     QTextCharFormat f = trozo.charFormat();
     if (f.isImageFormat()) pagina.imagenes << f.toImageFormat().name();
     if (!f.isAnchor() || f.anchorHref().isEmpty()) continue;
-    pagina.enlaces.append({f.anchorHref(), primero ? nivel : 0});
-    primero = false;
+    if (destinos.isEmpty() || destinos.last() != f.anchorHref()) destinos << f.anchorHref();
+    textoEnlazado += trozo.text();
     const QString guardado = destinoGuardado(f.anchorHref());
     if (guardado == f.anchorHref()) continue;
     f.setAnchorHref(guardado);
     cambios.append({trozo.position(), trozo.length(), f});
   }
+  // A list item that is one link and nothing else is an entry of the contents.
+  const bool entrada = bloque.textList() && destinos.size() == 1 &&
+                       textoEnlazado.trimmed() == bloque.text().trimmed();
+  for (const QString& d : destinos)
+    pagina.enlaces.append({d, entrada ? bloque.textList()->format().indent() : 0, apartado});
   for (const Cambio& c : cambios) {
     QTextCursor cursor(bloque);
     cursor.setPosition(c.inicio);
     cursor.setPosition(c.inicio + c.largo, QTextCursor::KeepAnchor);
     cursor.setCharFormat(c.formato);
+  }
+}
+
+// Tables with thin ruled cells and some room around the text, as on a forge.
+void ajustaTablas(QTextDocument& documento) {
+  for (QTextFrame* marco : documento.rootFrame()->childFrames()) {
+    auto* tabla = qobject_cast<QTextTable*>(marco);
+    if (!tabla) continue;
+    QTextTableFormat formato = tabla->format();
+    formato.setBorder(1);
+    formato.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    formato.setBorderBrush(QColor(0xb0, 0xb0, 0xb0));
+    formato.setCellSpacing(0);
+    formato.setCellPadding(4);
+    tabla->setFormat(formato);
   }
 }
 
@@ -134,10 +156,13 @@ bool leePaginaAyuda(const QString& carpeta, const QString& ruta, PaginaAyuda& pa
   QTextDocument documento;
   documento.setMarkdown(fuente, QTextDocument::MarkdownDialectGitHub);
   QStringList anclas;
+  int apartado = -1;
   for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
     ajustaBloque(b, pagina, anclas);
-    recogeEnlaces(b, pagina);
+    if (b.blockFormat().headingLevel() == 2) apartado = static_cast<int>(pagina.encabezados.size()) - 1;
+    recogeEnlaces(b, pagina, apartado);
   }
+  ajustaTablas(documento);
   if (pagina.titulo.isEmpty()) {
     error = ruta + QStringLiteral(": la página no tiene título (un encabezado «# ...»)");
     return false;

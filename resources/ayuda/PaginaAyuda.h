@@ -16,7 +16,8 @@ struct EncabezadoAyuda {
 // A link of a page, as written in its Markdown source.
 struct EnlaceAyuda {
   QString destino;   // the address as written ("entrenar.md#mensajes", "https://...")
-  int nivelLista = 0;  // 1, 2, ... when the link stands in a list item of that depth, else 0
+  int nivelLista = 0;  // 1, 2, ... when the link is a whole list item of that depth, else 0
+  int apartado = -1;   // the level-2 heading it stands under (index into encabezados), or -1
 };
 
 struct PaginaAyuda {
@@ -26,6 +27,7 @@ struct PaginaAyuda {
   QString etiquetaLibro; // "<!-- libro: ... -->" of a book's contents page
   QList<unsigned> contextos;  // "<!-- contexto: 1994 -->": the context numbers it answers
   QStringList terminos;  // "<!-- índice: a; b -->": extra words of the index
+  bool apartadosAlIndice = false;  // "<!-- apartados: al índice -->": its level-2 headings too
   QList<EncabezadoAyuda> encabezados;
   QList<EnlaceAyuda> enlaces;
   QStringList imagenes;  // pictures as written

@@ -134,24 +134,36 @@ SeccionAyuda ProyectoAyuda::seccionDe(const PaginaAyuda& pagina, QStringList& vi
   SeccionAyuda s{pagina.titulo, pagina.rutaHtml(), {}};
   if (!pagina.esContenido() || vistas.contains(pagina.ruta)) return s;
   vistas << pagina.ruta;
-  QList<QPair<int, SeccionAyuda>> planas;
+  // The entries of each level-2 heading of the page, in order; -1: before any heading.
+  QMap<int, QList<QPair<int, SeccionAyuda>>> porApartado;
+  QList<int> orden;
   for (const EnlaceAyuda& e : pagina.enlaces) {
     if (e.nivelLista == 0 || esExterno(e.destino)) continue;
     const QString ruta = resuelve(pagina, e.destino);
     if (!paginas_.contains(ruta)) continue;
     const PaginaAyuda& destino = paginas_[ruta];
     const QString fragmento = fragmentoDe(e.destino);
-    if (fragmento.isEmpty()) {
-      planas.append({e.nivelLista, seccionDe(destino, vistas)});
-      continue;
+    SeccionAyuda entrada = seccionDe(destino, vistas);
+    if (!fragmento.isEmpty()) {
+      entrada = {destino.titulo, destino.rutaHtml() + QLatin1Char('#') + fragmento, {}};
+      for (const EncabezadoAyuda& h : destino.encabezados)
+        if (h.ancla == fragmento) entrada.titulo = h.texto;
     }
-    QString titulo = destino.titulo;
-    for (const EncabezadoAyuda& h : destino.encabezados)
-      if (h.ancla == fragmento) titulo = h.texto;
-    planas.append({e.nivelLista, {titulo, destino.rutaHtml() + QLatin1Char('#') + fragmento, {}}});
+    if (!porApartado.contains(e.apartado)) orden << e.apartado;
+    porApartado[e.apartado].append({e.nivelLista, entrada});
   }
-  qsizetype i = 0;
-  if (!planas.isEmpty()) s.hijas = pliega(planas, i, planas.front().first);
+  for (int apartado : orden) {
+    const auto& planas = porApartado[apartado];
+    qsizetype i = 0;
+    const QList<SeccionAyuda> hijas = pliega(planas, i, planas.front().first);
+    if (apartado < 0) {
+      s.hijas << hijas;
+    } else {
+      // A heading of a contents page ("Menú Archivo") groups the entries under it.
+      const EncabezadoAyuda& h = pagina.encabezados[apartado];
+      s.hijas << SeccionAyuda{h.texto, pagina.rutaHtml() + QLatin1Char('#') + h.ancla, hijas};
+    }
+  }
   return s;
 }
 
@@ -166,9 +178,10 @@ QList<ClaveAyuda> ProyectoAyuda::claves() const {
     const QString ref = p.rutaHtml();
     if (p.libro.isEmpty()) {
       r.append({p.titulo, {}, ref});
-      // The top pages (glossary, formats, the road) are looked up by their sections.
-      for (const EncabezadoAyuda& h : p.encabezados)
-        if (h.nivel == 2) r.append({h.texto, {}, ref + QLatin1Char('#') + h.ancla});
+      // The glossary and the formats are looked up by their sections.
+      if (p.apartadosAlIndice)
+        for (const EncabezadoAyuda& h : p.encabezados)
+          if (h.nivel == 2) r.append({h.texto, {}, ref + QLatin1Char('#') + h.ancla});
     } else {
       const std::string libro = p.libro.toStdString();
       // A book's contents page is "Contenido (Murvo)" in the index; a topic "Entrenar (Murvo)".
@@ -182,6 +195,15 @@ QList<ClaveAyuda> ProyectoAyuda::claves() const {
     }
     for (const QString& t : p.terminos) r.append({t, {}, ref});
   }
+  // "Umbral" and "umbral" are one entry of the index, which lists every page of the word;
+  // the capitalised spelling names it.
+  QMap<QString, QString> nombreDe;
+  for (const ClaveAyuda& c : r) {
+    QString& nombre = nombreDe[c.nombre.toLower()];
+    if (nombre.isEmpty() || (!nombre.front().isUpper() && c.nombre.front().isUpper()))
+      nombre = c.nombre;
+  }
+  for (ClaveAyuda& c : r) c.nombre = nombreDe[c.nombre.toLower()];
   return r;
 }
 

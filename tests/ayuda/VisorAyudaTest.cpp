@@ -132,8 +132,13 @@ TEST_F(VisorAyudaTest, ContentsIndexAndSearchLeadToTopics) {
   ASSERT_TRUE(esperaHasta([&] { return contenido->currentIndex().isValid(); }));
   EXPECT_EQ(motor.contentModel()->contentItemAt(contenido->currentIndex())->url(),
             visor.pagina()->source());
+  // ... and follows the next request.
+  const PedidoAyuda limites{"Dunmira.HLP", TipoAyuda::Contexto, 1997};
+  ASSERT_TRUE(visor.abre(limites));
+  EXPECT_EQ(motor.contentModel()->contentItemAt(contenido->currentIndex())->url(),
+            visor.temaDe(limites));
   const QUrl glosario(QStringLiteral("qthelp://ze-lormi.ayuda/ayuda/glosario.html"));
-  emit contenido->linkActivated(glosario);
+  emit contenido->clicked(contenido->indexOf(glosario));  // one click opens a topic
   EXPECT_EQ(visor.pagina()->source(), glosario);
 
   // The index holds the glossary's words.
@@ -153,6 +158,14 @@ TEST_F(VisorAyudaTest, ContentsIndexAndSearchLeadToTopics) {
     return false;
   });
   EXPECT_TRUE(hallado);
+  // Its texts are Spanish, also the one Qt's catalogue files under an older class name.
+  buscando = true;
+  busqueda->search(QStringLiteral("xyzzyq"));
+  ASSERT_TRUE(esperaHasta([&] { return !buscando; }));
+  auto* resultados = busqueda->resultWidget()->findChild<QTextBrowser*>();
+  ASSERT_NE(resultados, nullptr);
+  EXPECT_TRUE(resultados->toPlainText().contains(QStringLiteral("Su búsqueda no encontró")))
+      << resultados->toPlainText().toStdString();
   emit busqueda->resultWidget()->requestShowLink(visor.temaDe(kEntrenar));
   EXPECT_EQ(visor.pagina()->source(), visor.temaDe(kEntrenar));
 }
