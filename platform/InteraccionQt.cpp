@@ -98,9 +98,6 @@ bool InteraccionQt::dialogoArchivo(const PedidoArchivo& pedido, std::string& rut
 int InteraccionQt::ejecutaDialogo(Dialogo& dialogo) {
   std::unique_ptr<QDialog> w = realizaDialogo(dialogo, widgetDe(dialogo.padre()));
   if (dialogo.cerrado()) return dialogo.codigo();
-  // Modal to its own window only, so that the help viewer its help button opens can be
-  // read, scrolled and followed while the dialog waits.
-  if (w->parentWidget()) w->setWindowModality(Qt::WindowModal);
   w->exec();
   return dialogo.cerrado() ? dialogo.codigo() : IdCancelar;
 }

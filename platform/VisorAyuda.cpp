@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,9 +36,9 @@ namespace {
 // A page view that reads qthelp: addresses (pages, pictures) from the help engine.
 class NavegadorAyuda : public QTextBrowser {
  public:
-  explicit NavegadorAyuda(QHelpEngine* motor) : motor_(motor) {
-    setOpenExternalLinks(true);
-  }
+  // Links are followed by the viewer (anchorClicked): a qthelp: page here, anything else
+  // in the desktop's browser. Qt's own handling would send qthelp: pages there too.
+  explicit NavegadorAyuda(QHelpEngine* motor) : motor_(motor) { setOpenLinks(false); }
   QVariant loadResource(int tipo, const QUrl& nombre) override {
     if (nombre.scheme() == QLatin1String("qthelp")) return motor_->fileData(nombre);
     return QTextBrowser::loadResource(tipo, nombre);
@@ -156,6 +157,12 @@ void VisorAyuda::construyeVentana() {
   });
   inicio->setToolTip(QStringLiteral("La página de entrada de toda la ayuda"));
 
+  connect(pagina_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == QLatin1String("qthelp"))
+      muestra(url);
+    else
+      QDesktopServices::openUrl(url);
+  });
   connect(contenido, &QHelpContentWidget::linkActivated, this, &VisorAyuda::muestra);
   // One click opens a topic, as a reader of a contents tree expects.
   connect(contenido, &QTreeView::clicked, this, [this](const QModelIndex& i) {

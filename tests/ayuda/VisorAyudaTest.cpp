@@ -16,6 +16,7 @@
 #include <QHelpIndexModel>
 #include <QHelpSearchEngine>
 #include <QHelpSearchResultWidget>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QTimer>
@@ -82,6 +83,16 @@ TEST_F(VisorAyudaTest, ARequestOpensItsTopicInTheProgramsOneViewer) {
   ASSERT_TRUE(accion(visor, QStringLiteral("Adelante"))->isEnabled());
   accion(visor, QStringLiteral("Adelante"))->trigger();
   EXPECT_TRUE(visor.pagina()->source().path().endsWith(QLatin1String("/korpesa/index.html")));
+
+  // A link of the page leads to its topic, in the viewer: the first link of Kelto's
+  // contents is the glossary's "Red feed-forward".
+  visor.pagina()->setFocus();
+  for (int tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QCoreApplication::sendEvent(visor.pagina(), &pulsa);
+  }
+  EXPECT_EQ(visor.pagina()->source().fileName(), QStringLiteral("glosario.html"));
+  EXPECT_EQ(visor.pagina()->source().fragment(), QStringLiteral("red-feed-forward"));
 }
 
 TEST_F(VisorAyudaTest, AMissingTopicSaysWhichFileAndTopicWereAskedFor) {
