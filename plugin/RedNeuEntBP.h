@@ -54,9 +54,10 @@ class RedNeuEntBP : public RedNeu {
   void putEta(float v) { Eta = v; }
   void putAlpha(float v) { Alpha = v; }
 
-  // Inputs first, outputs last, every hidden neuron after its sources; renumbers
-  // neurons and connection ends to positions. 0 when ordered, 1 when the hidden
-  // neurons form a cycle (or a record names a neuron the network does not hold).
+  // Inputs first, outputs last (each in their loaded order), every hidden neuron
+  // after its sources; renumbers neurons and connection ends to positions. 0 when
+  // ordered, 1 when the hidden neurons form a cycle (or the neurons are not
+  // numbered 1..N in order, or a record names a neuron the network does not hold).
   int ordena();
   // The first connection whose stored ends are (desde, hasta); all zeros when none.
   ConexionEnt consulta(std::uint16_t desde, std::uint16_t hasta) const;
@@ -108,15 +109,6 @@ class RedNeuEntBP : public RedNeu {
   float errorGeneraliza(Patrones& patrones);
 
  private:
-  void ordenaEntrantes();
-  void entradasAlFrente(std::uint16_t* iden);
-  void salidasAlFondo(std::uint16_t* iden);
-  int ordenaOcultas(std::uint16_t* iden);
-  // True when a neuron left behind the outputs is fed from its own position or later.
-  bool quedaFuenteTardia(const std::uint16_t* iden) const;
-  void ordenaSalientes(const std::uint16_t* iden);
-  void renumera(const std::uint16_t* iden);
-  bool extremosValidos() const;
   std::uint16_t primeraSalida() const { return NumNeuronas - NumSalidas; }
   // The flat learning state, loaded from the objects when they may have changed.
   EstadoCompacto& compacto() const;

@@ -5,6 +5,8 @@
 #include "Interaccion.h"
 #include "MurvorenaWindow.h"
 
+namespace murvo {
+
 TEntrenaDialog::TEntrenaDialog(const plat::Ventana* padre, Estructura* datos)
     : plat::Dialogo(padre, plantillaOpciones()), datos(datos) {}
 
@@ -14,9 +16,20 @@ void TEntrenaDialog::SetupWindow() {
 }
 
 bool TEntrenaDialog::CanClose() {
-  datos->iter = leeLimiteIteraciones(GetDlgItemText(kEditIteraciones, kLargoEditLimite));
-  datos->error = leeLimiteError(GetDlgItemText(kEditError, kLargoEditLimite));
+  const std::optional<std::uint16_t> iter =
+      leeLimiteIteraciones(GetDlgItemText(kEditIteraciones, kLargoEditLimite));
+  if (!iter) return rechaza("Iteraciones Limite debe ser un entero de 0 a 65535...!!");
+  const std::optional<float> error = leeLimiteError(GetDlgItemText(kEditError, kLargoEditLimite));
+  if (!error) return rechaza("Error Limite debe ser un numero...!!");
+  datos->iter = *iter;
+  datos->error = *error;
   return true;
+}
+
+bool TEntrenaDialog::rechaza(const std::string& texto) const {
+  plat::MessageBox(padre(), texto, "Error en Límites", plat::Icono::Informacion,
+                   plat::Botones::Ok);
+  return false;
 }
 
 void TEntrenaDialog::WMCommand(int id) {
@@ -39,3 +52,5 @@ plat::Plantilla plantillaOpciones() {
           {TipoControl::Boton, plat::IdAyuda, 100, 88, 32, 20, "Ayuda"},
       }};
 }
+
+}  // namespace murvo

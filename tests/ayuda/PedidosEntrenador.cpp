@@ -7,6 +7,7 @@
 #include "TEntrenaDialog.h"
 
 std::vector<PedidoEsperado> pedidosDelEntrenador() {
+  using namespace murvo;
   std::vector<PedidoEsperado> pedidos;
   agregaMenu(tablaMenuPrincipal(), kAyudaMurvo, pedidos);
   agregaMenu(tablaMenuParar(), kAyudaMurvo, pedidos);

@@ -4,6 +4,7 @@
 #include "PedidosAyuda.h"
 
 std::vector<PedidoEsperado> pedidosDelSimulador() {
+  using namespace kelto;
   std::vector<PedidoEsperado> pedidos;
   agregaMenu(tablaMenuKelto(), kAyudaKelto, pedidos);
   pedidos.push_back({{kAyudaKelto, plat::TipoAyuda::Contenido, 0}, "Kelto", "Contenido"});
