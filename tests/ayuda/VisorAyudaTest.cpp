@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolBar>
 
 #include "AyudaDePrueba.h"
@@ -34,18 +33,6 @@ using plat::TipoAyuda;
 
 const PedidoAyuda kEntrenar{"Dunmira.HLP", TipoAyuda::Contexto, 1994};
 
-// Runs 'accion' on the modal window as soon as it is shown.
-void alMostrarse(std::function<void(QWidget*)> accion) {
-  auto* t = new QTimer;
-  QObject::connect(t, &QTimer::timeout, [t, accion] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      t->stop();
-      t->deleteLater();
-      accion(w);
-    }
-  });
-  t->start(5);
-}
 
 QAction* accion(plat::VisorAyuda& v, const QString& texto) {
   for (QAction* a : v.findChild<QToolBar*>()->actions())
@@ -101,7 +88,7 @@ TEST_F(VisorAyudaTest, AMissingTopicSaysWhichFileAndTopicWereAskedFor) {
   for (const PedidoAyuda& p : {PedidoAyuda{"Dunmira.HLP", TipoAyuda::Contexto, 4242},
                                PedidoAyuda{"Otro.HLP", TipoAyuda::Contenido, 0}}) {
     QString texto;
-    alMostrarse([&](QWidget* w) {
+    plat::alMostrarseModal([&](QWidget* w) {
       auto* caja = qobject_cast<QMessageBox*>(w);
       ASSERT_NE(caja, nullptr);
       texto = caja->text();
