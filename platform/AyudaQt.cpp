@@ -31,16 +31,27 @@ QString carpetaCacheAyuda() {
   return base + QStringLiteral("/ayuda");
 }
 
-VisorAyuda& visorDelPrograma() {
-  // One viewer for the whole program, as a help viewer is; it goes with the program.
-  static QPointer<VisorAyuda> visor;
-  if (!visor) {
-    visor = new VisorAyuda(archivoAyudaInstalada(), carpetaCacheAyuda());
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, visor.data(),
-                     [] { delete visor.data(); });
-  }
-  return *visor;
+namespace {
+
+// One viewer for the whole program, as a help viewer is; it goes with the program.
+QPointer<VisorAyuda>& visor() {
+  static QPointer<VisorAyuda> v;
+  return v;
 }
+
+}  // namespace
+
+VisorAyuda& visorDelPrograma() {
+  if (!visor()) {
+    visor() = new VisorAyuda(archivoAyudaInstalada(), carpetaCacheAyuda());
+    // Its engine's threads must end before the application's statics do.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, visor().data(),
+                     &cierraVisorDelPrograma);
+  }
+  return *visor();
+}
+
+void cierraVisorDelPrograma() { delete visor().data(); }
 
 void muestraAyuda(const PedidoAyuda& pedido) {
   if (visorDelPrograma().abre(pedido)) return;

@@ -22,6 +22,9 @@ QString carpetaCacheAyuda();
 
 // The program's viewer, made at the first request and reused by every later one.
 VisorAyuda& visorDelPrograma();
+// Deletes the program's viewer if one was made, waiting for its engine's background work
+// (done when the program quits; a test without an event loop calls it itself).
+void cierraVisorDelPrograma();
 
 // Opens the topic in the program's viewer, or says which file and topic were asked for.
 void muestraAyuda(const PedidoAyuda& pedido);

@@ -47,6 +47,8 @@ class VisorAyudaTest : public ::testing::Test {
     setenv("XDG_CACHE_HOME", cacheDePrueba().toLocal8Bit().constData(), 1);
     plat::aseguraAplicacionPrueba();
   }
+  // Nothing here runs the event loop to its quit, where a program deletes its viewer.
+  static void TearDownTestSuite() { plat::cierraVisorDelPrograma(); }
 };
 
 TEST_F(VisorAyudaTest, ARequestOpensItsTopicInTheProgramsOneViewer) {
