@@ -99,12 +99,22 @@ bool EscrituraSegura::reserva(std::size_t bytes) {
   return false;
 }
 
+bool EscrituraSegura::agrega(std::string_view parte) {
+  if (!abierta()) return false;
+  if (!escribeTodo(Fd, parte)) {
+    descarta();
+    return false;
+  }
+  Escritos += parte.size();
+  return true;
+}
+
 bool EscrituraSegura::completa(std::string_view contenido) {
   if (!abierta()) return false;
   bool ok = escribeTodo(Fd, contenido);
+  const std::size_t total = Escritos + contenido.size();
   // Room taken ahead and not used goes back.
-  if (ok && Reservado > contenido.size())
-    ok = ::ftruncate(Fd, static_cast<off_t>(contenido.size())) == 0;
+  if (ok && Reservado > total) ok = ::ftruncate(Fd, static_cast<off_t>(total)) == 0;
   ok = ok && ::fsync(Fd) == 0;
   ok = ::close(Fd) == 0 && ok;
   Fd = -1;

@@ -31,9 +31,13 @@ class EscrituraSegura {
   // On a file system that reserves nothing ahead it answers true, and completa
   // finds out.
   bool reserva(std::size_t bytes);
-  // Writes 'contenido' as the whole new file, syncs it and renames it over the
-  // target. True when the target now holds exactly 'contenido'. Runs once.
-  bool completa(std::string_view contenido);
+  // Writes 'parte' at the end of the new file now, for an output too long to be
+  // held whole in memory; false, and the write failed, when it cannot.
+  bool agrega(std::string_view parte);
+  // Writes 'contenido' after what agrega wrote, syncs the new file and renames
+  // it over the target. True when the target now holds exactly what was
+  // written. Runs once.
+  bool completa(std::string_view contenido = {});
 
  private:
   void descarta();
@@ -42,6 +46,7 @@ class EscrituraSegura {
   std::string Temporal;  // the file written beside it
   int Fd = -1;
   std::size_t Reservado = 0;  // room granted so far
+  std::size_t Escritos = 0;   // bytes agrega has written
   std::size_t Tope = 0;       // the process's file-size limit
   bool SinReservas = false;   // the file system reserves nothing ahead
 };

@@ -1,18 +1,13 @@
 #include "Archivos.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
-
-#include "EscrituraSegura.h"
 
 namespace lormi {
 
@@ -89,42 +84,35 @@ Fallo escribeSalida(Consola& consola, const std::string& ruta, const std::string
   return bien();
 }
 
-SalidaDiferida::SalidaDiferida(std::string ruta) : Destino(std::move(ruta)) {
-  static std::atomic<unsigned> contador{0};
-  Temporal = Destino + ".~" + std::to_string(::getpid()) + "-" + std::to_string(contador++);
-  // O_EXCL: never write through a file or link that is already there.
-  int fd = ::open(Temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    Temporal.clear();
-    return;
-  }
-  ::close(fd);
-  Flujo.open(Temporal, std::ios::binary | std::ios::trunc);
-  if (!Flujo.is_open()) std::remove(Temporal.c_str());
-}
+SalidaDiferida::SalidaDiferida(std::string ruta)
+    : Archivo(ruta), Buffer(Archivo), Flujo(&Buffer) {}
 
-SalidaDiferida::~SalidaDiferida() {
-  if (Confirmada || Temporal.empty()) return;
-  Flujo.close();
-  std::remove(Temporal.c_str());
-}
+SalidaDiferida::~SalidaDiferida() = default;
 
 bool SalidaDiferida::confirma() {
-  if (!Flujo.is_open() || Confirmada) return Confirmada;
-  Flujo.flush();
-  bool ok = Flujo.good();
-  Flujo.close();
-  ok = ok && !Flujo.fail();
-  if (ok) {
-    int fd = ::open(Temporal.c_str(), O_RDONLY | O_CLOEXEC);
-    ok = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-  }
-  ok = ok && std::rename(Temporal.c_str(), Destino.c_str()) == 0;
-  if (!ok) std::remove(Temporal.c_str());
-  Confirmada = ok;
-  Temporal.clear();
-  return ok;
+  if (Confirmada || !Archivo.abierta()) return Confirmada;
+  Confirmada = Flujo.good() && Buffer.vacia() && Archivo.completa();
+  return Confirmada;
 }
+
+SalidaDiferida::Tampon::Tampon(EscrituraSegura& archivo) : Archivo(archivo), Datos(64 * 1024) {
+  setp(Datos.data(), Datos.data() + Datos.size());
+}
+
+bool SalidaDiferida::Tampon::vacia() {
+  const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
+  setp(Datos.data(), Datos.data() + Datos.size());
+  return n == 0 || Archivo.agrega(std::string_view(Datos.data(), n));
+}
+
+SalidaDiferida::Tampon::int_type SalidaDiferida::Tampon::overflow(int_type c) {
+  if (!vacia()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+int SalidaDiferida::Tampon::sync() { return vacia() ? 0 : -1; }
 
 }  // namespace lormi

@@ -4,9 +4,12 @@
 
 #include <fstream>
 #include <memory>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 #include "Consola.h"
+#include "EscrituraSegura.h"
 #include "Fallo.h"
 
 namespace lormi {
@@ -34,17 +37,34 @@ class SalidaDiferida {
   SalidaDiferida(const SalidaDiferida&) = delete;
   SalidaDiferida& operator=(const SalidaDiferida&) = delete;
 
-  // True when the file beside the target could be created.
-  bool abierta() const { return Flujo.is_open(); }
+  // True while the output can still be completed.
+  bool abierta() const { return Archivo.abierta(); }
   // Where the content goes.
   std::ostream& flujo() { return Flujo; }
   // Completes the file and puts it in place of the target; true when it is there.
   bool confirma();
 
  private:
-  std::string Destino;
-  std::string Temporal;
-  std::ofstream Flujo;
+  // Hands the stream's text to the file in pieces, so a long output is never
+  // held whole in memory.
+  class Tampon : public std::streambuf {
+   public:
+    explicit Tampon(EscrituraSegura& archivo);
+    // Writes what the buffer holds; false when the file refused it.
+    bool vacia();
+
+   protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+   private:
+    EscrituraSegura& Archivo;
+    std::vector<char> Datos;
+  };
+
+  EscrituraSegura Archivo;
+  Tampon Buffer;
+  std::ostream Flujo;
   bool Confirmada = false;
 };
 

@@ -185,4 +185,24 @@ TEST(EscrituraSegura, KeepsAccessRightsAndLinks) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST(EscrituraSegura, PiecesWrittenAheadReplaceTheTargetOnlyWhenCompleted) {
+  prueba::CarpetaTemporal carpeta;
+  const std::string ruta = carpeta.escribe("registro.csv", "viejo");
+  {
+    EscrituraSegura abandonada(ruta);
+    ASSERT_TRUE(abandonada.agrega("1;0.5\r\n"));
+    // Not completed: the old file stays and nothing is left beside it.
+  }
+  EXPECT_EQ(prueba::leeArchivo(ruta), "viejo");
+  EXPECT_EQ(carpeta.cuantosArchivos(), 1u);
+
+  EscrituraSegura archivo(ruta);
+  ASSERT_TRUE(archivo.reserva(1 << 20));  // room taken ahead goes back at the end
+  ASSERT_TRUE(archivo.agrega("1;0.5\r\n"));
+  ASSERT_TRUE(archivo.agrega("2;0.25\r\n"));
+  ASSERT_TRUE(archivo.completa("3;0.125\r\n"));
+  EXPECT_EQ(prueba::leeArchivo(ruta), "1;0.5\r\n2;0.25\r\n3;0.125\r\n");
+  EXPECT_EQ(carpeta.cuantosArchivos(), 1u);
+}
+
 }  // namespace

@@ -3,6 +3,12 @@
 #include "VentanaVexdra.h"
 
 #include "Cursor.h"
+#include "MenuVexdra.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -270,6 +276,47 @@ TEST_F(TRNWindowTest, TheStatusLineDrawsItsFrameSeparatorAndBothTexts) {
   EXPECT_EQ(tinta(2, 19), 0);
   EXPECT_GT(tinta(120, 300), 0) << "the text at (120, 5)";
   EXPECT_EQ(tinta(102, 119), 0);
+}
+
+}  // namespace
+}  // namespace vexdra
+
+namespace vexdra {
+namespace {
+
+// Every item of the menu bar as its number and text, popups included.
+void recogeItems(const std::vector<plat::ElementoMenu>& elementos, std::map<int, std::string>& items) {
+  for (const plat::ElementoMenu& e : elementos) {
+    if (e.tipo == plat::ElementoMenu::Tipo::Item) items[e.id] = e.texto;
+    recogeItems(e.hijos, items);
+  }
+}
+
+TEST(MenuVexdraTest, EveryItemHasTheHelpRequestTheHelpFilesAnswer) {
+  std::map<int, std::string> items;
+  recogeItems(tablaMenuVexdra(), items);
+  items[CM_ZOOM_IN] = "Acercar";  // the editing window's system menu
+  items[CM_ZOOM_OUT] = "Alejar";
+  std::ifstream tabla(VEXDRA_CONTEXTOS);
+  ASSERT_TRUE(tabla) << VEXDRA_CONTEXTOS;
+  std::set<int> pedidos;
+  std::string linea;
+  while (std::getline(tabla, linea)) {
+    if (linea.empty() || linea[0] == '#') continue;
+    std::istringstream campos(linea);
+    std::string archivo, contexto, id, texto;
+    std::getline(campos, archivo, '\t');
+    std::getline(campos, contexto, '\t');
+    std::getline(campos, id, '\t');
+    std::getline(campos, texto);
+    if (archivo != kAyudaVexdra) continue;
+    const int numero = std::stoi(id);
+    ASSERT_TRUE(items.count(numero)) << linea;
+    EXPECT_EQ(items[numero], texto) << linea;
+    pedidos.insert(std::stoi(contexto));
+  }
+  for (const auto& [id, texto] : items) EXPECT_TRUE(pedidos.count(id)) << id << " " << texto;
+  EXPECT_TRUE(pedidos.count(kTemaContenido));
 }
 
 }  // namespace
