@@ -54,7 +54,7 @@ plat::VisorAyuda* TemasAyuda::visor = nullptr;
 std::vector<PedidoEsperado> pedidosDeTodos() {
   std::vector<PedidoEsperado> todos;
   for (auto&& parte : {pedidosDelEntrenador(), pedidosDelSimulador(), pedidosDelPlugin(),
-                       pedidosDelDisenador(RN_AYUDA_FUENTE "/tasvel/contextos.tsv")})
+                       pedidosDelDisenador()})
     todos.insert(todos.end(), parte.begin(), parte.end());
   return todos;
 }
@@ -65,9 +65,7 @@ TEST_F(TemasAyuda, EverySimulatorItemHasItsTopic) { compruebaTemas(pedidosDelSim
 
 TEST_F(TemasAyuda, ThePlugInDialogHasItsTopic) { compruebaTemas(pedidosDelPlugin()); }
 
-TEST_F(TemasAyuda, EveryDesignerItemAndDialogOfItsTableHasItsTopic) {
-  compruebaTemas(pedidosDelDisenador(RN_AYUDA_FUENTE "/tasvel/contextos.tsv"));
-}
+TEST_F(TemasAyuda, EveryDesignerItemAndDialogHasItsTopic) { compruebaTemas(pedidosDelDisenador()); }
 
 TEST_F(TemasAyuda, EveryHelpFileHasAContentsPage) {
   std::set<std::string> archivos;
