@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace plat {
 
@@ -22,6 +25,42 @@ QColor colorDe(Brocha b) {
 }
 
 QRect rectQt(const Rect& r) { return QRect(r.left, r.top, r.ancho(), r.alto()); }
+
+// 'origen' at 'ancho' x 'alto' as the display stretches a picture by default: each
+// pixel is the AND of the source pixels it covers, so that shrinking keeps the black
+// strokes of a picture on white (a thin outline stays closed, a letter stays legible);
+// growing repeats pixels.
+QImage estiradaConservandoNegro(const QImage& origen, int ancho, int alto) {
+  const QImage fuente = origen.convertToFormat(QImage::Format_RGB32);
+  QImage r(ancho, alto, QImage::Format_RGB32);
+  const int fw = fuente.width(), fh = fuente.height();
+  for (int y = 0; y < alto; ++y) {
+    const int y0 = static_cast<int>(static_cast<long long>(y) * fh / alto);
+    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * fh / alto));
+    auto* fila = reinterpret_cast<QRgb*>(r.scanLine(y));
+    for (int x = 0; x < ancho; ++x) {
+      const int x0 = static_cast<int>(static_cast<long long>(x) * fw / ancho);
+      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * fw / ancho));
+      QRgb v = 0xFFFFFFFFu;
+      for (int sy = y0; sy < y1; ++sy) {
+        const auto* f = reinterpret_cast<const QRgb*>(fuente.constScanLine(sy));
+        for (int sx = x0; sx < x1; ++sx) v &= f[sx];
+      }
+      fila[x] = v;
+    }
+  }
+  return r;
+}
+
+// The pictures are few and drawn at a few sizes, over and over: each size is made once.
+const QImage& estiradaEnCache(const QImage& origen, int ancho, int alto) {
+  static std::map<std::tuple<qint64, int, int>, QImage> cache;
+  const auto clave = std::make_tuple(origen.cacheKey(), ancho, alto);
+  auto it = cache.find(clave);
+  if (it != cache.end()) return it->second;
+  if (cache.size() >= 256) cache.clear();  // pictures that went away leave their sizes behind
+  return cache.emplace(clave, estiradaConservandoNegro(origen, ancho, alto)).first->second;
+}
 
 }  // namespace
 
@@ -154,12 +193,13 @@ void Contexto::TextOut(int x, int y, const std::string& texto, std::size_t n) {
 }
 
 void Contexto::StretchBlt(const Rect& destino, const QImage& origen) {
+  if (destino.ancho() <= 0 || destino.alto() <= 0 || origen.isNull()) return;
   QPainter& p = impl_->pintor;
   p.save();
   // The picture's pixels replace the surface's (no blending, no smoothing).
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(rectQt(destino), origen.convertToFormat(QImage::Format_RGB32));
+  p.drawImage(QPoint(destino.left, destino.top),
+              estiradaEnCache(origen, destino.ancho(), destino.alto()));
   p.restore();
 }
 
