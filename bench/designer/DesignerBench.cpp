@@ -14,6 +14,8 @@
 #include "RNCLPBRD.h"
 #include "RedNeuDis.h"
 
+using namespace vexdra;
+
 namespace {
 
 constexpr std::uint16_t kBloque = 255;

@@ -27,6 +27,9 @@ using kelto::cargaPatrones;
 using kelto::cargaRedSim;
 using kelto::escribePrograma;
 using kelto::propagaPatrones;
+using vexdra::CargaRed;
+using vexdra::cargaRedDis;
+using vexdra::RedNeuDis;
 
 const std::string kEjemplos = RN_EXAMPLES_DIR;
 
