@@ -7,25 +7,10 @@
 
 #include <array>
 
+#include "Geometria.h"
 #include "RedNeu.h"
 
 namespace vexdra {
-
-// A point in pixels.
-struct PuntoPixeles {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const PuntoPixeles&, const PuntoPixeles&) = default;
-};
-
-// A rectangle in pixels; right and bottom lie just outside it.
-struct RectPixeles {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  friend bool operator==(const RectPixeles&, const RectPixeles&) = default;
-};
 
 // The scroll state: pixels per cell and the first cell shown.
 struct Vista {
@@ -44,31 +29,31 @@ inline constexpr int kLadoImagen = 1000;
 // Pixels per cell for the scroller at 'escala': 100 / escala.
 int unidadCelda(int escala);
 // The square a neuron picture is stretched into.
-RectPixeles cuadroNeurona(PosGrilla celda, int escala);
+plat::Rect cuadroNeurona(PosGrilla celda, int escala);
 // A connection from the picture's triangle in 'ini' to the circle's left edge in 'fin'.
-std::array<PuntoPixeles, 2> lineaConexion(PosGrilla ini, PosGrilla fin, int escala);
+std::array<plat::Punto, 2> lineaConexion(PosGrilla ini, PosGrilla fin, int escala);
 // The three-segment loop above a neuron connected to itself.
-std::array<PuntoPixeles, 4> lazoConexion(PosGrilla celda, int escala);
+std::array<plat::Punto, 4> lazoConexion(PosGrilla celda, int escala);
 // Where the grid's right and bottom border lines lie: 3000 / escala.
 int bordeGrilla(int escala);
 
 // Orders two corners: 'ini' becomes the top-left and 'fin' the bottom-right cell.
 void ordena(PosGrilla& ini, PosGrilla& fin);
 // The cell under client point 'p' (may lie beyond the grid when the view does).
-PosGrilla celdaDeCliente(PuntoPixeles p, const Vista& v);
+PosGrilla celdaDeCliente(plat::Punto p, const Vista& v);
 // The client point the pointer is put on to stand over 'celda' (0 to 2 pixels
 // from its top-left corner).
-PuntoPixeles clienteDeCelda(PosGrilla celda, const Vista& v);
+plat::Punto clienteDeCelda(PosGrilla celda, const Vista& v);
 // The client rectangle of the cells from 'ini' to 'fin' (either order), clipped at
 // the client area's top and left edges.
-RectPixeles rectInvClient(PosGrilla ini, PosGrilla fin, const Vista& v);
+plat::Rect rectInvClient(PosGrilla ini, PosGrilla fin, const Vista& v);
 // The same rectangle in whole-grid coordinates.
-RectPixeles rectInvWindow(PosGrilla ini, PosGrilla fin, const Vista& v);
+plat::Rect rectInvWindow(PosGrilla ini, PosGrilla fin, const Vista& v);
 // The selection frame drawn by painting: one pixel inside the block's rectangle.
-RectPixeles marcoSeleccion(PosGrilla ini, PosGrilla fin, const Vista& v);
+plat::Rect marcoSeleccion(PosGrilla ini, PosGrilla fin, const Vista& v);
 // Where the rubber line starts: the output point of the picture in 'celda'.
-PuntoPixeles salidaLinea(PosGrilla celda, const Vista& v, int escala);
+plat::Punto salidaLinea(PosGrilla celda, const Vista& v, int escala);
 // Where the rubber line ends: the input point of the picture in 'celda'.
-PuntoPixeles entradaLinea(PosGrilla celda, const Vista& v, int escala);
+plat::Punto entradaLinea(PosGrilla celda, const Vista& v, int escala);
 
 }  // namespace vexdra
