@@ -217,6 +217,13 @@ const Caso kCasos[] = {
      "dos.PAT: no corresponde a la red xor.RED para entrenar", "", {}},
     {"VerificarSigueTrasUnError", {"verificar", "umbral.RED", "xor.PAT"}, 4, "umbral.RED:4",
      "xor.PAT: patrones correctos", {}},
+    // A folder is no input of any kind, whatever the command reads it as.
+    {"VerificarUnaCarpeta", {"verificar", "carpeta"}, 3, "lormi verificar: carpeta: es una carpeta",
+     "", {}},
+    {"ImportarUnaCarpeta", {"importar", "carpeta", "-o", "e.PAT"}, 3,
+     "lormi importar: carpeta: es una carpeta", "", {}},
+    {"DibujarUnaCarpeta", {"dibujar", "carpeta", "-o", "x.png"}, 3,
+     "lormi dibujar: carpeta: es una carpeta", "", {}},
 
     // dibujar
     {"DibujarRedPng", {"dibujar", "xor.RED", "-o", "x.png"}, 0, "", "", {"x.png"}},
