@@ -15,12 +15,10 @@ using kelto::cuadroCelda;
 using kelto::lazoConexion;
 using kelto::lineaConexion;
 using kelto::marcaActiva;
-using kelto::PuntoKelto;
-using kelto::RectKelto;
 
 const QColor kGris(128, 128, 128);
 
-QRect rect(const RectKelto& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect rect(const plat::Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 // A pen of one device pixel (width 0) or wider, square-ended as the platform's.
 QPen pluma(const QColor& color, int ancho, Qt::PenStyle estilo) {
@@ -45,7 +43,7 @@ void dibujaNeuronas(QPainter& pintor, const VistaRed& v) {
     }
     // Only the simulator marks a neuron whose output is above 0.5.
     if (v.estilo == EstiloDibujo::Simulador && n.salida > 0.5f) {
-      const RectKelto m = marcaActiva(n.celda, v.escala);
+      const plat::Rect m = marcaActiva(n.celda, v.escala);
       pintor.setPen(marca);
       pintor.setBrush(kGris);
       pintor.drawEllipse(QRect(m.left, m.top, m.right - m.left - 1, m.bottom - m.top - 1));
@@ -68,7 +66,7 @@ void dibujaConexiones(QPainter& pintor, const VistaRed& v) {
     if (c.mismaNeurona) {
       const auto lazo = lazoConexion(c.desde, v.escala);
       QPolygon poligono;
-      for (const PuntoKelto& p : lazo) poligono << QPoint(p.x, p.y);
+      for (const plat::Punto& p : lazo) poligono << QPoint(p.x, p.y);
       pintor.drawPolyline(poligono);
     } else {
       const auto linea = lineaConexion(c.desde, c.hasta, v.escala);
