@@ -10,8 +10,8 @@
 namespace {
 
 // One instance per loaded library; it lives until the library is unloaded.
-ModuloGradel& modulo() {
-  static ModuloGradel unico;
+gradel::ModuloGradel& modulo() {
+  static gradel::ModuloGradel unico;
   return unico;
 }
 
@@ -39,12 +39,12 @@ GRADEL_EXPORTA float ERRORGENERALIZA(void) { return modulo().errorGeneraliza(); 
 GRADEL_EXPORTA void SALVAR(const char* NA) { modulo().salvar(NA); }
 
 GRADEL_EXPORTA uint16_t PARAMETROS(void* win) {
-  Estructura datos = modulo().parametros();
-  std::uint16_t codigo = ejecutaDialogoParametros(win, datos);
+  gradel::Estructura datos = modulo().parametros();
+  std::uint16_t codigo = gradel::ejecutaDialogoParametros(win, datos);
   if (codigo == 1) modulo().putParametros(datos);
   return codigo;
 }
 
-GRADEL_EXPORTA void VENTANA(void) { muestraVentanaEntro(); }
+GRADEL_EXPORTA void VENTANA(void) { gradel::muestraVentanaEntro(); }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include "ArchivosDePrueba.h"
 #include "ModuloGradel.h"
 
+namespace gradel {
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,3 +108,4 @@ TEST(ModuloGradel, ReloadingResetsLearningParameters) {
 }
 
 }  // namespace
+}  // namespace gradel

@@ -3,11 +3,11 @@
 #include "PATRONES.h"
 #include "RedNeuEntBP.h"
 
+namespace gradel {
+
 void RedNeuEntBP::iteracion(const float* filas, std::uint16_t numPatrones,
                             std::uint16_t tamPatrones, float& rms, float& max) {
-  compacto().iteracion(filas, numPatrones, tamPatrones, NumEntradas, NumSalidas, Eta, Alpha, rms,
-                       max);
-  ObjetosVigentes = false;
+  if (Ordenada) Nucleo.iteracion(filas, numPatrones, tamPatrones, rms, max);
 }
 
 void RedNeuEntBP::iteracion(Patrones& patrones, float& rms, float& max) {
@@ -29,3 +29,5 @@ float RedNeuEntBP::errorGeneraliza(Patrones& patrones) {
   return errorGeneraliza(patrones.getPatron(0), patrones.getNumPatrones(),
                          patrones.getTamPatrones());
 }
+
+}  // namespace gradel
