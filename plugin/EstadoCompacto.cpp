@@ -4,13 +4,6 @@
 
 namespace gradel {
 
-namespace {
-
-// sum + a x b, the product and the addition in double, the sum rounded to float.
-inline float acumula(float suma, double a, double b) { return float(double(suma) + a * b); }
-
-}  // namespace
-
 void EstadoCompacto::dimensionaNeuronas(std::uint16_t capacidad) {
   NumNeuronas = 0;
   MaxNeuronas = 0;
@@ -18,7 +11,8 @@ void EstadoCompacto::dimensionaNeuronas(std::uint16_t capacidad) {
   for (auto* v : {&id, &tipo, &funcActiva, &fijoUmbral, &nEnt, &apunEnt, &nSal, &apunSal})
     v->assign(capacidad, 0);
   pos.assign(capacidad, PosGrilla{});
-  for (auto* v : {&umbral, &salida}) v->assign(capacidad, 0.0);
+  umbral.assign(capacidad, 0.0);
+  salida.assign(capacidad, 0.0);
   for (auto* v : {&error, &anteriorUmbral}) v->assign(capacidad, 0.0f);
   transf.assign(capacidad, funcionDeCodigo(0));
   deri.assign(capacidad, derivadaDeCodigo(0));
@@ -80,27 +74,10 @@ void EstadoCompacto::intercambiaNeuronas(std::uint16_t a, std::uint16_t b) {
   for (auto* v : {&id, &tipo, &funcActiva, &fijoUmbral, &nEnt, &apunEnt, &nSal, &apunSal})
     std::swap((*v)[a], (*v)[b]);
   std::swap(pos[a], pos[b]);
-  for (auto* v : {&umbral, &salida}) std::swap((*v)[a], (*v)[b]);
+  std::swap(umbral[a], umbral[b]);
+  std::swap(salida[a], salida[b]);
   for (auto* v : {&error, &anteriorUmbral}) std::swap((*v)[a], (*v)[b]);
   for (auto* v : {&transf, &deri}) std::swap((*v)[a], (*v)[b]);
-}
-
-float EstadoCompacto::errorRMS(const float* objetivo) const {
-  const std::size_t base = primeraSalida();
-  float s = 0.0f;
-  for (std::size_t p = base; p < NumNeuronas; ++p) {
-    float d = float(double(objetivo[p - base]) - salida[p]);
-    s = acumula(s, d, d);
-  }
-  return float(std::sqrt(double(s) / 2.0));
-}
-
-float EstadoCompacto::errorMAX(const float* objetivo) const {
-  const std::size_t base = primeraSalida();
-  float m = 0.0f;
-  for (std::size_t p = base; p < NumNeuronas; ++p)
-    m = mayorError(m, float(std::fabs(double(objetivo[p - base]) - salida[p])));
-  return m;
 }
 
 }  // namespace gradel

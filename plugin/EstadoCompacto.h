@@ -11,8 +11,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "AsignadorAlineado.h"
 #include "ConexionEnt.h"
 #include "NeuronaEnt.h"
 #include "RedNeu.h"
@@ -38,7 +40,7 @@ struct EstadoCompacto {
   std::vector<double> umbral;
   // Outputs are held as double, so that the sums read them without a conversion;
   // each is a float value.
-  std::vector<double> salida;
+  VectorAlineado<double> salida;
   std::vector<float> error;
   std::vector<float> anteriorUmbral;  // momentum memory of the threshold
   std::vector<FuncionTransferencia> transf;
@@ -51,8 +53,8 @@ struct EstadoCompacto {
   // Per connection, in the order of the connection array.
   std::vector<std::uint16_t> desde;
   std::vector<std::uint16_t> hasta;
-  std::vector<double> peso;
-  std::vector<float> anterior;  // momentum memory of the weight
+  VectorAlineado<double> peso;
+  VectorAlineado<float> anterior;  // momentum memory of the weight
   std::vector<std::uint16_t> fija;
   // The outgoing index: connection indices grouped by source.
   std::vector<std::uint16_t> salientes;
@@ -86,6 +88,30 @@ struct EstadoCompacto {
 inline float mayorError(float maximo, float e) {
   if (std::isnan(maximo) || maximo >= e) return maximo;
   return e;
+}
+
+// Inline: the training iteration measures both after every pattern.
+inline float EstadoCompacto::errorRMS(const float* objetivo) const {
+  const std::size_t base = primeraSalida();
+  float s = 0.0f;
+  for (std::size_t p = base; p < NumNeuronas; ++p) {
+    const float d = float(double(objetivo[p - base]) - salida[p]);
+    s = float(double(s) + double(d) * double(d));
+  }
+  return float(std::sqrt(double(s) / 2.0));
+}
+
+inline float EstadoCompacto::errorMAX(const float* objetivo) const {
+  const std::size_t base = primeraSalida();
+  float m = 0.0f;
+  bool diverge = false;
+  for (std::size_t p = base; p < NumNeuronas; ++p) {
+    const float d = float(std::fabs(double(objetivo[p - base]) - salida[p]));
+    // The plain maximum, with a NaN noted on the side: one compare each.
+    diverge |= std::isnan(d);
+    m = d > m ? d : m;
+  }
+  return diverge ? std::numeric_limits<float>::quiet_NaN() : m;
 }
 
 }  // namespace gradel

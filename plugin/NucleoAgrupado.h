@@ -63,9 +63,11 @@ class NucleoAgrupado {
   template <int K>
   void bpropagaGrupo(std::uint16_t i);
   void cambiaRun(std::uint16_t i, double errorPorEta, double alpha, const double* fuentes);
-  void avanzaFusionado(const float* entradas);
-  void aprendeGrupo(std::uint16_t i, std::uint16_t tam);
-  void aprendeNeurona(std::uint16_t i);
+  void avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta,
+                       double alpha);
+  void aprendeGrupo(std::uint16_t i, std::uint16_t tam, std::uint16_t numEntradas, double eta,
+                    double alpha);
+  void aprendeNeurona(std::uint16_t i, std::uint16_t numEntradas, double eta, double alpha);
   void propagaUnaTrasPaso(std::uint16_t i);
 
   EstadoCompacto& Estado;
@@ -82,7 +84,7 @@ class NucleoAgrupado {
   std::vector<long> maxFuente, minDestino;
   // The outputs of the pattern before, while a fused step computes the next ones;
   // swapped with the state's outputs, so sized like them.
-  std::vector<double> salidaPrevia;
+  VectorAlineado<double> salidaPrevia;
 };
 
 }  // namespace gradel

@@ -26,7 +26,7 @@ void NucleoAgrupado::iteracion(const float* filas, std::uint16_t numPatrones,
     float m = e.errorMAX(objetivo);
     float r = e.errorRMS(objetivo);
     if (j + 1 < numPatrones)
-      avanzaFusionado(filas + std::size_t(j + 1) * tamPatrones);
+      avanzaFusionado(filas + std::size_t(j + 1) * tamPatrones, e.NumEntradas, e.Eta, e.Alpha);
     else
       cambiaPesos();
     max = mayorError(max, m);
@@ -35,21 +35,25 @@ void NucleoAgrupado::iteracion(const float* filas, std::uint16_t numPatrones,
   rms = float(double(rms) / double(numPatrones));
 }
 
-void NucleoAgrupado::avanzaFusionado(const float* entradas) {
+// The counts and parameters come as values, so that they stay in registers across
+// the calls of the sweep.
+void NucleoAgrupado::avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta,
+                                     double alpha) {
   EstadoCompacto& e = Estado;
   std::swap(e.salida, salidaPrevia);
-  for (std::uint16_t i = 0; i < e.NumEntradas; ++i) e.salida[i] = entradas[i];
+  for (std::uint16_t i = 0; i < numEntradas; ++i) e.salida[i] = entradas[i];
   const std::size_t n = e.NumNeuronas;
   for (std::size_t i = 0; i < n;) {
     const std::uint16_t p = static_cast<std::uint16_t>(i);
-    if (i < e.NumEntradas) {
-      aprendeNeurona(p);
+    if (i < numEntradas) {
+      // An input learns no threshold, only the weights of connections into it.
+      if (e.nEnt[i] != 0) cambiaRun(p, double(e.error[i]) * eta, alpha, salidaPrevia.data());
       ++i;
       continue;
     }
     // A group reads only sources below it, all of them new already.
     const std::uint16_t tam = grupo[i];
-    aprendeGrupo(p, tam);
+    aprendeGrupo(p, tam, numEntradas, eta, alpha);
     if (tam == 1 && (marcas[i] & kFuentesAbajo) == 0)
       propagaUnaTrasPaso(p);
     else
@@ -58,15 +62,15 @@ void NucleoAgrupado::avanzaFusionado(const float* entradas) {
   }
 }
 
-void NucleoAgrupado::aprendeGrupo(std::uint16_t i, std::uint16_t tam) {
+void NucleoAgrupado::aprendeGrupo(std::uint16_t i, std::uint16_t tam, std::uint16_t numEntradas,
+                                  double eta, double alpha) {
   EstadoCompacto& e = Estado;
   // Short runs stay on the inline loops, where the vector loop's set-up costs more.
   if (tam == 1 || (marcas[i] & kFilasSeguidas) == 0 || e.nEnt[i] < 8) {
-    for (std::uint16_t j = 0; j < tam; ++j) aprendeNeurona(i + j);
+    for (std::uint16_t j = 0; j < tam; ++j) aprendeNeurona(i + j, numEntradas, eta, alpha);
     return;
   }
   // One block of weights: one vector loop for the whole group, then the thresholds.
-  const double eta = e.Eta, alpha = e.Alpha;
   double errorPorEta[8];
   for (std::uint16_t j = 0; j < tam; ++j) errorPorEta[j] = double(e.error[i + j]) * eta;
   const std::size_t a = e.apunEnt[i];
@@ -77,12 +81,12 @@ void NucleoAgrupado::aprendeGrupo(std::uint16_t i, std::uint16_t tam) {
       paso(e.umbral[i + j], e.anteriorUmbral[i + j], errorPorEta[j], alpha);
 }
 
-void NucleoAgrupado::aprendeNeurona(std::uint16_t i) {
+void NucleoAgrupado::aprendeNeurona(std::uint16_t i, std::uint16_t numEntradas, double eta,
+                                    double alpha) {
   EstadoCompacto& e = Estado;
-  const double alpha = e.Alpha;
-  const double errorPorEta = double(e.error[i]) * double(e.Eta);
+  const double errorPorEta = double(e.error[i]) * eta;
   if (e.nEnt[i] != 0) cambiaRun(i, errorPorEta, alpha, salidaPrevia.data());
-  if (i >= e.NumEntradas && e.fijoUmbral[i] == 0)
+  if (i >= numEntradas && e.fijoUmbral[i] == 0)
     paso(e.umbral[i], e.anteriorUmbral[i], errorPorEta, alpha);
 }
 
