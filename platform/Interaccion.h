@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "Geometria.h"
 
@@ -45,9 +46,16 @@ enum class TipoArchivo { Abrir, Guardar };
 
 // A file dialog as the program asks for it; the path is passed separately and edited in place.
 struct PedidoArchivo {
-  const Ventana* dueno = nullptr;
-  TipoArchivo tipo = TipoArchivo::Abrir;
+  // Built as {dueno, tipo, titulo} or with the folder as well.
+  PedidoArchivo(const Ventana* d = nullptr, TipoArchivo t = TipoArchivo::Abrir,
+                std::string ti = {}, std::string c = {})
+      : dueno(d), tipo(t), titulo(std::move(ti)), carpeta(std::move(c)) {}
+
+  const Ventana* dueno;
+  TipoArchivo tipo;
   std::string titulo;
+  // The folder the dialog opens in when the path names none; empty: the toolkit's choice.
+  std::string carpeta;
 };
 
 // What a help call asks the viewer for.

@@ -56,7 +56,8 @@ int InteraccionGuionada::cajaMensaje(const CajaMensaje& caja) {
 }
 
 bool InteraccionGuionada::dialogoArchivo(const PedidoArchivo& pedido, std::string& ruta) {
-  ArchivoRegistrado registro{pedido.tipo, pedido.titulo, ruta, false, pedido.dueno};
+  ArchivoRegistrado registro{pedido.tipo, pedido.titulo, ruta, false, pedido.dueno,
+                             pedido.carpeta};
   if (archivosGuion_.empty()) {
     ++sinGuion;
   } else {

@@ -34,6 +34,7 @@ struct ArchivoRegistrado {
   std::string rutaInicial;
   bool aceptado = false;
   const Ventana* dueno = nullptr;
+  std::string carpeta;  // the folder it was asked to open in
 };
 
 // How the test answers one modal dialog: texts typed, boxes clicked to the given mark,

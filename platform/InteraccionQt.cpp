@@ -80,6 +80,8 @@ bool InteraccionQt::dialogoArchivo(const PedidoArchivo& pedido, std::string& rut
 
   const QFileInfo inicial(QString::fromStdString(ruta));
   const QString nombre = inicial.fileName();
+  // Without a folder Qt opens where any dialog of the process was last used.
+  if (!pedido.carpeta.empty()) dialogo.setDirectory(QString::fromStdString(pedido.carpeta));
   if (!inicial.path().isEmpty() && inicial.path() != ".") dialogo.setDirectory(inicial.path());
   if (tieneComodin(nombre)) {
     // Qt's own dialog matches name filters without regard to case: "*.RED" lists xor.red.

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QTimer>
 
+#include "Ayuda.h"
 #include "Interaccion.h"
+#include "Teclado.h"
 #include "VentanaMarco.h"
 #include "VentanaQt.h"
 #include "CursorQt.h"
@@ -54,13 +56,38 @@ bool Ventana::WMCommand(int id) {
   auto it = comandos_.find(id);
   if (it == comandos_.end()) return false;
   // A copy: the handler may replace its own registration.
-  auto manejador = it->second;
-  manejador();
+  const Comando comando = it->second;
+  bool pideAyuda = false;
+  if (ayuda_) {
+    // The request is for this one command, whether or not it has a help topic.
+    pideAyuda = *ayuda_->bandera != 0;
+    *ayuda_->bandera = 0;
+  }
+  if (pideAyuda && comando.regla == ReglaAyuda::Con) {
+    WinHelpContexto(ayuda_->archivo, static_cast<std::uint32_t>(id));
+    return true;
+  }
+  comando.manejador();
   return true;
 }
 
-void Ventana::enComando(int id, std::function<void()> manejador) {
-  comandos_[id] = std::move(manejador);
+void Ventana::enComando(int id, std::function<void()> manejador, ReglaAyuda regla) {
+  comandos_[id] = Comando{std::move(manejador), regla};
+}
+
+void Ventana::ponAyudaComandos(std::string archivo, std::int16_t& bandera) {
+  ayuda_ = AyudaComandos{std::move(archivo), &bandera};
+}
+
+void Ventana::WMEnterIdle(bool desdeMenu) {
+  if (!ayuda_) return;
+  *ayuda_->bandera = 0;
+  if (!desdeMenu || !GetKeyState(Tecla::F1)) return;
+  *ayuda_->bandera = 1;
+  // Like posting Enter: the highlighted item's command runs next and sees the flag. When
+  // the open menu offers nothing to choose, the request would linger until a later
+  // command chosen without F1.
+  if (!eligeItemResaltado()) *ayuda_->bandera = 0;
 }
 
 void Ventana::SetCaption(const std::string& titulo) {
@@ -113,10 +140,15 @@ bool Ventana::systemMenuHabilitado(int id) const {
 
 void Ventana::resaltaItem(int id) { resaltado_ = id; }
 
-void Ventana::eligeItemResaltado() {
-  if (widget_ && widget_->eligeResaltado()) return;
-  // No open menu on screen: choose the item a test highlighted, as Enter would.
+bool Ventana::eligeItemResaltado() {
+  if (widget_) {
+    const EleccionMenu eleccion = widget_->eligeResaltado();
+    if (eleccion != EleccionMenu::SinMenu) return eleccion == EleccionMenu::Comando;
+  }
+  // No open menu on screen: choose the item a test highlighted, as Enter would; with
+  // none, the test runs the next command itself.
   if (resaltado_ != 0) WMCommand(resaltado_);
+  return true;
 }
 
 bool Ventana::SetTimer(int id, int periodoMs) {

@@ -6,6 +6,7 @@
 // be called directly.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,6 +52,9 @@ struct EstiloVentana {
   EstiloVentana& conIcono(std::string nombre) { icono = std::move(nombre); return *this; }
 };
 
+// Whether a command gives way to its help topic while the menu-help flag is set.
+enum class ReglaAyuda { Sin, Con };
+
 // A window: handlers to override plus the operations the programs call.
 class Ventana {
  public:
@@ -67,7 +71,8 @@ class Ventana {
   // Repaints the window into 'dc' (already shifted by the scroll position); 'rect' is
   // the area to repaint, in the same coordinates.
   virtual void Paint(Contexto& dc, const Rect& rect);
-  // A menu command by number; true when handled. The default runs what enComando registered.
+  // A menu command by number; true when handled. The default runs what enComando
+  // registered, applying the help rule (see ponAyudaComandos).
   virtual bool WMCommand(int id);
   // A command of the window's system menu (items added by AppendSystemMenu).
   virtual void WMSysCommand(int /*id*/) {}
@@ -82,7 +87,9 @@ class Ventana {
   // A tick of timer 'id'.
   virtual void WMTimer(int /*id*/) {}
   // The platform is idle while a menu (true) or a dialog (false) is open: the F1 route.
-  virtual void WMEnterIdle(bool /*desdeMenu*/) {}
+  // The default, for a window that declared its help: clears the menu-help flag, and
+  // when a menu is open with F1 down sets it and chooses the highlighted item.
+  virtual void WMEnterIdle(bool desdeMenu);
   // This child window of a frame was activated (true) or deactivated.
   virtual void WMMDIActivate(bool /*activa*/) {}
   // The client area changed size.
@@ -93,8 +100,13 @@ class Ventana {
   virtual bool CanClose() { return true; }
 
   // ---- commands ----
-  // Registers the handler of command 'id' (used by the default WMCommand).
-  void enComando(int id, std::function<void()> manejador);
+  // Registers the handler of command 'id' (used by the default WMCommand). With
+  // ReglaAyuda::Con, while the menu-help flag is set the command opens its help topic
+  // instead of running.
+  void enComando(int id, std::function<void()> manejador, ReglaAyuda regla = ReglaAyuda::Sin);
+  // Declares the help file of this window's commands and the program's menu-help flag
+  // (it must outlive the window; windows that share one flag share the F1 request).
+  void ponAyudaComandos(std::string archivo, std::int16_t& bandera);
   // Runs command 'id' as if its menu item had been chosen; true when handled.
   bool ejecutaComando(int id) { return WMCommand(id); }
 
@@ -115,8 +127,10 @@ class Ventana {
   void EnableSystemMenuItem(int id, EstadoItem estado);
   // True when system-menu item 'id' exists and is enabled.
   bool systemMenuHabilitado(int id) const;
-  // Makes the highlighted item of the open menu be chosen (the Enter key of the F1 route).
-  void eligeItemResaltado();
+  // Makes the highlighted item of the open menu be chosen (the Enter key of the F1 route);
+  // false when the menu on screen highlights nothing that can be chosen (a grayed item,
+  // a popup title). Without a menu on screen it chooses the item resaltaItem marked.
+  bool eligeItemResaltado();
   // Marks item 'id' as the highlighted one when no menu is open on screen (tests).
   void resaltaItem(int id);
 
@@ -224,7 +238,16 @@ class Ventana {
   EstiloVentana estilo_;
   std::unique_ptr<Menu> menu_;
   std::unique_ptr<Menu> menuSistema_;
-  std::map<int, std::function<void()>> comandos_;
+  struct Comando {
+    std::function<void()> manejador;
+    ReglaAyuda regla = ReglaAyuda::Sin;
+  };
+  struct AyudaComandos {
+    std::string archivo;
+    std::int16_t* bandera = nullptr;
+  };
+  std::map<int, Comando> comandos_;
+  std::optional<AyudaComandos> ayuda_;
   std::unique_ptr<QImage> superficie_;
   std::optional<Rect> pendiente_;
   Scroller scroller_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -9,16 +10,36 @@
 
 namespace plat {
 
+// Deletes a frame's closed document windows when it is deleted itself, which Qt's
+// deferred deletion does once control is back in the event loop that was running when
+// the window closed (never inside a dialog opened by the closing handler).
+class BarrenderoCerradas : public QObject {
+ public:
+  explicit BarrenderoCerradas(VentanaMarco& marco) : marco_(marco) {}
+  ~BarrenderoCerradas() override;
+
+ private:
+  VentanaMarco& marco_;
+};
+
 struct VentanaMarco::Qt {
   QMdiArea* area = nullptr;
+  BarrenderoCerradas* barrendero = nullptr;  // the pending deletion, if any
 };
+
+BarrenderoCerradas::~BarrenderoCerradas() {
+  marco_.qt_->barrendero = nullptr;
+  marco_.cerradas_.clear();
+}
 
 VentanaMarco::VentanaMarco(std::string titulo, EstiloVentana estilo)
     : Ventana(nullptr, std::move(titulo), std::move(estilo)), qt_(std::make_unique<Qt>()) {}
 
 VentanaMarco::~VentanaMarco() {
-  // Children's widgets go before the frame's own.
+  // Children's widgets go before the frame's own; closed ones too.
   activa_ = nullptr;
+  delete qt_->barrendero;
+  cerradas_.clear();
   hijasMDI_.clear();
   fijas_.clear();
 }
@@ -88,19 +109,30 @@ void VentanaMarco::activaHija(Ventana& hija) {
 }
 
 bool VentanaMarco::cierraHija(Ventana& hija) {
-  auto it = std::find_if(hijasMDI_.begin(), hijasMDI_.end(),
-                         [&](const auto& h) { return h.get() == &hija; });
-  if (it == hijasMDI_.end() || !hija.CanClose()) return false;
+  auto esta = [&](const auto& h) { return h.get() == &hija; };
+  if (std::find_if(hijasMDI_.begin(), hijasMDI_.end(), esta) == hijasMDI_.end()) return false;
+  if (!hija.CanClose()) return false;
+  // CanClose may have run a modal box, during which the list may have changed.
+  auto it = std::find_if(hijasMDI_.begin(), hijasMDI_.end(), esta);
+  if (it == hijasMDI_.end()) return false;
   hija.destruye();
-  std::unique_ptr<Ventana> cerrada = std::move(*it);
+  cerradas_.push_back(std::move(*it));
   hijasMDI_.erase(it);
-  if (activa_ == &hija) {
-    activa_ = nullptr;
-    // The area activates the next window when the closed one's widget goes.
-    cerrada.reset();
-    if (!activa_ && !hijasMDI_.empty() && !creada()) cambiaActiva(hijasMDI_.back().get());
-  }
+  const bool eraActiva = activa_ == &hija;
+  if (eraActiva) activa_ = nullptr;
+  // Out of the area now: the area activates another window, as when the widget goes.
+  if (hija.widget_ && hija.widget_->documento && qt_->area)
+    qt_->area->removeSubWindow(hija.widget_->documento);
+  if (eraActiva && !activa_ && !hijasMDI_.empty()) activaHija(*hijasMDI_.back());
+  programaBorrado();
   return true;
+}
+
+void VentanaMarco::programaBorrado() {
+  // Without a Qt application there is no loop to return to: they go with the frame.
+  if (qt_->barrendero || !QCoreApplication::instance()) return;
+  qt_->barrendero = new BarrenderoCerradas(*this);
+  qt_->barrendero->deleteLater();
 }
 
 void VentanaMarco::CascadeChildren() {

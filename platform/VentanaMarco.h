@@ -28,7 +28,10 @@ class VentanaMarco : public Ventana {
   std::vector<Ventana*> hijasMDI() const;
   // Activates a document window (its WMMDIActivate runs; the previous one is told first).
   void activaHija(Ventana& hija);
-  // Closes one document window after its CanClose agrees; true when it closed.
+  // Closes one document window after its CanClose agrees; true when it closed. The
+  // window leaves the frame's list and is destroyed (WMDestroy) at once, but the object
+  // is deleted only when control returns to the event loop (Qt's deferred deletion), so
+  // a window may close itself from one of its own handlers and go on until it returns.
   bool cierraHija(Ventana& hija);
   // Cascades the document windows.
   void CascadeChildren();
@@ -53,11 +56,16 @@ class VentanaMarco : public Ventana {
  private:
   friend class Ventana;
   friend class LienzoQt;
+  friend class BarrenderoCerradas;
   // Without a placement from the program the document area fills the client area.
   void ajustaAreaPorDefecto(int ancho, int alto);
   void creaWidgetsHija(Ventana& hija, bool documento);
   void cambiaActiva(Ventana* nueva);
+  // Has the closed windows deleted once control is back in the event loop.
+  void programaBorrado();
   std::vector<std::unique_ptr<Ventana>> hijasMDI_;
+  // Closed document windows waiting for their deferred deletion.
+  std::vector<std::unique_ptr<Ventana>> cerradas_;
   std::vector<std::unique_ptr<Ventana>> fijas_;
   Ventana* activa_ = nullptr;
   Rect areaDocumentos_;

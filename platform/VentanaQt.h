@@ -61,6 +61,13 @@ class SubVentanaQt : public QMdiSubWindow {
   Ventana& v_;
 };
 
+// What Enter does in the window's menus.
+enum class EleccionMenu {
+  SinMenu,  // no menu open or highlighted on screen
+  Nada,     // something highlighted that is no command (grayed, a popup title)
+  Comando,  // the highlighted item's command is posted
+};
+
 // The Qt objects of one window.
 class VentanaQt {
  public:
@@ -78,7 +85,7 @@ class VentanaQt {
   // Puts the scroller's range and position into the scroll bars.
   void actualizaBarras();
   // Posts the Enter key to the open menu (the F1 route).
-  bool eligeResaltado();
+  EleccionMenu eligeResaltado();
 
   Ventana& v;
   QWidget* exterior = nullptr;  // what is shown: main window, sub-window or container

@@ -142,9 +142,12 @@ void VentanaQt::actualizaSistema(int id, const std::string& texto, bool habilita
   a->setEnabled(habilitado);
 }
 
-bool VentanaQt::eligeResaltado() {
+EleccionMenu VentanaQt::eligeResaltado() {
   QAction* elegida = nullptr;
+  bool hayMenu = false;
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    hayMenu = true;
+    // Grayed items are never active: a popup open on one has no active action.
     elegida = menu->activeAction();
     // Choosing an item closes every open menu, as Enter does.
     while (auto* abierto = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -156,13 +159,15 @@ bool VentanaQt::eligeResaltado() {
     if (!elegida)
       if (auto* derecha = qobject_cast<QMenuBar*>(principal->menuBar()->cornerWidget()))
         elegida = derecha->activeAction();
+    hayMenu = elegida != nullptr;
   }
   // F1 was consumed by the choice; its release may reach another widget.
   anotaTecla(Tecla::F1, false);
-  if (!elegida || elegida->menu() || !elegida->isEnabled()) return elegida != nullptr;
+  if (!hayMenu) return EleccionMenu::SinMenu;
+  if (!elegida || elegida->menu() || !elegida->isEnabled()) return EleccionMenu::Nada;
   // Posted, like the Enter key: the command runs after the idle notification returns.
   QMetaObject::invokeMethod(elegida, &QAction::trigger, Qt::QueuedConnection);
-  return true;
+  return EleccionMenu::Comando;
 }
 
 }  // namespace plat

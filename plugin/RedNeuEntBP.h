@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 
 #include "ConexionEnt.h"
 #include "EstadoCompacto.h"
@@ -41,8 +40,8 @@ class RedNeuEntBP : public RedNeu {
   std::uint16_t add(const Neurona& origen) override;
   // Stores the connection in the next free element; 0 when full.
   std::int16_t add(const Conexion& origen) override;
-  std::uint16_t numNeuronas() override { return NumNeuronas; }
-  std::uint16_t numConexiones() override { return NumConexiones; }
+  std::uint16_t numNeuronas() override { return Estado.NumNeuronas; }
+  std::uint16_t numConexiones() override { return Estado.NumConexiones; }
 
   // Replaces the neurons by room for 'nuevo' default ones; 1 when out of memory.
   int putMaxNeuronas(std::uint16_t nuevo);
@@ -51,16 +50,17 @@ class RedNeuEntBP : public RedNeu {
   int putMaxConexiones(std::uint16_t nuevo);
   std::uint16_t getMaxNeuronas() const { return Estado.MaxNeuronas; }
   std::uint16_t getMaxConexiones() const { return Estado.MaxConexiones; }
-  std::uint16_t getNumEntradas() const { return NumEntradas; }
-  std::uint16_t getNumSalidas() const { return NumSalidas; }
+  std::uint16_t getNumEntradas() const { return Estado.NumEntradas; }
+  std::uint16_t getNumSalidas() const { return Estado.NumSalidas; }
   float getEta() const { return Estado.Eta; }
   float getAlpha() const { return Estado.Alpha; }
   void putEta(float v) { Estado.Eta = v; }
   void putAlpha(float v) { Estado.Alpha = v; }
 
-  // Inputs first, outputs last, every hidden neuron after its sources; renumbers
-  // neurons and connection ends to positions. 0 when ordered, 1 when the hidden
-  // neurons form a cycle (or a record names a neuron the network does not hold).
+  // Inputs first, outputs last (each in their loaded order), every hidden neuron
+  // after its sources; renumbers neurons and connection ends to positions. 0 when
+  // ordered, 1 when the hidden neurons form a cycle (or the neurons are not
+  // numbered 1..N in order, or a record names a neuron the network does not hold).
   int ordena();
   // The first connection whose stored ends are (desde, hasta); all zeros when none.
   ConexionEnt consulta(std::uint16_t desde, std::uint16_t hasta) const;
@@ -117,50 +117,16 @@ class RedNeuEntBP : public RedNeu {
   float errorGeneraliza(Patrones& patrones);
 
  private:
-  // The steps of ordena.
-  void ordenaEntrantes();
-  void entradasAlFrente(std::uint16_t* iden);
-  void salidasAlFondo(std::uint16_t* iden);
-  int ordenaOcultas(std::uint16_t* iden);
-  // True when a neuron left behind the outputs is fed from its own position or later.
-  bool quedaFuenteTardia(const std::uint16_t* iden) const;
-  void ordenaSalientes(const std::uint16_t* iden);
-  void renumera(const std::uint16_t* iden);
-  bool extremosValidos() const;
   std::uint16_t primeraSalida() const { return Estado.primeraSalida(); }
 
-  // The ordering rearranges element records: builds them from the state.
-  void modificaObjetos();
-  // The ordering is done: its records go back into the state, which the kernel
-  // prepares for (sizing everything training needs), and are freed.
-  void compacto();
   // The structure changed through the elements: the kernel derives it again.
   void reestructura();
-  // The structure is being refilled: the network is no longer ordered, and the
-  // records a refused ordering left are dropped.
-  void rellena();
-  // Frees the records left by an ordering.
-  void liberaRegistros();
 
   EstadoCompacto Estado;
   NucleoAgrupado Nucleo{Estado};
   // ordena returned 0 and the structure has not been refilled since: the kernel is
   // prepared for it, and only then does the network learn.
   bool Ordenada = false;
-
-  // The counts, by the names the ordering uses; they are the state's.
-  std::uint16_t& NumNeuronas = Estado.NumNeuronas;
-  std::uint16_t& NumConexiones = Estado.NumConexiones;
-  std::uint16_t& NumEntradas = Estado.NumEntradas;
-  std::uint16_t& NumSalidas = Estado.NumSalidas;
-
-  // The element records ordena works on, between modificaObjetos and compacto, and
-  // left half-ordered by a refused ordering until the network is refilled; otherwise
-  // empty. intercambiar and verifica work on them while they exist, as the ordering
-  // needs.
-  std::unique_ptr<ConexionEnt[]> Conexiones;
-  std::unique_ptr<NeuronaEnt[]> Neuronas;
-  std::unique_ptr<std::uint16_t[]> ConexionesHasta;
 };
 
 }  // namespace gradel

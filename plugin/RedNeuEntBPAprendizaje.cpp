@@ -45,12 +45,12 @@ void RedNeuEntBP::inicializaPesos() {
   std::mt19937 generador = generadorDelReloj();
   std::uniform_int_distribution<int> r(0, 32767);
   auto aleatorio = [&] { return 1.0 - double(r(generador)) * 2.0 / 32767.0; };
-  for (std::uint16_t k = 0; k < NumConexiones; ++k) {
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k) {
     if (Estado.fija[k] != 0) continue;
     Estado.peso[k] = aleatorio();
     Estado.anterior[k] = 0.0f;
   }
-  for (std::uint16_t i = NumEntradas; i < NumNeuronas; ++i) {
+  for (std::uint16_t i = Estado.NumEntradas; i < Estado.NumNeuronas; ++i) {
     if (Estado.fijoUmbral[i] != 0) continue;
     Estado.umbral[i] = aleatorio();
     Estado.anteriorUmbral[i] = 0.0f;
@@ -61,7 +61,7 @@ float RedNeuEntBP::errorRMS(const float* objetivo) const { return Estado.errorRM
 
 float RedNeuEntBP::errorRMS() const {
   float suma = 0.0f;
-  for (std::uint16_t p = primeraSalida(); p < NumNeuronas; ++p)
+  for (std::uint16_t p = primeraSalida(); p < Estado.NumNeuronas; ++p)
     suma = acumula(suma, Estado.error[p], Estado.error[p]);
   return static_cast<float>(double(suma) / 2.0);
 }

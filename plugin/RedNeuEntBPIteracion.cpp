@@ -20,7 +20,7 @@ float RedNeuEntBP::errorGeneraliza(const float* filas, std::uint16_t numPatrones
   for (std::uint16_t j = 0; j < numPatrones; ++j) {
     const float* fila = filas + std::size_t(j) * tamPatrones;
     propaga(fila);
-    suma = static_cast<float>(double(suma) + double(errorRMS(fila + NumEntradas)));
+    suma = static_cast<float>(double(suma) + double(errorRMS(fila + Estado.NumEntradas)));
   }
   return static_cast<float>(double(suma) / double(numPatrones));
 }

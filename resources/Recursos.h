@@ -1,13 +1,12 @@
 // The programs' resources, drawn in code: neuron pictures, cursors, icons, the
-// about-box pictures and attribution lines, and the about-box template.
+// about-box pictures and attribution lines. Pictures and texts only: the platform
+// builds on them (the about-box template is plat::plantillaAcercaDe).
 #pragma once
 
 #include <array>
 #include <string>
 
 #include <QImage>
-
-#include "Plantilla.h"
 
 namespace recursos {
 
@@ -26,13 +25,5 @@ QImage imagenIcono(const std::string& nombre);
 
 // The three attribution lines of the about boxes.
 const std::array<std::string, 3>& lineasAtribucion();
-
-// The programs that have an about box.
-enum class Programa { Murvo, Kelto, Vexdra };
-
-// The about-box template of 'programa': dialog 25003 "ZE_LormiEntrenador", 24402
-// "ZE_LormiSimulador" or 24415 "ZE_LormiEditor"; picture frame 102 with bitmap
-// button 101, the three attribution lines, a separator and OK (1).
-plat::Plantilla plantillaAcercaDe(Programa programa);
 
 }  // namespace recursos

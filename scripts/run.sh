@@ -13,7 +13,7 @@ programs=()
 for p in Vexdra Murvo Kelto; do [ -x "$bin/$p" ] && programs+=("$p"); done
 choice=${1:-}
 if [ -z "$choice" ]; then
-  echo "Programs: ${programs[*]} (the plug-in Gradel is $bin/libGradel.so)"
+  echo "Programs: ${programs[*]} (the plug-in Gradel is $bin/algoritmos/libGradel.so)"
   if [ -t 0 ]; then
     PS3="Which program? "
     select choice in "${programs[@]}"; do [ -n "$choice" ] && break; done

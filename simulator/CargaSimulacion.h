@@ -7,6 +7,8 @@
 #include "GRILLA.h"
 #include "Kelto.h"
 
+namespace kelto {
+
 // Result codes of cargaRedSim.
 enum CodigoCarga : int {
   CargaOk = 0,
@@ -20,7 +22,9 @@ enum CodigoCarga : int {
 // network only on 0.
 int construyeRedSim(RedNeu& red, int feedForw, std::unique_ptr<RedNeuSim>& resultado);
 
-// Checks the file at NA and builds its simulation network; a CodigoCarga.
+// Reads the file at NA once, checking every record on its way, into a new
+// simulation network, and orders it; a CodigoCarga. 'resultado' holds the
+// network only on CargaOk.
 int cargaRedSim(const char* NA, int feedForw, std::unique_ptr<RedNeuSim>& resultado);
 
 // Empties the grid, then writes every neuron's identifier into its cell.
@@ -29,3 +33,5 @@ void colocaEnGrilla(RedNeuSim& red, Grilla& grilla);
 // The identifier of the neuron in 'celda', or 0 when the cell lies outside the
 // grid, is empty, or names no neuron of 'red'.
 std::uint16_t neuronaEnCelda(const Grilla& grilla, RedNeuSim& red, PosGrilla celda);
+
+}  // namespace kelto

@@ -1,6 +1,8 @@
 // The simulator's command numbers (also its help contexts), caption and help file.
 #pragma once
 
+namespace kelto {
+
 inline constexpr int CM_CARGAR_RED = 24330;
 inline constexpr int CM_TERMINAR = 24340;
 inline constexpr int CM_ACERCAR = 24390;
@@ -20,3 +22,5 @@ inline constexpr int ID_VALOR = 4090;
 inline constexpr const char* kTituloKelto = "ZE-LormiSimulador";
 // The simulator's help file.
 inline constexpr const char* kAyudaKelto = "Korpesa.HLP";
+
+}  // namespace kelto

@@ -7,6 +7,8 @@
 #include "SinPath.h"
 #include "TextoNumeros.h"
 
+namespace kelto {
+
 namespace {
 
 // One line of the template: its text and the blanks that end it.
@@ -193,3 +195,5 @@ void escribePrograma(std::ostream& s, const std::string& nombreArchivo, int feed
   escribeLinea(s, "  FeedForw = " + std::to_string(feedForw) + ";");
   escribeLineas(s, kSimulacion);
 }
+
+}  // namespace kelto

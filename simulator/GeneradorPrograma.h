@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace kelto {
+
 // Writes the 106-line program for the network file 'nombreArchivo' (its full path,
 // as the open dialog returned it), simulated as feed-forward when 'feedForw' is 1.
 void escribePrograma(std::ostream& s, const std::string& nombreArchivo, int feedForw);
@@ -13,3 +15,5 @@ void escribePrograma(std::ostream& s, const std::string& nombreArchivo, int feed
 std::string textoEnComentario(const std::string& texto);
 // 'texto' as the characters of a C++ string literal, quotes excluded.
 std::string textoEnLiteral(const std::string& texto);
+
+}  // namespace kelto

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kelto {
+
 int ladoCelda(int escala) { return 100 / escala; }
 
 RectKelto cuadroCelda(PosGrilla p, int escala) {
@@ -47,3 +49,5 @@ RectKelto rectInvClient(PosGrilla a, PosGrilla b, int unidad, int xPos, int yPos
   r.bottom = (maxY - yPos + 1) * unidad;
   return r;
 }
+
+}  // namespace kelto

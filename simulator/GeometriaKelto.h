@@ -7,6 +7,8 @@
 
 #include "RedNeu.h"
 
+namespace kelto {
+
 // A point of the drawing space or of the client area.
 struct PuntoKelto {
   int x = 0;
@@ -41,3 +43,5 @@ int bordeGrilla(int escala);
 PosGrilla pantallaAGrilla(int x, int y, int unidad, int xPos, int yPos);
 // The client rectangle covering the cells between corners a and b (either order).
 RectKelto rectInvClient(PosGrilla a, PosGrilla b, int unidad, int xPos, int yPos);
+
+}  // namespace kelto

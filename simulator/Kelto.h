@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Object.h"
+#include "OrdenRed.h"
 #include "RedNeu.h"
 
 // Class identifiers the containers report for the two element types.
@@ -116,12 +117,8 @@ class RedNeuSim : public RedNeu {
  protected:
   // The activation of the neuron at position p from the current outputs.
   float calculaSalida(std::uint16_t p) const;
-  // Sorts the connections by target and sets every neuron's incoming range.
-  void rangosEntrada();
-  // True when the neurons carry 1..N in order and every endpoint is one of them.
-  bool numeracionValida() const;
-  // Turns both endpoints of every connection from identifiers into positions.
-  void conviertePosiciones(const std::uint16_t* iden);
+  // Orders the arrays with the shared ordering; 0, or 1 when it refuses them.
+  std::uint16_t ordenaComo(ModoOrden modo);
 
   std::unique_ptr<ConexionSim[]> Conexiones;
   std::unique_ptr<NeuronaSim[]> Neuronas;
@@ -140,22 +137,12 @@ class RedNeuSimBP : public RedNeuSim {
  public:
   RedNeuSimBP() = default;
   ~RedNeuSimBP() override;
-  // Orders the neurons topologically. 0; 1 when the network has a cycle (or is
-  // numbered wrongly); the network is then to be discarded.
+  // Inputs first and outputs last, each in their file order, hidden neurons after
+  // their sources. 0; 1 when the network has a cycle (or is numbered wrongly); the
+  // network is then to be discarded.
   std::uint16_t ordena() override;
   // Sets the inputs from 'vector' when given, then computes every other neuron.
   void propaga(float* vector = nullptr) override;
   // Copies the outputs of the last NumSalidas neurons into 'vector' when given.
   virtual void salidas(float* vector);
-
- private:
-  // Moves the inputs to the front and the outputs to the back, keeping their order.
-  void separaEntradasYSalidas(std::uint16_t* iden);
-  // Pulls sources forward so that every hidden neuron follows its sources; false
-  // on a cycle.
-  bool ordenaOcultas(std::uint16_t* iden);
-  // True when a neuron left behind the outputs is fed from its own position or later.
-  bool quedaFuenteTardia(const std::uint16_t* iden);
-  // Exchanges two neurons and records their new positions.
-  void intercambiaYRegistra(std::uint16_t a, std::uint16_t b, std::uint16_t* iden);
 };

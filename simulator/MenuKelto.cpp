@@ -2,6 +2,8 @@
 
 #include "ComandosKelto.h"
 
+namespace kelto {
+
 plat::TablaMenu tablaMenuKelto() {
   using plat::item;
   using plat::separador;
@@ -18,3 +20,5 @@ plat::TablaMenu tablaMenuKelto() {
                                   item(CM_ACERCA, "&Acerca de...")}),
   };
 }
+
+}  // namespace kelto

@@ -3,5 +3,9 @@
 
 #include "Menu.h"
 
+namespace kelto {
+
 // The popups "&Archivo", "&Opciones", "&Ver", the item "&Propagar" and "A&yuda".
 plat::TablaMenu tablaMenuKelto();
+
+}  // namespace kelto

@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <iostream>
 #include <new>
-#include <vector>
+#include <utility>
 
 #include "Kelto.h"
+#include "OrdenRed.h"
 
 RedNeuSim::~RedNeuSim() = default;
 
@@ -97,49 +97,16 @@ void RedNeuSim::printOn(std::ostream& s) {
   std::cin.get();
 }
 
-void RedNeuSim::rangosEntrada() {
-  std::sort(Conexiones.get(), Conexiones.get() + NumConexiones,
-            [](const ConexionSim& a, const ConexionSim& b) { return a.getHasta() < b.getHasta(); });
-  std::uint16_t inicio = 0;
-  while (inicio < NumConexiones) {
-    std::uint16_t hasta = Conexiones[inicio].getHasta();
-    std::uint16_t fin = inicio;
-    while (fin < NumConexiones && Conexiones[fin].getHasta() == hasta) ++fin;
-    NeuronaSim& destino = Neuronas[hasta - 1];
-    destino.nConexionesEnt = static_cast<std::uint16_t>(fin - inicio);
-    destino.apunConexionesEnt = inicio;
-    inicio = fin;
-  }
-}
-
-bool RedNeuSim::numeracionValida() const {
-  for (std::uint16_t p = 0; p < NumNeuronas; ++p)
-    if (Neuronas[p].getID() != p + 1) return false;
-  auto existe = [this](std::uint16_t id) { return id >= 1 && id <= NumNeuronas; };
-  for (std::uint16_t k = 0; k < NumConexiones; ++k)
-    if (!existe(Conexiones[k].getDesde()) || !existe(Conexiones[k].getHasta())) return false;
-  return true;
-}
-
-void RedNeuSim::conviertePosiciones(const std::uint16_t* iden) {
-  for (std::uint16_t k = 0; k < NumConexiones; ++k) {
-    ConexionSim& c = Conexiones[k];
-    c.putDesde(iden[c.getDesde()]);
-    c.putHasta(iden[c.getHasta()]);
-  }
-}
-
-std::uint16_t RedNeuSim::ordena() {
-  // Every lookup below indexes by identifier; a file numbered otherwise would
-  // reach outside the arrays.
-  if (!numeracionValida()) return 1;
-  rangosEntrada();
-  std::vector<std::uint16_t> iden(NumNeuronas + 1u, 0);
-  for (std::uint32_t k = 1; k <= NumNeuronas; ++k) iden[k] = static_cast<std::uint16_t>(k - 1);
-  NumEntradas = NumSalidas = 0;
-  conviertePosiciones(iden.data());
+std::uint16_t RedNeuSim::ordenaComo(ModoOrden modo) {
+  OrdenRed orden;
+  if (orden.ordenaArreglos(Neuronas.get(), NumNeuronas, Conexiones.get(), NumConexiones, modo))
+    return 1;
+  NumEntradas = orden.NumEntradas;
+  NumSalidas = orden.NumSalidas;
   return 0;
 }
+
+std::uint16_t RedNeuSim::ordena() { return ordenaComo(ModoOrden::General); }
 
 void RedNeuSim::intercambiar(std::uint16_t a, std::uint16_t b) {
   std::swap(Neuronas[a], Neuronas[b]);

@@ -6,6 +6,8 @@
 
 #include "TextoNumeros.h"
 
+namespace kelto {
+
 int cargaPatrones(const char* NA, Patrones& pat, std::uint16_t numEntradas) {
   int codigo = pat.readFrom(NA);
   if (codigo != PatOk) return codigo;
@@ -27,3 +29,5 @@ std::string propagaPatrones(RedNeuSimBP& red, Patrones& pat) {
   }
   return texto.str();
 }
+
+}  // namespace kelto

@@ -8,6 +8,8 @@
 #include "Kelto.h"
 #include "PATRONES.h"
 
+namespace kelto {
+
 // Reads the pattern file NA into 'pat': its reader's code, or PatNoCorresponde
 // when the patterns hold fewer values than the network has inputs, else 0.
 int cargaPatrones(const char* NA, Patrones& pat, std::uint16_t numEntradas);
@@ -18,3 +20,5 @@ void escribeLineaSalida(std::ostream& s, const float* valores, std::uint16_t n);
 // Propagates every pattern in file order and returns one .SAL line per pattern;
 // the network keeps the outputs of the last one.
 std::string propagaPatrones(RedNeuSimBP& red, Patrones& pat);
+
+}  // namespace kelto

@@ -3,6 +3,8 @@
 
 #include "Aplicacion.h"
 
+namespace kelto {
+
 // Application "Keltoula", whose main window is a TKeltoWindow.
 class TApp : public plat::Aplicacion {
  public:
@@ -11,3 +13,5 @@ class TApp : public plat::Aplicacion {
   // Creates the main window with no parent and the simulator's caption.
   void InitMainWindow() override;
 };
+
+}  // namespace kelto

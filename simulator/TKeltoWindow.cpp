@@ -1,12 +1,14 @@
 #include "TKeltoWindow.h"
 
+#include "AcercaDe.h"
 #include "Ayuda.h"
 #include "ComandosKelto.h"
 #include "Dialogo.h"
 #include "Interaccion.h"
 #include "MenuKelto.h"
 #include "Recursos.h"
-#include "Teclado.h"
+
+namespace kelto {
 
 namespace {
 
@@ -30,16 +32,18 @@ TKeltoWindow::TKeltoWindow(plat::Ventana* padre, std::string titulo)
 TKeltoWindow::~TKeltoWindow() = default;
 
 void TKeltoWindow::registraComandos() {
-  enComando(CM_CARGAR_RED, [this] { CMAbrirArchivo(); });
-  enComando(CM_TERMINAR, [this] { CMExit(); });
-  enComando(CM_GENERAR, [this] { CMGenerar(); });
-  enComando(CM_PROPAGAR_PATRONES, [this] { CMPropat(); });
-  enComando(CM_MOSTRAR_CONEXIONES, [this] { CMMostrar(); });
-  enComando(CM_ACERCAR, [this] { CMZoomIn(); });
-  enComando(CM_ALEJAR, [this] { CMZoomOut(); });
-  enComando(CM_PROPAGAR, [this] { propagar(); });
-  enComando(CM_CONTENIDO, [this] { CMAyuda(); });
-  enComando(CM_ACERCA, [this] { CMAbout(); });
+  using plat::ReglaAyuda;
+  ponAyudaComandos(kAyudaKelto, tfF1Pressed);
+  enComando(CM_CARGAR_RED, [this] { CMAbrirArchivo(); }, ReglaAyuda::Con);
+  enComando(CM_TERMINAR, [this] { CMExit(); }, ReglaAyuda::Con);
+  enComando(CM_GENERAR, [this] { CMGenerar(); }, ReglaAyuda::Con);
+  enComando(CM_PROPAGAR_PATRONES, [this] { CMPropat(); }, ReglaAyuda::Con);
+  enComando(CM_MOSTRAR_CONEXIONES, [this] { CMMostrar(); }, ReglaAyuda::Sin);
+  enComando(CM_ACERCAR, [this] { CMZoomIn(); }, ReglaAyuda::Con);
+  enComando(CM_ALEJAR, [this] { CMZoomOut(); }, ReglaAyuda::Con);
+  enComando(CM_PROPAGAR, [this] { propagar(); }, ReglaAyuda::Con);
+  enComando(CM_CONTENIDO, [this] { CMAyuda(); }, ReglaAyuda::Sin);
+  enComando(CM_ACERCA, [this] { CMAbout(); }, ReglaAyuda::Sin);
 }
 
 void TKeltoWindow::SetupWindow() {
@@ -74,32 +78,15 @@ void TKeltoWindow::cambiaMenu() {
   DrawMenuBar();
 }
 
-bool TKeltoWindow::pideAyuda(int contexto) {
-  if (!tfF1Pressed) return false;
-  plat::WinHelpContexto(kAyudaKelto, static_cast<std::uint32_t>(contexto));
-  tfF1Pressed = 0;
-  return true;
-}
-
-void TKeltoWindow::WMEnterIdle(bool desdeMenu) {
-  tfF1Pressed = 0;
-  if (desdeMenu && plat::GetKeyState(plat::Tecla::F1)) {
-    tfF1Pressed = 1;
-    eligeItemResaltado();
-  }
-}
-
 void TKeltoWindow::avisa(const std::string& texto, const std::string& titulo) {
   plat::MessageBox(this, texto, titulo, plat::Icono::Exclamacion, plat::Botones::Ok);
 }
 
 void TKeltoWindow::CMExit() {
-  if (pideAyuda(CM_TERMINAR)) return;
   CloseWindow();
 }
 
 void TKeltoWindow::propagar() {
-  if (pideAyuda(CM_PROPAGAR)) return;
   if (!HayRed) return;
   RedNeuronal->propaga();
   Invalidate();
@@ -108,6 +95,8 @@ void TKeltoWindow::propagar() {
 void TKeltoWindow::CMAyuda() { plat::WinHelpContenido(kAyudaKelto); }
 
 void TKeltoWindow::CMAbout() {
-  plat::Dialogo acercaDe(this, recursos::plantillaAcercaDe(recursos::Programa::Kelto));
+  plat::Dialogo acercaDe(this, plat::plantillaAcercaDe(plat::Programa::Kelto));
   acercaDe.Execute();
 }
+
+}  // namespace kelto

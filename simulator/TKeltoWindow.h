@@ -14,6 +14,8 @@
 #include "PATRONES.h"
 #include "Ventana.h"
 
+namespace kelto {
+
 class TKeltoWindow : public plat::Ventana {
  public:
   // A top-level window with scroll bars, the menu "Menu" and no network.
@@ -29,7 +31,7 @@ class TKeltoWindow : public plat::Ventana {
   // The client rectangle covering the cells between corners a and b.
   virtual plat::Rect RectInvClient(PosGrilla a, PosGrilla b);
   // Loads the network file NA, asking whether to simulate it as feed-forward;
-  // 0 loaded, 1 refused (after its message).
+  // 0 loaded, 1 refused (after its message), the network loaded before then kept.
   virtual int Cargar(const std::string& NA);
   // Does nothing: the caption never changes.
   virtual void PoneTitulo() {}
@@ -48,8 +50,6 @@ class TKeltoWindow : public plat::Ventana {
   void WMLButtonDown(plat::Punto cliente) override;
   // Edits the output of the neuron clicked in TValor.
   void WMRButtonDown(plat::Punto cliente) override;
-  // The F1 route: a menu item highlighted while F1 is down asks for its help.
-  void WMEnterIdle(bool desdeMenu) override;
   // Releases the pictures and the pen.
   void WMDestroy() override;
 
@@ -78,9 +78,8 @@ class TKeltoWindow : public plat::Ventana {
   std::int16_t FeedForw = 0;                     // simulated as feed-forward
 
  private:
+  // The commands, each with or without the help rule, and the help file they open.
   void registraComandos();
-  // With tfF1Pressed set: opens the help at 'contexto' instead of running; true then.
-  bool pideAyuda(int contexto);
   // The cell under client point 'cliente'.
   PosGrilla celdaEn(plat::Punto cliente) const;
   // The identifier of the neuron under client point 'cliente', or 0.
@@ -94,3 +93,5 @@ class TKeltoWindow : public plat::Ventana {
   void dibujaNeurona(plat::Contexto& dc, const NeuronaSim& n);
   void dibujaConexiones(plat::Contexto& dc);
 };
+
+}  // namespace kelto

@@ -1,6 +1,7 @@
 // The file commands: loading a network, propagating a pattern file, generating
 // the C++ program.
 #include <sstream>
+#include <utility>
 
 #include "CargaSimulacion.h"
 #include "ComandosKelto.h"
@@ -9,8 +10,8 @@
 #include "Interaccion.h"
 #include "SalidaPatrones.h"
 #include "TKeltoWindow.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+
+namespace kelto {
 
 namespace {
 
@@ -25,43 +26,26 @@ bool pideArchivo(const plat::Ventana* dueno, plat::TipoArchivo tipo, const std::
 }  // namespace
 
 void TKeltoWindow::CMAbrirArchivo() {
-  if (pideAyuda(CM_CARGAR_RED)) return;
   std::string ruta = "*.RED";
   if (!pideArchivo(this, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
+  // A refused file leaves the loaded network, its name and the menu as they were.
+  if (Cargar(ruta) != 0) return;
   NombreArchivo = ruta;
-  if (Cargar(NombreArchivo) == 0) {
-    HayRed = 1;
-  } else {
-    HayRed = 0;
-    NombreArchivo = " ";
-  }
+  HayRed = 1;
   cambiaMenu();
   Invalidate();
 }
 
 int TKeltoWindow::Cargar(const std::string& NA) {
-  FeedForw = 0;
-  if (plat::MessageBox(this, "Simular como red FeedForward?", "Tipo de simulacion...",
-                       plat::Icono::Ninguno, plat::Botones::SiNo) == plat::IdSi)
-    FeedForw = 1;
-  // The network loaded before is gone whatever happens next; HayRed follows at
-  // once, since message boxes let the window repaint.
-  RedNeuronal.reset();
-  HayRed = 0;
-  // Ordering and the grid trust the file's numbering and cells: check them first.
-  if (!redBienFormada(NA.c_str())) {
-    avisa("Archivo de Red Neuronal erroneo o inexistente..!", kTituloError);
-    return 1;
-  }
-  int codigo;
-  {
-    RedNeuDisco archivo(NA.c_str(), RedNeuDisco::entrada, 0);
-    codigo = archivo.getAbierto() ? inicializaRed(archivo) : CargaArchivoErroneo;
-  }
-  switch (codigo) {
+  const std::int16_t feedForw =
+      plat::MessageBox(this, "Simular como red FeedForward?", "Tipo de simulacion...",
+                       plat::Icono::Ninguno, plat::Botones::SiNo) == plat::IdSi;
+  // The new network is built aside and replaces the one on screen only once the
+  // file has been read, checked and ordered.
+  std::unique_ptr<RedNeuSim> nueva;
+  switch (cargaRedSim(NA.c_str(), feedForw, nueva)) {
     case CargaOk:
-      colocaEnGrilla(*RedNeuronal, *Pantalla);
-      return 0;
+      break;
     case CargaSinMemoria:
       avisa("Memoria insuficiente..!", kTituloError);
       return 1;
@@ -72,6 +56,10 @@ int TKeltoWindow::Cargar(const std::string& NA) {
       avisa("Archivo de Red Neuronal erroneo o inexistente..!", kTituloError);
       return 1;
   }
+  RedNeuronal = std::move(nueva);
+  FeedForw = feedForw;
+  colocaEnGrilla(*RedNeuronal, *Pantalla);
+  return 0;
 }
 
 int TKeltoWindow::inicializaRed(RedNeu& red) { return construyeRedSim(red, FeedForw, RedNeuronal); }
@@ -96,7 +84,6 @@ bool TKeltoWindow::pideSalida(const std::string& titulo, std::string& ruta) {
 }
 
 void TKeltoWindow::CMPropat() {
-  if (pideAyuda(CM_PROPAGAR_PATRONES)) return;
   auto* red = dynamic_cast<RedNeuSimBP*>(RedNeuronal.get());
   if (!HayRed || !FeedForw || red == nullptr) return;
   std::string ruta = "*.PAT";
@@ -113,7 +100,6 @@ void TKeltoWindow::CMPropat() {
 }
 
 void TKeltoWindow::CMGenerar() {
-  if (pideAyuda(CM_GENERAR)) return;
   if (!HayRed) return;
   std::string ruta = "*.CPP";
   if (!pideSalida("Archivo de salida código C++...", ruta)) return;
@@ -122,3 +108,5 @@ void TKeltoWindow::CMGenerar() {
   if (!escribeArchivoSeguro(ruta, programa.str()))
     avisa("No se pudo crear el archivo de salida...!!", kTituloError);
 }
+
+}  // namespace kelto

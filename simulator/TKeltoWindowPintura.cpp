@@ -8,6 +8,8 @@
 #include "TKeltoWindow.h"
 #include "TValor.h"
 
+namespace kelto {
+
 namespace {
 
 plat::Rect rect(const RectKelto& r) { return plat::Rect{r.left, r.top, r.right, r.bottom}; }
@@ -72,7 +74,6 @@ void TKeltoWindow::Escalar() {
 }
 
 void TKeltoWindow::CMZoomOut() {
-  if (pideAyuda(CM_ALEJAR)) return;
   if (Escala >= 5) return;
   ++Escala;
   if (Escala == 2) GetMenu()->EnableMenuItem(CM_ACERCAR, plat::EstadoItem::Habilitado);
@@ -81,7 +82,6 @@ void TKeltoWindow::CMZoomOut() {
 }
 
 void TKeltoWindow::CMZoomIn() {
-  if (pideAyuda(CM_ACERCAR)) return;
   if (Escala <= 1) return;
   --Escala;
   if (Escala == 1) GetMenu()->EnableMenuItem(CM_ACERCAR, plat::EstadoItem::Gris);
@@ -135,3 +135,5 @@ void TKeltoWindow::WMRButtonDown(plat::Punto cliente) {
   TValor dialogo(this, &valor);
   if (dialogo.Execute() == plat::IdOk) RedNeuronal->cambiaSalida(id, valor);
 }
+
+}  // namespace kelto

@@ -6,6 +6,8 @@
 #include "ComandosKelto.h"
 #include "Interaccion.h"
 
+namespace kelto {
+
 plat::Plantilla plantillaValor() {
   plat::Plantilla p;
   p.numero = DLG_VALOR;
@@ -48,3 +50,5 @@ float leeValor(const std::string& texto) {
   auto [q, ec] = std::from_chars(p, fin, leido);
   return ec == std::errc() ? static_cast<float>(leido) : 0.0f;
 }
+
+}  // namespace kelto

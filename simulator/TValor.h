@@ -4,6 +4,8 @@
 #include "Dialogo.h"
 #include "Plantilla.h"
 
+namespace kelto {
+
 // The template of dialog 24393: "Valor:", edit 4090, OK and Cancel.
 plat::Plantilla plantillaValor();
 
@@ -24,3 +26,5 @@ class TValor : public plat::Dialogo {
 std::string textoValor(float valor);
 // The decimal number at the start of 'texto' after blanks, or 0 when there is none.
 float leeValor(const std::string& texto);
+
+}  // namespace kelto

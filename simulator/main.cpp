@@ -4,6 +4,6 @@
 #include "TApp.h"
 
 int main(int argc, char** argv) {
-  TApp app(argc, argv);
+  kelto::TApp app(argc, argv);
   return plat::ejecutaConControles(app, "Pueden faltar Controles Borland.");
 }

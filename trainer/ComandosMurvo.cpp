@@ -1,5 +1,7 @@
 #include "ComandosMurvo.h"
 
+namespace murvo {
+
 using plat::item;
 using plat::popup;
 using plat::separador;
@@ -22,3 +24,5 @@ plat::TablaMenu tablaMenuPrincipal() {
 }
 
 plat::TablaMenu tablaMenuParar() { return {item(CM_PARAR, "&Parar")}; }
+
+}  // namespace murvo

@@ -3,6 +3,8 @@
 
 #include "Menu.h"
 
+namespace murvo {
+
 // Command numbers of the trainer's menus.
 enum ComandoMurvo : int {
   CM_CARGAR_RED = 24330,
@@ -25,3 +27,5 @@ enum ComandoMurvo : int {
 plat::TablaMenu tablaMenuPrincipal();
 // The stop menu ("Stop"), shown while training: only "&Parar".
 plat::TablaMenu tablaMenuParar();
+
+}  // namespace murvo

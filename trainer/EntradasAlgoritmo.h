@@ -3,6 +3,8 @@
 
 #include "GradelAPI.h"
 
+namespace murvo {
+
 // The bound entries of one plug-in library; all empty while none is bound.
 struct EntradasAlgoritmo {
   FuncInicializaPeso inicializaPeso = nullptr;
@@ -13,3 +15,5 @@ struct EntradasAlgoritmo {
   FuncParametros parametros = nullptr;
   FuncErrorGeneraliza errorGeneraliza = nullptr;
 };
+
+}  // namespace murvo

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace murvo {
+
 // Samples per chart block; the series are ring buffers of this length.
 inline constexpr int kMuestrasGrafica = 300;
 
@@ -47,3 +49,5 @@ struct EstadoEntrenador {
   // The first iteration number of the current chart block.
   int base() const { return iterar / kMuestrasGrafica * kMuestrasGrafica; }
 };
+
+}  // namespace murvo

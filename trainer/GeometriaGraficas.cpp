@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace murvo {
+
 namespace {
 
 constexpr int kEjeSuperior = 125;
@@ -57,3 +59,5 @@ std::vector<Segmento> segmentosDeCurvas(const EstadoEntrenador& e) {
   }
   return s;
 }
+
+}  // namespace murvo

@@ -5,6 +5,8 @@
 
 #include "EstadoEntrenador.h"
 
+namespace murvo {
+
 // A one-pixel line between two client-area points.
 struct Segmento {
   int x1, y1, x2, y2;
@@ -24,3 +26,5 @@ std::vector<Segmento> segmentosDeMuestra(const EstadoEntrenador& e, int i);
 // Every sample's segments of the current block that a full repaint draws
 // (indices 1 up to the newest).
 std::vector<Segmento> segmentosDeCurvas(const EstadoEntrenador& e);
+
+}  // namespace murvo

@@ -2,6 +2,8 @@
 
 #include "VerificaRed.h"
 
+namespace murvo {
+
 HuellaArchivo HuellaArchivo::de(const std::string& ruta) {
   struct stat s {};
   if (::stat(ruta.c_str(), &s) != 0) return {};
@@ -19,3 +21,5 @@ bool guardadoCompleto(const HuellaArchivo& antes, const std::string& ruta) {
   const HuellaArchivo despues = HuellaArchivo::de(ruta);
   return despues.existe && !antes.mismaVersion(despues) && redBienFormada(ruta.c_str());
 }
+
+}  // namespace murvo

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace murvo {
+
 // One version of a file: which file it is, when it was last written, its size.
 struct HuellaArchivo {
   bool existe = false;
@@ -22,3 +24,5 @@ struct HuellaArchivo {
 // True when 'ruta' now holds a complete, well-formed network file that is not the
 // version 'antes' recorded before the save.
 bool guardadoCompleto(const HuellaArchivo& antes, const std::string& ruta);
+
+}  // namespace murvo

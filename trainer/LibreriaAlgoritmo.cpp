@@ -1,5 +1,7 @@
 #include "LibreriaAlgoritmo.h"
 
+namespace murvo {
+
 namespace {
 
 // Entries are matched by name without regard to letter case (Gradel exports capitals).
@@ -34,3 +36,5 @@ void LibreriaAlgoritmo::liberar() {
   Entradas = EntradasAlgoritmo{};
   Biblioteca.reset();
 }
+
+}  // namespace murvo

@@ -8,6 +8,8 @@
 #include "BibliotecaDinamica.h"
 #include "EntradasAlgoritmo.h"
 
+namespace murvo {
+
 // One plug-in library, loaded by path and freed when replaced or destroyed.
 class LibreriaAlgoritmo {
  public:
@@ -28,3 +30,5 @@ class LibreriaAlgoritmo {
   std::unique_ptr<plat::BibliotecaDinamica> Biblioteca;
   EntradasAlgoritmo Entradas;
 };
+
+}  // namespace murvo

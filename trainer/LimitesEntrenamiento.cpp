@@ -2,17 +2,32 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "TextosEntrenador.h"
 
+namespace murvo {
+
 namespace {
 
-// The part the dialog reads, without its leading blanks.
+// The part the dialog reads, without the blanks around it.
 std::string_view recortado(std::string_view texto) {
   texto = texto.substr(0, kLargoEditLimite);
-  std::size_t i = 0;
-  while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
-  return texto.substr(i);
+  auto blanco = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
+  if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
+  return texto;
+}
+
+// The whole of 't' as a number of type T; nothing unless every character is part of it.
+template <typename T>
+std::optional<T> numeroCompleto(std::string_view t) {
+  T valor{};
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), valor);
+  if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+  return valor;
 }
 
 }  // namespace
@@ -24,28 +39,19 @@ std::string textoLimiteIteraciones(std::uint16_t iter) {
 
 std::string textoLimiteError(float error) { return textoFijo(error, 5); }
 
-std::uint16_t leeLimiteIteraciones(std::string_view texto) {
-  std::string_view t = recortado(texto);
-  bool negativo = false;
-  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-    negativo = t[0] == '-';
-    t.remove_prefix(1);
-  }
-  // Eight characters hold at most eight digits: no overflow in 32 bits.
-  std::uint32_t valor = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') break;
-    valor = valor * 10 + static_cast<std::uint32_t>(c - '0');
-  }
-  if (negativo) valor = 0u - valor;
-  return static_cast<std::uint16_t>(valor & 0xFFFFu);
+std::optional<std::uint16_t> leeLimiteIteraciones(std::string_view texto) {
+  // Eight characters hold at most eight digits: a 32-bit number sees every overflow.
+  const std::optional<std::int32_t> valor = numeroCompleto<std::int32_t>(recortado(texto));
+  if (!valor || *valor < 0 || *valor > std::numeric_limits<std::uint16_t>::max())
+    return std::nullopt;
+  return static_cast<std::uint16_t>(*valor);
 }
 
-float leeLimiteError(std::string_view texto) {
-  std::string_view t = recortado(texto);
-  if (!t.empty() && t[0] == '+') t.remove_prefix(1);
-  float valor = 0.0f;
-  auto r = std::from_chars(t.data(), t.data() + t.size(), valor);
-  // Out of range keeps from_chars' untouched 0; no number at all gives 0 too.
-  return r.ec == std::errc() ? valor : 0.0f;
+std::optional<float> leeLimiteError(std::string_view texto) {
+  // from_chars also takes "inf" and "nan", which no limit can be.
+  const std::optional<float> valor = numeroCompleto<float>(recortado(texto));
+  if (!valor || !std::isfinite(*valor)) return std::nullopt;
+  return valor;
 }
+
+}  // namespace murvo

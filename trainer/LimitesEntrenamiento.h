@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace murvo {
 
 // The record exchanged with the limits dialog.
 struct Estructura {
@@ -18,8 +21,12 @@ inline constexpr std::size_t kLargoEditLimite = 8;
 std::string textoLimiteIteraciones(std::uint16_t iter);
 // Edit 1903's start text: printf "%.5f".
 std::string textoLimiteError(float error);
-// Edit 1902 read back: the first 8 characters as a decimal integer (leading blanks
-// skipped, stops at the first non-digit, no digits gives 0), keeping its low 16 bits.
-std::uint16_t leeLimiteIteraciones(std::string_view texto);
-// Edit 1903 read back: the first 8 characters as a decimal number (no number gives 0).
-float leeLimiteError(std::string_view texto);
+// Edit 1902 read back: the first 8 characters as a whole number of 0..65535, blanks
+// around it allowed; nothing when they hold anything else, so that no typed limit is
+// silently cut to 16 bits or read as 0.
+std::optional<std::uint16_t> leeLimiteIteraciones(std::string_view texto);
+// Edit 1903 read back: the first 8 characters as a finite decimal number, blanks around
+// it allowed; nothing when they hold anything else.
+std::optional<float> leeLimiteError(std::string_view texto);
+
+}  // namespace murvo

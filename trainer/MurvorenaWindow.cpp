@@ -1,14 +1,15 @@
 #include "MurvorenaWindow.h"
 
+#include "AcercaDe.h"
 #include "Aplicacion.h"
 #include "Ayuda.h"
 #include "ComandosMurvo.h"
 #include "Dialogo.h"
 #include "Interaccion.h"
 #include "PasoEntrenamiento.h"
-#include "Recursos.h"
 #include "TEntrenaDialog.h"
-#include "Teclado.h"
+
+namespace murvo {
 
 namespace {
 
@@ -37,20 +38,22 @@ MurvorenaWindow::MurvorenaWindow(plat::Ventana* padre, std::string titulo)
 MurvorenaWindow::~MurvorenaWindow() { KillTimer(kTemporizador); }
 
 void MurvorenaWindow::registraComandos() {
-  enComando(CM_CARGAR_RED, [this] { CMAbrirArchivo(); });
-  enComando(CM_GUARDAR_RED, [this] { CMSalvarArchivo(); });
-  enComando(CM_GUARDAR_COMO, [this] { CMSalvarComoArchivo(); });
-  enComando(CM_INICIALIZA, [this] { CMInicializa(); });
-  enComando(CM_CARGAR_PATRONES, [this] { CMAbrirPatron(); });
-  enComando(CM_TERMINAR, [this] { CMExit(); });
-  enComando(CM_LIMITES, [this] { CMOpciones(); });
-  enComando(CM_ALGORITMO, [this] { CMAbrirAlgoritmo(); });
-  enComando(CM_PARAMETROS, [this] { CMParametros(); });
-  enComando(CM_GENERALIZA, [this] { CMGeneraliza(); });
-  enComando(CM_ENTRENAR, [this] { CMEntrenar(); });
-  enComando(CM_CONTENIDO, [this] { CMAyuda(); });
-  enComando(CM_ACERCA, [this] { CMAbout(); });
-  enComando(CM_PARAR, [this] { CMParar(); });
+  using plat::ReglaAyuda;
+  ponAyudaComandos(kAyudaMurvo, tfF1Pressed);
+  enComando(CM_CARGAR_RED, [this] { CMAbrirArchivo(); }, ReglaAyuda::Con);
+  enComando(CM_GUARDAR_RED, [this] { CMSalvarArchivo(); }, ReglaAyuda::Con);
+  enComando(CM_GUARDAR_COMO, [this] { CMSalvarComoArchivo(); }, ReglaAyuda::Con);
+  enComando(CM_INICIALIZA, [this] { CMInicializa(); }, ReglaAyuda::Con);
+  enComando(CM_CARGAR_PATRONES, [this] { CMAbrirPatron(); }, ReglaAyuda::Con);
+  enComando(CM_TERMINAR, [this] { CMExit(); }, ReglaAyuda::Con);
+  enComando(CM_LIMITES, [this] { CMOpciones(); }, ReglaAyuda::Con);
+  enComando(CM_ALGORITMO, [this] { CMAbrirAlgoritmo(); }, ReglaAyuda::Con);
+  enComando(CM_PARAMETROS, [this] { CMParametros(); }, ReglaAyuda::Con);
+  enComando(CM_GENERALIZA, [this] { CMGeneraliza(); }, ReglaAyuda::Con);
+  enComando(CM_ENTRENAR, [this] { CMEntrenar(); }, ReglaAyuda::Con);
+  enComando(CM_CONTENIDO, [this] { CMAyuda(); }, ReglaAyuda::Sin);
+  enComando(CM_ACERCA, [this] { CMAbout(); }, ReglaAyuda::Sin);
+  enComando(CM_PARAR, [this] { CMParar(); }, ReglaAyuda::Sin);
 }
 
 void MurvorenaWindow::SetupWindow() {
@@ -94,31 +97,18 @@ void MurvorenaWindow::cambiaMenu() {
 
 void MurvorenaWindow::cambiaBarraDeMenu() { HMenuProv = SetMenu(std::move(HMenuProv)); }
 
-bool MurvorenaWindow::pideAyuda(int contexto) {
-  if (!tfF1Pressed) return false;
-  plat::WinHelpContexto(kAyudaMurvo, static_cast<std::uint32_t>(contexto));
-  tfF1Pressed = 0;
-  return true;
-}
-
-void MurvorenaWindow::WMEnterIdle(bool desdeMenu) {
-  tfF1Pressed = 0;
-  if (desdeMenu && plat::GetKeyState(plat::Tecla::F1)) {
-    tfF1Pressed = 1;
-    eligeItemResaltado();
-  }
-}
-
 void MurvorenaWindow::WMTimer(int) {
   ResultadoPaso r = pasoEntrenamiento(*this, libreria.entradas());
   if (!r.itero) return;
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
   if (r.repinta) Invalidate();
   if (r.termino) cambiaBarraDeMenu();
+  if (r.diverge)
+    plat::MessageBox(this, "La Red divergio: su error ya no es un numero...!!!",
+                     "Error entrenando Red", plat::Icono::Informacion, plat::Botones::Ok);
 }
 
 void MurvorenaWindow::CMEntrenar() {
-  if (pideAyuda(CM_ENTRENAR)) return;
   // Only from the main menu: the stop menu is shown exactly while a run goes on.
   if (!HayRed || !HayPatron || Iterando) return;
   Modif = 1;
@@ -134,7 +124,6 @@ void MurvorenaWindow::CMParar() {
 }
 
 void MurvorenaWindow::CMOpciones() {
-  if (pideAyuda(CM_LIMITES)) return;
   Estructura datos{IteraMax, ErrorMax};
   TEntrenaDialog dialogo(this, &datos);
   if (dialogo.Execute() != plat::IdOk) return;
@@ -144,25 +133,24 @@ void MurvorenaWindow::CMOpciones() {
 }
 
 void MurvorenaWindow::CMParametros() {
-  if (pideAyuda(CM_PARAMETROS)) return;
   if (!HayRed) return;  // the plug-in's entries need a loaded network
   libreria.entradas().parametros(widget());
 }
 
 void MurvorenaWindow::CMInicializa() {
-  if (pideAyuda(CM_INICIALIZA)) return;
   if (!HayRed) return;
   libreria.entradas().inicializaPeso();
 }
 
 void MurvorenaWindow::CMExit() {
-  if (pideAyuda(CM_TERMINAR)) return;
   CloseWindow();
 }
 
 void MurvorenaWindow::CMAyuda() { plat::WinHelpContenido(kAyudaMurvo); }
 
 void MurvorenaWindow::CMAbout() {
-  plat::Dialogo acercaDe(this, recursos::plantillaAcercaDe(recursos::Programa::Murvo));
+  plat::Dialogo acercaDe(this, plat::plantillaAcercaDe(plat::Programa::Murvo));
   acercaDe.Execute();
 }
+
+}  // namespace murvo

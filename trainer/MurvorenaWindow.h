@@ -5,9 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "CarpetasDialogos.h"
 #include "EstadoEntrenador.h"
+#include "Interaccion.h"
 #include "LibreriaAlgoritmo.h"
 #include "Ventana.h"
+
+namespace murvo {
 
 // The caption the window keeps for its whole life.
 inline constexpr const char* kTituloMurvo = "ZE-LormiEntrenador";
@@ -41,11 +45,10 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void SetupWindow() override;
   // The full repaint: panel, chart texts, frame, axes and the current block's curves.
   void Paint(plat::Contexto& dc, const plat::Rect& rect) override;
-  // One training step per tick.
+  // One training step per tick; says so when the run ended because the network diverged.
   void WMTimer(int id) override;
-  // The F1 route: a menu item highlighted while F1 is down asks for its help.
-  void WMEnterIdle(bool desdeMenu) override;
-  // True unless a trained, unsaved network should be saved and the user cancels.
+  // Stops a run in progress; then true unless a trained, unsaved network should be
+  // saved and the user cancels.
   bool CanClose() override;
 
   // "&Algoritmo de Entrenamiento": binds a new plug-in and forgets what the old one held.
@@ -86,15 +89,21 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void dibujaMuestra(int ite);
 
  private:
+  // The commands, each with or without the help rule, and the help file they open.
   void registraComandos();
-  // With tfF1Pressed set: opens the help at 'contexto' instead of running; true then.
-  bool pideAyuda(int contexto);
   void creaTemporizador();
   void cambiaBarraDeMenu();
   void olvidaAlgoritmo();
+  // Runs the file dialog 'titulo' of kind 'clase' on 'ruta' in that kind's folder, and
+  // remembers the folder of the file taken; true when the user accepted.
+  bool pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
+                   std::string& ruta);
   // The main menu, wherever it is held at the moment.
   plat::Menu* menuPrincipal();
 
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;
+  CarpetasDialogos carpetas{carpetaDeTrabajo(), carpetaAlgoritmos()};
 };
+
+}  // namespace murvo

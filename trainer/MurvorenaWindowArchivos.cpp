@@ -1,26 +1,17 @@
 // The trainer's file commands: choosing the plug-in, loading the network and the
 // pattern sets through it, saving, and the question asked on closing.
-#include <filesystem>
-#include <system_error>
-
 #include "ComandosMurvo.h"
 #include "GradelAPI.h"
 #include "GuardadoVerificado.h"
 #include "Interaccion.h"
 #include "MurvorenaWindow.h"
 
+namespace murvo {
+
 namespace {
 
 constexpr const char* kErrorRed = "Error cargando Red";
 constexpr const char* kErrorPatrones = "Error en Archivo de Patrones";
-
-// The file dialog opens in the programs' folder, where the build puts the plug-ins.
-std::string patronAlgoritmos() {
-  std::error_code ec;
-  std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || programa.parent_path().empty()) return "*.so";
-  return (programa.parent_path() / "*.so").string();
-}
 
 // What the pattern loader's code means to the user; empty for success.
 std::string textoErrorPatrones(std::uint16_t codigo) {
@@ -83,6 +74,14 @@ bool MurvorenaWindow::Salvar(const std::string& NA) {
   return false;
 }
 
+bool MurvorenaWindow::pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
+                                  std::string& ruta) {
+  const bool aceptado =
+      plat::interaccion().dialogoArchivo({this, tipo, titulo, carpetas.de(clase)}, ruta);
+  if (aceptado) carpetas.anota(clase, ruta);
+  return aceptado;
+}
+
 void MurvorenaWindow::olvidaAlgoritmo() {
   HayRed = 0;
   NombreArchivo = kSinArchivo;
@@ -97,10 +96,9 @@ void MurvorenaWindow::olvidaAlgoritmo() {
 }
 
 void MurvorenaWindow::CMAbrirAlgoritmo() {
-  if (pideAyuda(CM_ALGORITMO)) return;
-  std::string ruta = patronAlgoritmos();
-  if (!plat::interaccion().dialogoArchivo(
-          {this, plat::TipoArchivo::Abrir, "Libreria Algoritmo de Entrenamiento"}, ruta))
+  std::string ruta = "*.so";
+  if (!pideArchivo(ClaseArchivo::Algoritmo, plat::TipoArchivo::Abrir,
+                   "Libreria Algoritmo de Entrenamiento", ruta))
     return;
   Modif = 0;
   NombreAlgoritmo = ruta;
@@ -113,11 +111,9 @@ void MurvorenaWindow::CMAbrirAlgoritmo() {
 }
 
 void MurvorenaWindow::CMAbrirArchivo() {
-  if (pideAyuda(CM_CARGAR_RED)) return;
   if (!HayAlgoritmo) return;  // the network is read by the plug-in
   std::string ruta = "*.RED";
-  if (!plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta))
-    return;
+  if (!pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
   Modif = 0;
   NombreArchivo = ruta;
   HayRed = !Cargar(NombreArchivo);
@@ -145,11 +141,9 @@ void MurvorenaWindow::CMAbrirArchivo() {
 }
 
 void MurvorenaWindow::CMAbrirPatron() {
-  if (pideAyuda(CM_CARGAR_PATRONES)) return;
   if (!HayRed) return;
   std::string ruta = "*.PAT";
-  if (plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Patrones"},
-                                         ruta)) {
+  if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir, "Cargar Patrones", ruta)) {
     NombrePatrones = ruta;
     HayPatron = !CargarPatron(NombrePatrones);
     if (!HayPatron) NombrePatrones = kSinArchivo;
@@ -162,7 +156,6 @@ void MurvorenaWindow::CMAbrirPatron() {
 }
 
 void MurvorenaWindow::CMGeneraliza() {
-  if (pideAyuda(CM_GENERALIZA)) return;
   if (HayGenera) {
     HayGenera = 0;
     error3 = 0.0f;
@@ -173,8 +166,8 @@ void MurvorenaWindow::CMGeneraliza() {
   }
   if (!HayPatron) return;
   std::string ruta = "*.PAT";
-  if (plat::interaccion().dialogoArchivo(
-          {this, plat::TipoArchivo::Abrir, "Patrones Error de Generalización"}, ruta)) {
+  if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir,
+                  "Patrones Error de Generalización", ruta)) {
     NombreGenera = ruta;
     HayGenera = !CargarPatronGenera(NombreGenera);
     if (!HayGenera) NombreGenera = kSinArchivo;
@@ -184,13 +177,14 @@ void MurvorenaWindow::CMGeneraliza() {
 }
 
 int MurvorenaWindow::CMSalvarArchivo() {
-  if (pideAyuda(CM_GUARDAR_RED)) return plat::IdCancelar;
   if (!HayRed) return plat::IdCancelar;
   if (Nuevo) {
     NombreArchivo = "*.RED";
-    if (!plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Guardar, "Guardar Red"},
-                                            NombreArchivo))
-      return plat::IdCancelar;
+    const bool aceptado =
+        pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Guardar, "Guardar Red", NombreArchivo);
+    // The panel shows the name buffer, which the dialog has just rewritten.
+    Invalidate();
+    if (!aceptado) return plat::IdCancelar;
   }
   const int respuesta = plat::MessageBox(this, NombreArchivo, "Salvar Red Como",
                                          plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
@@ -203,13 +197,17 @@ int MurvorenaWindow::CMSalvarArchivo() {
 }
 
 int MurvorenaWindow::CMSalvarComoArchivo() {
-  if (pideAyuda(CM_GUARDAR_COMO)) return plat::IdCancelar;
   if (!HayRed) return plat::IdCancelar;
   Nuevo = 1;
   return CMSalvarArchivo();
 }
 
 bool MurvorenaWindow::CanClose() {
+  // The questions below run nested loops in which the timer goes on ticking: stop the
+  // run first, so that the network saved is the one on screen.
+  CMParar();
   if (!Modif) return true;
   return CMSalvarArchivo() != plat::IdCancelar;
 }
+
+}  // namespace murvo

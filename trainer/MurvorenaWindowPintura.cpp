@@ -4,6 +4,8 @@
 #include "MurvorenaWindow.h"
 #include "TextosEntrenador.h"
 
+namespace murvo {
+
 namespace {
 
 void dibuja(plat::Contexto& dc, const std::vector<TextoEn>& textos) {
@@ -33,3 +35,5 @@ void MurvorenaWindow::dibujaMuestra(int ite) {
   dibuja(dc, textosMuestra(*this));
   dibuja(dc, segmentosDeMuestra(*this, ite));
 }
+
+}  // namespace murvo

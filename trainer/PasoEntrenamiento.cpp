@@ -1,5 +1,9 @@
 #include "PasoEntrenamiento.h"
 
+#include <cmath>
+
+namespace murvo {
+
 namespace {
 
 constexpr int kCadaGeneraliza = 5;
@@ -32,7 +36,9 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   // never runs on towards a wrap.
   ++e.iterar;
   if (e.iterar >= e.IteraMax) e.Iterando = 0;
-  if (!(e.error2 > e.ErrorMax)) e.Iterando = 0;
+  // NaN compares as "not above the limit": a diverged network would pass for trained.
+  r.diverge = !std::isfinite(e.error1) || !std::isfinite(e.error2);
+  if (r.diverge || !(e.error2 > e.ErrorMax)) e.Iterando = 0;
 
   if (r.ite != 0) {
     r.dibujaMuestra = true;
@@ -43,3 +49,5 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   r.termino = !e.Iterando;
   return r;
 }
+
+}  // namespace murvo

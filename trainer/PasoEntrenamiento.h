@@ -7,6 +7,8 @@
 #include "EntradasAlgoritmo.h"
 #include "EstadoEntrenador.h"
 
+namespace murvo {
+
 // What a tick did and what the window must show for it.
 struct ResultadoPaso {
   bool itero = false;        // an iteration ran
@@ -14,8 +16,12 @@ struct ResultadoPaso {
   bool dibujaMuestra = false;  // draw the newest sample incrementally (ite != 0)
   bool repinta = false;      // the scales changed: repaint everything (ite == 0)
   bool termino = false;      // the run ended: put the main menu back
+  bool diverge = false;      // it ended because an error is no longer a finite number
 };
 
 // Runs one tick over 'e' with the bound entries 'a'. Does nothing unless a network
-// and a training set are loaded and a run is in progress.
+// and a training set are loaded and a run is in progress. A non-finite error ends the
+// run as diverged, never as reaching the error limit.
 ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a);
+
+}  // namespace murvo

@@ -2,4 +2,8 @@
 
 #include "MurvorenaWindow.h"
 
+namespace murvo {
+
 void TApp::InitMainWindow() { MainWindow = std::make_unique<MurvorenaWindow>(nullptr, kTituloMurvo); }
+
+}  // namespace murvo

@@ -3,6 +3,8 @@
 
 #include "Aplicacion.h"
 
+namespace murvo {
+
 // Application "Murvorena", whose main window is a MurvorenaWindow.
 class TApp : public plat::Aplicacion {
  public:
@@ -11,3 +13,5 @@ class TApp : public plat::Aplicacion {
   // Creates the main window with no parent and the trainer's caption.
   void InitMainWindow() override;
 };
+
+}  // namespace murvo

@@ -2,6 +2,8 @@
 
 #include "Interaccion.h"
 
+namespace murvo {
+
 TEntrenaDialog::TEntrenaDialog(const plat::Ventana* padre, Estructura* datos)
     : plat::Dialogo(padre, plantillaOpciones()), datos(datos) {}
 
@@ -11,9 +13,20 @@ void TEntrenaDialog::SetupWindow() {
 }
 
 bool TEntrenaDialog::CanClose() {
-  datos->iter = leeLimiteIteraciones(GetDlgItemText(kEditIteraciones, kLargoEditLimite));
-  datos->error = leeLimiteError(GetDlgItemText(kEditError, kLargoEditLimite));
+  const std::optional<std::uint16_t> iter =
+      leeLimiteIteraciones(GetDlgItemText(kEditIteraciones, kLargoEditLimite));
+  if (!iter) return rechaza("Iteraciones Limite debe ser un entero de 0 a 65535...!!");
+  const std::optional<float> error = leeLimiteError(GetDlgItemText(kEditError, kLargoEditLimite));
+  if (!error) return rechaza("Error Limite debe ser un numero...!!");
+  datos->iter = *iter;
+  datos->error = *error;
   return true;
+}
+
+bool TEntrenaDialog::rechaza(const std::string& texto) const {
+  plat::MessageBox(padre(), texto, "Error en Límites", plat::Icono::Informacion,
+                   plat::Botones::Ok);
+  return false;
 }
 
 plat::Plantilla plantillaOpciones() {
@@ -32,3 +45,5 @@ plat::Plantilla plantillaOpciones() {
           {TipoControl::Boton, plat::IdAyuda, 100, 88, 32, 20, "Ayuda"},
       }};
 }
+
+}  // namespace murvo

@@ -1,8 +1,12 @@
 // The limits dialog ("OPCIONES", "Límites..."): iteration limit and error limit.
 #pragma once
 
+#include <string>
+
 #include "Dialogo.h"
 #include "LimitesEntrenamiento.h"
+
+namespace murvo {
 
 // Edits the caller's Estructura; writes it back only when accepted.
 class TEntrenaDialog : public plat::Dialogo {
@@ -12,7 +16,8 @@ class TEntrenaDialog : public plat::Dialogo {
 
   // Shows iter as "%5d" in edit 1902 and error as "%.5f" in edit 1903.
   void SetupWindow() override;
-  // Reads both edits back into datos; always closes, with no range test.
+  // Reads both edits back into datos and closes; a limit that is no number in its
+  // range is refused with a message, and the dialog stays open with datos untouched.
   bool CanClose() override;
 
   // The edit numbers.
@@ -20,8 +25,13 @@ class TEntrenaDialog : public plat::Dialogo {
   static constexpr int kEditError = 1903;
 
  private:
+  // Tells the user why OK was refused; false, to keep the dialog open.
+  bool rechaza(const std::string& texto) const;
+
   Estructura* datos;
 };
 
 // The dialog's template, in dialog units.
 plat::Plantilla plantillaOpciones();
+
+}  // namespace murvo

@@ -4,6 +4,8 @@
 
 #include "SinPath.h"
 
+namespace murvo {
+
 namespace {
 
 constexpr int kColumnaValor = 520;
@@ -77,3 +79,5 @@ std::vector<TextoEn> textosMuestra(const EstadoEntrenador& e) {
       {kColumnaValor, 180, textoReal(e.error3)},
   };
 }
+
+}  // namespace murvo

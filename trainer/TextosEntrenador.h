@@ -7,6 +7,8 @@
 
 #include "EstadoEntrenador.h"
 
+namespace murvo {
+
 // A text drawn with its top-left corner at (x, y).
 struct TextoEn {
   int x, y;
@@ -29,3 +31,5 @@ std::vector<TextoEn> textosPanel(const EstadoEntrenador& e);
 std::vector<TextoEn> textosGraficas(const EstadoEntrenador& e);
 // The four numbers redrawn after each iteration: iterations, error1, error2, error3.
 std::vector<TextoEn> textosMuestra(const EstadoEntrenador& e);
+
+}  // namespace murvo

@@ -6,6 +6,6 @@
 int main(int argc, char** argv) {
   plat::InstanciaUnica instancia("Murvo");
   if (!instancia.esPrimera()) return 0;
-  TApp app(argc, argv);
+  murvo::TApp app(argc, argv);
   return plat::ejecutaConControles(app, "Pueden faltar Controles Borland.");
 }

@@ -73,7 +73,7 @@ void PatronesASalida(benchmark::State& estado) {
   }
   Patrones pat;
   pat.readFromTexto(texto);
-  for (auto _ : estado) benchmark::DoNotOptimize(propagaPatrones(red, pat));
+  for (auto _ : estado) benchmark::DoNotOptimize(kelto::propagaPatrones(red, pat));
   estado.SetItemsProcessed(estado.iterations() * pat.getNumPatrones());
 }
 BENCHMARK(PatronesASalida);

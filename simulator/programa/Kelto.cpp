@@ -1,16 +1,38 @@
 // The simulation network and what it rests on, gathered into one source for the
 // same reason as Vexdraco.cpp, and the entry point the programs' "void main()"
-// cannot be.
-#include "../../platform/containers/Object.cpp"
+// cannot be, with the exit status they do not give: nonzero when no network loaded.
+#include "../../core/OrdenRed.cpp"
+#include "../../containers/Object.cpp"
 #include "../ElementosSim.cpp"
 #include "../RedNeuSim.cpp"
 #include "../RedNeuSimBP.cpp"
 
+#include <cstdlib>
+
+#include "../../core/Vexdraco.h"
+
 int i = 0;
+
+namespace {
+
+// Set once the program's loader has loaded its network; every way a program can fail
+// to (a file that does not open, no memory, a network that does not order) leaves it
+// clear.
+bool redCargada = false;
+
+}  // namespace
+
+int inicializaRed(RedNeu& red);
+
+int inicializaRed(RedNeuDisco& red) {
+  const int codigo = inicializaRed(static_cast<RedNeu&>(red));
+  redCargada = codigo == 0;
+  return codigo;
+}
 
 void mainDelProgramaGenerado();
 
 int main() {
   mainDelProgramaGenerado();
-  return 0;
+  return redCargada ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,4 +1,4 @@
 // The container object protocol the simulation elements derive from.
 #pragma once
 
-#include "../../platform/containers/Object.h"
+#include "../../containers/Object.h"

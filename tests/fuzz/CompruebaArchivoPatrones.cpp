@@ -63,13 +63,13 @@ std::string compruebaPropagacion(const std::string& ruta, std::uint32_t filas) {
   // The 4-2-4 encoder: four inputs, so short rows are refused with code 5.
   static std::unique_ptr<RedNeuSim> red = [] {
     std::unique_ptr<RedNeuSim> r;
-    cargaRedSim(RN_EXAMPLES_DIR "/codificador.RED", 1, r);
+    kelto::cargaRedSim(RN_EXAMPLES_DIR "/codificador.RED", 1, r);
     return r;
   }();
   if (!red) return "cannot load the example network";
   auto& bp = static_cast<RedNeuSimBP&>(*red);
   Patrones pat;
-  int codigo = cargaPatrones(ruta.c_str(), pat, bp.getNumEntradas());
+  int codigo = kelto::cargaPatrones(ruta.c_str(), pat, bp.getNumEntradas());
   if (codigo == PatNoCorresponde) {
     if (pat.getTamPatrones() >= bp.getNumEntradas()) return "code 5 for rows that fit";
     return {};
@@ -77,7 +77,7 @@ std::string compruebaPropagacion(const std::string& ruta, std::uint32_t filas) {
   if (codigo != PatOk) return "the simulator refused what the pattern reader took";
   if (pat.getNumPatrones() != filas) return "the simulator read another row count";
   // Writing the text to disk is the save tests' part.
-  return compruebaSalida(propagaPatrones(bp, pat), filas, bp.getNumSalidas());
+  return compruebaSalida(kelto::propagaPatrones(bp, pat), filas, bp.getNumSalidas());
 }
 #endif
 

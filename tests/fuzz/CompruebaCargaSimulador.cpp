@@ -7,6 +7,8 @@
 #include "VerificaRed.h"
 #include "Vexdraco.h"
 
+using namespace kelto;
+
 namespace {
 
 float valorDe(std::string_view datos, std::size_t i) {

@@ -101,7 +101,7 @@ std::string compruebaGeneradorPrograma(std::string_view datos) {
   const int feedForw = datos[0] & 1;
   const std::string nombreArchivo(datos.substr(1));
   std::ostringstream s;
-  escribePrograma(s, nombreArchivo, feedForw);
+  kelto::escribePrograma(s, nombreArchivo, feedForw);
   const std::string programa = s.str();
 
   if (programa.size() < 2 || programa.compare(programa.size() - 2, 2, "\r\n") != 0)

@@ -55,7 +55,7 @@ bool guardaRedDeVentana(const std::string& ruta, int version) {
 // The .SAL text of the 4-2-4 encoder over as many patterns as a set may hold.
 std::string textoSalida(int version) {
   std::unique_ptr<RedNeuSim> red;
-  if (cargaRedSim(RN_EXAMPLES_DIR "/codificador.RED", 1, red) != CargaOk) return {};
+  if (kelto::cargaRedSim(RN_EXAMPLES_DIR "/codificador.RED", 1, red) != kelto::CargaOk) return {};
   std::ostringstream patrones;
   for (int fila = 0; fila < 2000; ++fila) {
     patrones << '(';
@@ -64,12 +64,12 @@ std::string textoSalida(int version) {
   }
   Patrones pat;
   if (pat.readFromTexto(patrones.str()) != PatOk) return {};
-  return propagaPatrones(static_cast<RedNeuSimBP&>(*red), pat);
+  return kelto::propagaPatrones(static_cast<RedNeuSimBP&>(*red), pat);
 }
 
 std::string textoPrograma(int version) {
   std::ostringstream s;
-  escribePrograma(s, "/redes/version" + std::to_string(version) + "/xor.RED", version);
+  kelto::escribePrograma(s, "/redes/version" + std::to_string(version) + "/xor.RED", version);
   return s.str();
 }
 

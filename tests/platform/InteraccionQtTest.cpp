@@ -116,4 +116,28 @@ TEST(InteraccionQt, FileDialogListsNamesWhateverTheirCaseAndReturnsTheFullPath) 
   fs::remove_all(carpeta);
 }
 
+TEST(InteraccionQt, FileDialogOpensInTheFolderAskedForNotWhereTheLastOneWas) {
+  plat::aseguraAplicacionPrueba();
+  const fs::path raiz = fs::temp_directory_path() / ("carpetas-" + std::to_string(getpid()));
+  fs::create_directories(raiz / "algoritmos");
+  fs::create_directories(raiz / "redes");
+  std::ofstream(raiz / "algoritmos" / "libA.so") << "x";
+  plat::InteraccionQt qt;
+  // A dialog used in one folder...
+  alMostrarse([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+  std::string ruta = (raiz / "algoritmos" / "*.so").string();
+  qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Libreria"}, ruta);
+  // ...and the next one, asked for another folder with a bare pattern, opens there.
+  QString abierta;
+  alMostrarse([&](QWidget* w) {
+    abierta = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+    QMetaObject::invokeMethod(w, "reject");
+  });
+  std::string patron = "*.RED";
+  qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Cargar Red", (raiz / "redes").string()},
+                    patron);
+  EXPECT_EQ(abierta.toStdString(), (raiz / "redes").string());
+  fs::remove_all(raiz);
+}
+
 }  // namespace

@@ -9,11 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "Ayuda.h"
 #include "InteraccionGuionada.h"
 #include "PruebaQt.h"
-#include "Teclado.h"
 #include "Ventana.h"
+#include "VentanaMarco.h"
 
 namespace {
 
@@ -53,30 +52,19 @@ TEST(Menu, StartingStateComesFromTheTable) {
   EXPECT_TRUE(m.marcado(2));
 }
 
-// A window that handles its commands like the programs: F1 mode opens help instead.
+// A window that registers its commands like the programs: in F1 mode the ones with
+// the help rule open their topic instead; the help commands themselves have none.
 class VentanaConAyuda : public plat::Ventana {
  public:
   VentanaConAyuda() : Ventana(nullptr, "ZE-LormiEntrenador") {
     SetMenu(std::make_unique<plat::Menu>(principal()));
-    for (int id : {24330, 24333, 24340, 2000, 1994, 2002, 2001, 1995})
-      enComando(id, [this, id] { comando(id); });
+    ponAyudaComandos("Dunmira.HLP", tfF1Pressed);
+    for (int id : {24330, 24333, 24340, 2000, 1994, 1995})
+      enComando(id, [this, id] { ejecutados.push_back(id); }, plat::ReglaAyuda::Con);
+    for (int id : {2002, 2001})
+      enComando(id, [this, id] { ejecutados.push_back(id); }, plat::ReglaAyuda::Sin);
   }
-  void WMEnterIdle(bool desdeMenu) override {
-    tfF1Pressed = 0;
-    if (desdeMenu && plat::GetKeyState(plat::Tecla::F1)) {
-      tfF1Pressed = 1;
-      eligeItemResaltado();
-    }
-  }
-  void comando(int id) {
-    if (tfF1Pressed) {
-      plat::WinHelpContexto("Dunmira.HLP", static_cast<std::uint32_t>(id));
-      tfF1Pressed = 0;
-      return;
-    }
-    ejecutados.push_back(id);
-  }
-  int tfF1Pressed = 0;
+  std::int16_t tfF1Pressed = 0;
   std::vector<int> ejecutados;
 };
 
@@ -173,6 +161,82 @@ TEST(Menu, WithoutAnOpenMenuTheHighlightedItemIsChosenAtOnce) {
   guion.ponTecla(plat::Tecla::F1, false);
   v.ejecutaComando(1994);
   EXPECT_EQ(v.ejecutados, std::vector<int>{1994});
+}
+
+TEST(Menu, TheHelpRuleTakesOneRequestForTheNextCommandOnly) {
+  plat::InteraccionGuionada guion;
+  VentanaConAyuda v;
+  struct Caso {
+    int id;
+    bool ayuda;  // opens its topic instead of running
+  };
+  for (Caso c : {Caso{24333, true}, Caso{2000, true}, Caso{2002, false}, Caso{2001, false}}) {
+    v.ejecutados.clear();
+    guion.ayudas.clear();
+    v.tfF1Pressed = 1;
+    EXPECT_TRUE(v.ejecutaComando(c.id)) << c.id;
+    EXPECT_EQ(v.tfF1Pressed, 0) << c.id;
+    EXPECT_EQ(v.ejecutados.empty(), c.ayuda) << c.id;
+    EXPECT_EQ(guion.ayudas.size(), c.ayuda ? 1u : 0u) << c.id;
+    // The request was spent: the same command now runs.
+    v.ejecutaComando(c.id);
+    EXPECT_EQ(v.ejecutados.back(), c.id);
+  }
+  v.tfF1Pressed = 1;
+  EXPECT_FALSE(v.ejecutaComando(4242));  // nobody's command leaves the request alone
+  EXPECT_EQ(v.tfF1Pressed, 1);
+}
+
+TEST(Menu, F1OnAGrayedItemLeavesNoRequestBehind) {
+  plat::aseguraAplicacionPrueba();
+  plat::InteraccionGuionada guion;
+  VentanaConAyuda v;
+  v.crea();
+  v.GetMenu()->EnableMenuItem(24333, EstadoItem::Gris);
+  guion.ponTecla(plat::Tecla::F1, true);
+  QAction* guardar = accion(v, 24333);
+  QMenu* archivo = qobject_cast<QMenu*>(guardar->parent());
+  archivo->popup(QPoint(0, 0));
+  archivo->setActiveAction(guardar);
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(archivo, &f1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(guion.ayudas.empty());
+  EXPECT_EQ(v.tfF1Pressed, 0);
+  // A top-level item chosen with the mouse afterwards runs (no menu idles before it).
+  accion(v, 1994)->trigger();
+  EXPECT_EQ(v.ejecutados, std::vector<int>{1994});
+}
+
+// A frame whose document windows share its menu-help flag, as in a multiple-document program.
+class MarcoConAyuda : public plat::VentanaMarco {
+ public:
+  MarcoConAyuda() : VentanaMarco("ZE_LormiEditor") {
+    ponAyudaComandos("TASVEL.HLP", bandera);
+    enComando(24331, [this] { ++nuevas; }, plat::ReglaAyuda::Con);
+  }
+  std::int16_t bandera = 0;
+  int nuevas = 0;
+};
+
+TEST(Menu, DocumentWindowsSharingTheFramesFlagApplyTheRuleToo) {
+  plat::InteraccionGuionada guion;
+  MarcoConAyuda m;
+  auto& hija = m.creaHijaMDI(std::make_unique<plat::Ventana>(&m, "anonim00.red"));
+  hija.ponAyudaComandos("TASVEL.HLP", m.bandera);
+  int cortes = 0;
+  hija.enComando(24360, [&] { ++cortes; }, plat::ReglaAyuda::Con);
+  guion.ponTecla(plat::Tecla::F1, true);
+  for (int id : {24360, 24331}) {
+    m.resaltaItem(id);
+    m.WMEnterIdle(true);
+  }
+  EXPECT_EQ(cortes, 0);
+  EXPECT_EQ(m.nuevas, 0);
+  EXPECT_EQ(guion.ayudas, (std::vector<plat::PedidoAyuda>{
+                              {"TASVEL.HLP", plat::TipoAyuda::Contexto, 24360},
+                              {"TASVEL.HLP", plat::TipoAyuda::Contexto, 24331}}));
+  EXPECT_EQ(m.bandera, 0);
 }
 
 }  // namespace

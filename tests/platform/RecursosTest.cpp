@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AcercaDe.h"
 #include "Cursor.h"
 
 namespace {
@@ -58,15 +59,15 @@ TEST(Recursos, CursorsAndIcons) {
 
 TEST(Recursos, AboutTemplatesCarryTheirNumbersCaptionsAndAttribution) {
   struct Caso {
-    recursos::Programa programa;
+    plat::Programa programa;
     int numero;
     const char* titulo;
     const char* imagen;
   };
-  for (const Caso& c : {Caso{recursos::Programa::Murvo, 25003, "ZE_LormiEntrenador", "1101"},
-                        Caso{recursos::Programa::Kelto, 24402, "ZE_LormiSimulador", "1101"},
-                        Caso{recursos::Programa::Vexdra, 24415, "ZE_LormiEditor", "VEXDRA1101"}}) {
-    const plat::Plantilla p = recursos::plantillaAcercaDe(c.programa);
+  for (const Caso& c : {Caso{plat::Programa::Murvo, 25003, "ZE_LormiEntrenador", "1101"},
+                        Caso{plat::Programa::Kelto, 24402, "ZE_LormiSimulador", "1101"},
+                        Caso{plat::Programa::Vexdra, 24415, "ZE_LormiEditor", "VEXDRA1101"}}) {
+    const plat::Plantilla p = plat::plantillaAcercaDe(c.programa);
     EXPECT_EQ(p.numero, c.numero);
     EXPECT_EQ(p.titulo, c.titulo);
     EXPECT_EQ(p.ancho, 255);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <QThread>
 #include <QWidget>
@@ -274,6 +276,78 @@ TEST(VentanaMarco, FixedChildrenArePlacedByTheFrame) {
   const QPoint arriba = m.estado->widget()->mapTo(m.widget(), QPoint(0, 0));
   EXPECT_EQ(arriba, QPoint(0, 80));
   EXPECT_EQ(m.estado->GetClientRect().ancho(), 400);
+}
+
+}  // namespace
+
+namespace {
+
+// A document window that closes itself from its own command and goes on afterwards,
+// as the designer's windows do; it tells the test when its object is deleted.
+class VentanaQueSeCierra : public VentanaCelda {
+ public:
+  VentanaQueSeCierra(plat::VentanaMarco* marco, bool& borrada)
+      : VentanaCelda(marco, "anonim00.red"), borrada_(borrada) {
+    enComando(24351, [this, marco, &borrada] {
+      CloseWindow();
+      hijasAlCerrar = marco->hijasMDI().size();
+      // A dialog opened after the close runs a nested loop: still no deletion.
+      QEventLoop anidado;
+      QTimer::singleShot(0, &anidado, &QEventLoop::quit);
+      anidado.exec();
+      vivaAlVolver = !borrada;
+      if (vivaAlVolver) SetCaption("cerrada");  // its own members are still there
+    });
+  }
+  ~VentanaQueSeCierra() override { borrada_ = true; }
+  std::size_t hijasAlCerrar = 99;
+  bool vivaAlVolver = false;
+
+ private:
+  bool& borrada_;
+};
+
+TEST(VentanaMarco, AWindowClosedFromItsOwnHandlerIsDeletedOnlyBackInTheLoop) {
+  plat::aseguraAplicacionPrueba();
+  for (bool conWidgets : {false, true}) {
+    SCOPED_TRACE(conWidgets ? "with widgets" : "without widgets");
+    Marco m;
+    if (conWidgets) m.crea();
+    auto& otra = m.creaHijaMDI(std::make_unique<VentanaCelda>(&m, "otra"));
+    bool borrada = false;
+    auto& v = static_cast<VentanaQueSeCierra&>(
+        m.creaHijaMDI(std::make_unique<VentanaQueSeCierra>(&m, borrada)));
+    // Chosen from the loop, as a menu item is.
+    QEventLoop bucle;
+    QTimer::singleShot(0, &bucle, [&] {
+      EXPECT_TRUE(m.ejecutaComando(24351));
+      EXPECT_FALSE(borrada);
+      EXPECT_EQ(v.hijasAlCerrar, 1u);
+      EXPECT_TRUE(v.vivaAlVolver);
+      EXPECT_TRUE(v.destruida);  // WMDestroy ran at the close
+      bucle.quit();
+    });
+    bucle.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(borrada);
+    EXPECT_EQ(m.hijasMDI(), std::vector<plat::Ventana*>{&otra});
+    EXPECT_EQ(m.hijaActiva(), &otra);
+  }
+}
+
+TEST(VentanaMarco, AClosedWindowNotYetDeletedGoesWithItsFrame) {
+  plat::aseguraAplicacionPrueba();
+  bool borrada = false;
+  {
+    Marco m;
+    m.crea();
+    auto& v = m.creaHijaMDI(std::make_unique<VentanaQueSeCierra>(&m, borrada));
+    EXPECT_TRUE(v.CloseWindow());
+    EXPECT_TRUE(m.hijasMDI().empty());
+    EXPECT_FALSE(borrada);
+  }
+  EXPECT_TRUE(borrada);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

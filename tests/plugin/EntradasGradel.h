@@ -16,7 +16,7 @@ F entrada(const plat::BibliotecaDinamica& b, const char* nombre) {
 
 struct EntradasGradel {
   EntradasGradel()
-      : biblioteca(plat::BibliotecaDinamica::carga(std::string(RN_BIN_DIR) + "/libGradel.so")) {
+      : biblioteca(plat::BibliotecaDinamica::carga(std::string(RN_ALGORITMOS_DIR) + "/libGradel.so")) {
     if (!biblioteca) return;
     const plat::BibliotecaDinamica& b = *biblioteca;
     inicializaRed = entrada<FuncInicializaRed>(b, "inicializaRed");

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "ArchivosTemporales.h"
 #include "RedesDePrueba.h"
 #include "SinPath.h"
+#include "VerificaRed.h"
+
+using namespace kelto;
 
 namespace {
 
@@ -72,11 +76,14 @@ TEST(CargaSimulacion, GridHoldsOnlyTheNewNetwork) {
 }
 
 // Damaged copies of the examples either load into a network that can be placed
-// and propagated, or are refused; none may read or write outside its arrays.
+// and propagated, or are refused: exactly the files that are no well-formed
+// network are refused as such, a loaded network is numbered 1..N with every grid
+// cell naming a neuron standing there, and identifiers out of range reach nothing.
 TEST(CargaSimulacion, DamagedFilesLoadSafelyOrAreRefused) {
   CarpetaTemporal carpeta;
   std::mt19937 azar(20261222);
   const char sustitutos[] = "0123456789 -.e\r\nZ";
+  int cargadas = 0, rechazadas = 0;
   for (const char* nombre : {"xor.RED", "recurrente.RED", "codificador.RED"}) {
     const std::string original = leeArchivo(ejemplo(nombre));
     for (int intento = 0; intento < 150; ++intento) {
@@ -84,16 +91,44 @@ TEST(CargaSimulacion, DamagedFilesLoadSafelyOrAreRefused) {
       for (int k = 0; k < 3; ++k)
         danado[azar() % danado.size()] = sustitutos[azar() % (sizeof sustitutos - 1)];
       std::string ruta = carpeta.escribe("d.RED", danado);
+      const bool bienFormada = redBienFormada(ruta.c_str());
       for (int feedForw : {0, 1}) {
+        SCOPED_TRACE(std::string(nombre) + " damaged as:\n" + danado);
         std::unique_ptr<RedNeuSim> red;
-        if (cargaRedSim(ruta.c_str(), feedForw, red) != CargaOk) continue;
+        const int codigo = cargaRedSim(ruta.c_str(), feedForw, red);
+        ASSERT_EQ(red != nullptr, codigo == CargaOk);
+        EXPECT_EQ(codigo == CargaArchivoErroneo, !bienFormada);
+        if (!feedForw && bienFormada) {
+          EXPECT_EQ(codigo, CargaOk) << "a general network refused";
+        }
+        if (codigo != CargaOk) {
+          ++rechazadas;
+          continue;
+        }
+        ++cargadas;
         Grilla grilla;
         colocaEnGrilla(*red, grilla);
+        const std::uint16_t n = red->numNeuronas();
+        for (std::uint16_t id = 1; id <= n; ++id) {
+          const NeuronaSim neurona = red->consulta(id);
+          ASSERT_EQ(neurona.getID(), id);
+          EXPECT_NE(neuronaEnCelda(grilla, *red, neurona.getPOS()), 0);
+        }
+        for (std::int16_t x = 0; x < kLadoGrilla; ++x)
+          for (std::int16_t y = 0; y < kLadoGrilla; ++y)
+            if (std::uint16_t id = neuronaEnCelda(grilla, *red, PosGrilla{x, y}); id != 0) {
+              EXPECT_EQ(red->consulta(id).getPOS().X, x);
+              EXPECT_EQ(red->consulta(id).getPOS().Y, y);
+            }
         red->propaga();
-        for (std::uint16_t id = 0; id <= red->numNeuronas() + 1; ++id) red->consultaSalida(id);
+        EXPECT_EQ(red->consultaSalida(0), 0.0f);
+        EXPECT_EQ(red->consultaSalida(static_cast<std::uint16_t>(n + 1)), 0.0f);
       }
     }
   }
+  // Three changed bytes keep some copies loadable and break others: both paths ran.
+  EXPECT_GT(cargadas, 0);
+  EXPECT_GT(rechazadas, 0);
 }
 
 TEST(SinPath, TakesThePartAfterTheLastSeparatorOfEitherKind) {

@@ -8,6 +8,8 @@
 
 #include "GeneradorPrograma.h"
 
+using namespace kelto;
+
 namespace {
 
 // The lines of a CR LF text, each without its line end; fails on a bare LF.

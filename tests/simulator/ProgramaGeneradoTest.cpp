@@ -2,38 +2,18 @@
 // simulator computes for the same network and inputs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "ArchivosTemporales.h"
 #include "GeneradorPrograma.h"
+#include "ProgramaCompilado.h"
 #include "RedesDePrueba.h"
 #include "TextoNumeros.h"
 
+using namespace kelto;
+
 namespace {
-
-const std::string kRaiz = std::filesystem::path(RN_EXAMPLES_DIR).parent_path().string();
-
-// The README's command, run from the network's folder, with the repository root
-// spelt out instead of "..".
-std::string lineaCompilacion(const std::string& programa) {
-  std::string carpeta = kRaiz + "/simulator/programa";
-  return "g++ -std=c++20 -I " + carpeta + " " + programa + " " + carpeta + "/Vexdraco.cpp " +
-         carpeta + "/Kelto.cpp -o xor";
-}
-
-// Runs 'comando' in 'carpeta' with 'entrada' on standard input; its standard output.
-std::string ejecuta(const CarpetaTemporal& carpeta, const std::string& comando,
-                    const std::string& entrada) {
-  std::string archivoEntrada = carpeta.escribe("entrada.txt", entrada);
-  std::string orden = "cd '" + carpeta.Ruta.string() + "' && " + comando + " < '" +
-                      archivoEntrada + "' > salida.txt 2>&1";
-  EXPECT_EQ(std::system(orden.c_str()), 0) << orden << "\n" << leeArchivo(carpeta.ruta("salida.txt"));
-  return leeArchivo(carpeta.ruta("salida.txt"));
-}
 
 TEST(ProgramaGenerado, CompilesAndPrintsWhatKeltoComputesForXor) {
   CarpetaTemporal carpeta;
@@ -58,8 +38,22 @@ TEST(ProgramaGenerado, CompilesAndPrintsWhatKeltoComputesForXor) {
               esperado);
   }
 
-  std::filesystem::remove(carpeta.ruta("xor.RED"));
-  EXPECT_EQ(ejecuta(carpeta, "./xor", ""), "\nArchivo con formato erroneo o inexistente ...!!!\n");
+  // Every way of not loading the network prints why and ends with a nonzero status: a
+  // missing file, a file that is no network, and a network that is not feed-forward.
+  struct Caso {
+    std::string archivo;  // what xor.RED holds: an example's name, a text, or "" for no file
+    std::string salida;
+  };
+  const std::string noAbre = "\nArchivo con formato erroneo o inexistente ...!!!\n";
+  for (const Caso& c : {Caso{"", noAbre}, Caso{"ZE_Lormi\r\nbasura\r\n", noAbre},
+                        Caso{"recurrente.RED", "\n Archivo de Red Neuronal Erroneo....!!!\n"}}) {
+    std::filesystem::remove(carpeta.ruta("xor.RED"));
+    if (c.archivo == "recurrente.RED")
+      std::filesystem::copy_file(ejemplo(c.archivo.c_str()), carpeta.ruta("xor.RED"));
+    else if (!c.archivo.empty())
+      carpeta.escribe("xor.RED", c.archivo);
+    EXPECT_EQ(ejecuta(carpeta, "./xor", "", EXIT_FAILURE), c.salida) << c.archivo;
+  }
 }
 
 }  // namespace

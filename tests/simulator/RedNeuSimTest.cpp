@@ -64,14 +64,14 @@ struct CasoParticion {
 };
 
 // Inputs move forward and outputs backward by exchanges, so whatever stands in the
-// way moves too; the plug-in orders the same way, which keeps the outputs matching
-// the target columns it trained on.
+// way moves too; the outputs themselves end in their file order, the order of the
+// .SAL columns and of the target columns the plug-in trained them on.
 TEST(RedNeuSimBP, PartitionsByExchangesLikeThePlugin) {
   const CasoParticion casos[] = {
       {{NeuEntrada, NeuSalida, NeuOculta, NeuEntrada}, {1, 4, 3, 2}},
       {{NeuOculta, NeuEntrada, NeuOculta, NeuEntrada}, {2, 4, 3, 1}},
-      {{NeuSalida, NeuEntrada, NeuOculta, NeuSalida, NeuEntrada}, {2, 5, 3, 4, 1}},
-      {{NeuSalida, NeuSalida, NeuEntrada}, {3, 2, 1}},
+      {{NeuSalida, NeuEntrada, NeuOculta, NeuSalida, NeuEntrada}, {2, 5, 3, 1, 4}},
+      {{NeuSalida, NeuSalida, NeuEntrada}, {3, 1, 2}},
   };
   for (const auto& caso : casos) {
     RedEnMemoria origen;

@@ -9,6 +9,8 @@
 #include "SalidaPatrones.h"
 #include "TextoNumeros.h"
 
+using namespace kelto;
+
 namespace {
 
 TEST(SalidaPatrones, WritesEachValueBetweenBlanksInTheGeneralForm) {

@@ -6,6 +6,8 @@
 #include "TextoNumeros.h"
 #include "VentanaKelto.h"
 
+using namespace kelto;
+
 namespace {
 
 using TKeltoWindowArchivos = VentanaKelto;

@@ -5,6 +5,8 @@
 #include "GeometriaKelto.h"
 #include "VentanaKelto.h"
 
+using namespace kelto;
+
 namespace {
 
 const QColor kGris(128, 128, 128);

@@ -1,6 +1,8 @@
 // The simulator window's logic: start state, loading, menus, mouse actions, help.
 #include "VentanaKelto.h"
 
+using namespace kelto;
+
 namespace {
 
 TEST(TKeltoWindowInicio, StartsEmptyWithTheAboutBoxAndTheMenu) {
@@ -56,7 +58,9 @@ TEST_F(TKeltoWindowTest, AsksHowToSimulateAndSetsTheMenuFromTheAnswer) {
   }
 }
 
-TEST_F(TKeltoWindowTest, RefusedLoadsLeaveNoNetwork) {
+// The file is read and checked before anything changes: a refused file leaves
+// the network on screen, its name, its mode and the menu as they were.
+TEST_F(TKeltoWindowTest, RefusedLoadsKeepTheLoadedNetwork) {
   struct Caso {
     std::string ruta;
     int respuesta;
@@ -68,8 +72,9 @@ TEST_F(TKeltoWindowTest, RefusedLoadsLeaveNoNetwork) {
        "Archivo de Red Neuronal erroneo o inexistente..!"},
       {carpeta.ruta("falta.RED"), plat::IdNo, "Archivo de Red Neuronal erroneo o inexistente..!"},
   };
+  carga(ejemplo("xor.RED"));
   for (const auto& caso : casos) {
-    carga(ejemplo("xor.RED"));
+    const RedNeuSim* cargada = w->RedNeuronal.get();
     olvida();
     carga(caso.ruta, caso.respuesta);
     ASSERT_EQ(guion.cajas.size(), 2u) << caso.ruta;
@@ -77,15 +82,34 @@ TEST_F(TKeltoWindowTest, RefusedLoadsLeaveNoNetwork) {
     EXPECT_EQ(guion.cajas[1].titulo, "Error...");
     EXPECT_EQ(guion.cajas[1].icono, plat::Icono::Exclamacion);
     EXPECT_TRUE(guion.cajas[1].conDueno);
-    EXPECT_EQ(w->HayRed, 0);
-    EXPECT_EQ(w->RedNeuronal, nullptr);
-    EXPECT_EQ(w->NombreArchivo, " ");
-    EXPECT_FALSE(habilitado(CM_PROPAGAR));
-    EXPECT_FALSE(habilitado(CM_GENERAR));
-    w->WMLButtonDown(centro(2, 3));  // the old network's input cell: nothing there now
+    EXPECT_EQ(w->HayRed, 1);
+    EXPECT_EQ(w->RedNeuronal.get(), cargada);
+    EXPECT_EQ(w->FeedForw, 1) << "the answer for the refused file is not kept";
+    EXPECT_EQ(w->NombreArchivo, ejemplo("xor.RED"));
+    EXPECT_TRUE(habilitado(CM_PROPAGAR));
+    EXPECT_TRUE(habilitado(CM_GENERAR));
+    EXPECT_TRUE(habilitado(CM_PROPAGAR_PATRONES));
+    // The old network's input cell still reaches its neuron.
+    w->RedNeuronal->cambiaSalida(1, 0.0f);
+    w->WMLButtonDown(centro(2, 3));
+    EXPECT_EQ(salida(1), 0.9f);
     w->propagar();
     w->UpdateWindow();
   }
+}
+
+TEST_F(TKeltoWindowTest, RefusedFirstLoadLeavesNoNetwork) {
+  carga(carpeta.ruta("falta.RED"), plat::IdSi);
+  ASSERT_EQ(guion.cajas.size(), 2u);
+  EXPECT_EQ(guion.cajas[1].texto, "Archivo de Red Neuronal erroneo o inexistente..!");
+  EXPECT_EQ(w->HayRed, 0);
+  EXPECT_EQ(w->RedNeuronal, nullptr);
+  EXPECT_FALSE(habilitado(CM_PROPAGAR));
+  EXPECT_FALSE(habilitado(CM_GENERAR));
+  EXPECT_FALSE(habilitado(CM_PROPAGAR_PATRONES));
+  w->WMLButtonDown(centro(2, 3));
+  w->propagar();
+  w->UpdateWindow();
 }
 
 TEST_F(TKeltoWindowTest, LoadsRecurrentNetworksAsGeneralOnesAndCancelDoesNothing) {

@@ -20,7 +20,7 @@ class VentanaKelto : public ::testing::Test {
   static void SetUpTestSuite() { plat::aseguraAplicacionPrueba(); }
 
   void SetUp() override {
-    w = std::make_unique<TKeltoWindow>(nullptr, kTituloKelto);
+    w = std::make_unique<kelto::TKeltoWindow>(nullptr, kelto::kTituloKelto);
     w->ponTamanoCliente(800, 600);
     guion.respondeDialogo(plat::RespuestaDialogo());  // the about box, closed with OK
     w->SetupWindow();
@@ -38,7 +38,7 @@ class VentanaKelto : public ::testing::Test {
   void carga(const std::string& ruta, int respuesta = plat::IdSi) {
     guion.respondeArchivo(ruta);
     guion.respondeCaja(respuesta);
-    w->ejecutaComando(CM_CARGAR_RED);
+    w->ejecutaComando(kelto::CM_CARGAR_RED);
   }
   // Saves 'red' as a network file in the scratch folder and returns its path.
   std::string red(const std::string& nombre, RedEnMemoria registrosRed) {
@@ -57,5 +57,5 @@ class VentanaKelto : public ::testing::Test {
 
   CarpetaTemporal carpeta;
   plat::InteraccionGuionada guion;
-  std::unique_ptr<TKeltoWindow> w;
+  std::unique_ptr<kelto::TKeltoWindow> w;
 };

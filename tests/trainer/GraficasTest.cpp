@@ -7,6 +7,8 @@
 #include "LimitesEntrenamiento.h"
 #include "TextosEntrenador.h"
 
+using namespace murvo;
+
 TEST(GeometriaGraficas, ValuesMapOntoTheChartsTruncatedTowardZero) {
   EXPECT_EQ(yR(1.0f, 1.0f), 25);   // full scale: 100 pixels above the axis
   EXPECT_EQ(yR(0.0f, 1.0f), 125);
@@ -97,22 +99,31 @@ TEST(LimitesEntrenamiento, EditTextsWrittenAndReadBack) {
   EXPECT_EQ(textoLimiteIteraciones(100), "  100");
   EXPECT_EQ(textoLimiteIteraciones(65535), "65535");
   EXPECT_EQ(textoLimiteError(0.1f), "0.10000");
+  const std::optional<std::uint16_t> rechazado;
   struct Caso {
     const char* texto;
-    std::uint16_t iter;
+    std::optional<std::uint16_t> iter;
   };
-  for (Caso c : {Caso{"  100", 100}, Caso{"abc", 0}, Caso{"", 0}, Caso{"12x4", 12},
-                 Caso{"70000", 4464}, Caso{"123456789", 24910 /* low bits of 12345678 */},
-                 Caso{"-1", 65535}, Caso{"+7", 7}}) {
+  // Every number of 0..65535 is taken; a number out of range, or anything that is not
+  // a whole number, is refused rather than cut to 16 bits or read as 0.
+  for (Caso c : {Caso{"  100", 100}, Caso{"+7", 7}, Caso{"0", 0}, Caso{"65535 ", 65535},
+                 Caso{"65536", rechazado}, Caso{"70000", rechazado}, Caso{"-1", rechazado},
+                 Caso{"123456789", rechazado /* its first 8 characters */},
+                 Caso{"abc", rechazado}, Caso{"", rechazado}, Caso{"12x4", rechazado},
+                 Caso{"1.5", rechazado}}) {
     EXPECT_EQ(leeLimiteIteraciones(c.texto), c.iter) << c.texto;
   }
   struct CasoError {
     const char* texto;
-    float error;
+    std::optional<float> error;
   };
+  const std::optional<float> nada;
   for (CasoError c : {CasoError{"0.05", 0.05f}, CasoError{"  0.10000", 0.1f},
-                      CasoError{"letras", 0.0f}, CasoError{"1e-3x", 0.001f},
-                      CasoError{"+0.5", 0.5f}, CasoError{"0.0000001234", 0.0f}}) {
-    EXPECT_FLOAT_EQ(leeLimiteError(c.texto), c.error) << c.texto;
+                      CasoError{"1e-3", 0.001f}, CasoError{"+0.5", 0.5f},
+                      CasoError{"0.0000001234", 0.0f /* its first 8 characters */},
+                      CasoError{"letras", nada}, CasoError{"", nada}, CasoError{"1e-3x", nada},
+                      CasoError{"0,05", nada}, CasoError{"nan", nada}, CasoError{"inf", nada},
+                      CasoError{"1e99", nada}}) {
+    EXPECT_EQ(leeLimiteError(c.texto), c.error) << c.texto;
   }
 }

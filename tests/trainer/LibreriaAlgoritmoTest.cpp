@@ -4,6 +4,8 @@
 
 #include "ControlPluginFalso.h"
 
+using namespace murvo;
+
 TEST(LibreriaAlgoritmo, BindsAllSevenEntriesWhateverTheirCase) {
   ControlPluginFalso falso;
   ASSERT_TRUE(falso.listo());

@@ -5,9 +5,11 @@
 #include "VentanaPrueba.h"
 #include "VerificaRed.h"
 
+using namespace murvo;
+
 namespace {
 
-const std::string kGradel = RN_BIN_DIR "/libGradel.so";
+const std::string kGradel = RN_ALGORITMOS_DIR "/libGradel.so";
 const std::string kEjemplos = RN_EXAMPLES_DIR;
 
 using MurvoConGradel = VentanaPrueba;

@@ -5,6 +5,8 @@
 
 #include "VentanaPrueba.h"
 
+using namespace murvo;
+
 namespace {
 
 using MurvorenaBarra = VentanaPrueba;

@@ -1,8 +1,13 @@
 // The timer-driven run as the window drives it, saving, closing and the timer question.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include "TextosEntrenador.h"
 #include "VentanaPrueba.h"
+
+using namespace murvo;
 
 using plat::IdCancelar;
 using plat::IdNo;
@@ -12,6 +17,20 @@ using plat::IdSi;
 namespace {
 
 using MurvorenaCiclo = VentanaPrueba;
+
+// Scripted answers whose message boxes let the timer tick meanwhile, as the nested loop
+// of a real message box does.
+class CajasConTictac : public plat::InteraccionGuionada {
+ public:
+  explicit CajasConTictac(MurvorenaWindow& w) : w_(w) {}
+  int cajaMensaje(const plat::CajaMensaje& caja) override {
+    for (int i = 0; i < 5; ++i) w_.WMTimer(0);
+    return InteraccionGuionada::cajaMensaje(caja);
+  }
+
+ private:
+  MurvorenaWindow& w_;
+};
 
 }  // namespace
 
@@ -31,6 +50,24 @@ TEST_F(MurvorenaCiclo, AnErrorEqualToTheLimitStopsAfterOneIteration) {
   EXPECT_EQ(entrena(), 1);
   EXPECT_EQ(falso.cuenta("iteracion"), 1);
   EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+}
+
+TEST_F(MurvorenaCiclo, ADivergedRunStopsAndSaysSo) {
+  preparado();
+  falso->errores = {{0.4f, 0.6f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+  guion.cajas.clear();
+  EXPECT_EQ(entrena(), 2);
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "La Red divergio: su error ya no es un numero...!!!");
+  EXPECT_EQ(guion.cajas[0].titulo, "Error entrenando Red");
+  EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Informacion);
+  EXPECT_EQ(guion.cajas[0].dueno, w.get());
+  EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+  // A run that ends at its limits says nothing.
+  falso->errores = {{0.05f, 0.1f}};
+  guion.cajas.clear();
+  EXPECT_EQ(entrena(), 1);
+  EXPECT_TRUE(guion.cajas.empty());
 }
 
 TEST_F(MurvorenaCiclo, GeneralizationIsMeasuredBeforeTheIterationOfEveryFifthIndex) {
@@ -153,6 +190,39 @@ TEST_F(MurvorenaCiclo, ClosingAfterARunAsksOnce) {
     EXPECT_EQ(w->Modif, c.modif);
     EXPECT_EQ(falso.cuenta("salvar"), c.guardados);
   }
+}
+
+TEST_F(MurvorenaCiclo, ClosingDuringARunStopsItBeforeAsking) {
+  for (int respuesta : {IdSi, IdCancelar}) {
+    falso->reinicia();
+    preparado();
+    w->ejecutaComando(CM_ENTRENAR);
+    tictac(3);
+    {
+      CajasConTictac conTictac(*w);
+      conTictac.respondeCaja(respuesta);
+      EXPECT_EQ(w->CanClose(), respuesta == IdSi) << respuesta;
+      ASSERT_EQ(conTictac.cajas.size(), 1u);
+    }
+    // Nothing trained behind the question: "Sí" saved the network of the third iteration.
+    EXPECT_EQ(falso.cuenta("iteracion"), 3) << respuesta;
+    EXPECT_EQ(falso.cuenta("salvar"), respuesta == IdSi ? 1 : 0);
+    EXPECT_EQ(w->Iterando, 0);
+    EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+    EXPECT_TRUE(w->menuGuardado()->existe(CM_PARAR));
+  }
+}
+
+TEST_F(MurvorenaCiclo, SaveAsRepaintsThePanelWithTheNewName) {
+  const std::string ruta = rutaTemporal("nuevo-nombre.RED");
+  preparado();
+  entrena();
+  w->UpdateWindow();
+  guion.respondeArchivo(ruta);
+  guion.respondeCaja(IdSi);
+  w->ejecutaComando(CM_GUARDAR_COMO);
+  EXPECT_TRUE(w->repintePendiente());
+  EXPECT_EQ(textosPanel(*w)[3].texto, std::filesystem::path(ruta).filename().string());
 }
 
 TEST_F(MurvorenaCiclo, ACancelledSaveDialogWhileClosingKeepsTheWindowOpen) {

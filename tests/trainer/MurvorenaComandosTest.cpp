@@ -1,5 +1,10 @@
 // Menus, plug-in binding, loading and the flag rules of the trainer's commands.
+#include <filesystem>
+#include <functional>
+
 #include "VentanaPrueba.h"
+
+using namespace murvo;
 
 using plat::IdCancelar;
 using plat::IdNo;
@@ -58,14 +63,48 @@ TEST_F(MurvorenaComandos, MenuEnablingFollowsTheFlags) {
   EXPECT_EQ(w->NombreGenera, " ");
 }
 
-TEST_F(MurvorenaComandos, TheLibraryDialogLooksForSharedLibraries) {
+TEST_F(MurvorenaComandos, TheLibraryDialogLooksForSharedLibrariesInThePlugInsFolder) {
   eligeAlgoritmo();
   ASSERT_EQ(guion.archivos.size(), 1u);
   EXPECT_EQ(guion.archivos[0].titulo, "Libreria Algoritmo de Entrenamiento");
-  const std::string& inicial = guion.archivos[0].rutaInicial;
-  EXPECT_EQ(inicial.substr(inicial.size() - 4), "*.so");
+  EXPECT_EQ(guion.archivos[0].rutaInicial, "*.so");
+  // The folder of its own where the build puts the plug-ins, beside the program.
+  EXPECT_EQ(guion.archivos[0].carpeta, RN_ALGORITMOS_DIR);
   EXPECT_EQ(w->NombreAlgoritmo, kPluginFalso);
   EXPECT_EQ(w->HayAlgoritmo, 1);
+}
+
+TEST_F(MurvorenaComandos, EachKindOfFileDialogOpensWhereAFileOfItsKindWasLastTaken) {
+  const std::string trabajo = std::filesystem::current_path().string();
+  const std::string guardada = rutaTemporal("carpetas.RED");
+  const std::string carpetaGuardada = std::filesystem::path(guardada).parent_path().string();
+  struct Paso {
+    const char* que;
+    std::function<void()> abre;
+    std::string carpeta;  // where its dialog opened
+  };
+  std::vector<Paso> pasos{
+      {"plug-in", [&] { eligeAlgoritmo(); }, RN_ALGORITMOS_DIR},
+      // Not where the plug-in came from: each kind starts in the working folder.
+      {"network", [&] { cargaRed("/redes/a/xor.RED"); }, trabajo},
+      {"patterns", [&] { cargaPatrones("/redes/p/xor.PAT"); }, trabajo},
+      {"generalization", [&] { cargaGenera("/redes/g/gen.PAT"); }, "/redes/p"},
+      {"patterns again", [&] { cargaPatrones("/redes/p/xor.PAT"); }, "/redes/g"},
+      {"save as", [&] {
+         guion.respondeArchivo(guardada);
+         guion.respondeCaja(IdSi);
+         w->ejecutaComando(CM_GUARDAR_COMO);
+       }, "/redes/a"},
+      {"network again", [&] { cargaRed("/redes/b/otra.RED"); }, carpetaGuardada},
+      {"plug-in again", [&] { eligeAlgoritmo(); },
+       std::filesystem::path(kPluginFalso).parent_path().string()},
+  };
+  for (const Paso& p : pasos) {
+    guion.archivos.clear();
+    p.abre();
+    ASSERT_EQ(guion.archivos.size(), 1u) << p.que;
+    EXPECT_EQ(guion.archivos[0].carpeta, p.carpeta) << p.que;
+  }
 }
 
 TEST_F(MurvorenaComandos, ARefusedLibraryIsReportedAndForgetsEverything) {
@@ -263,7 +302,7 @@ TEST_F(MurvorenaComandos, FlagSummary) {
 }
 
 TEST_F(MurvorenaComandos, LimitsDialogShowsAndReadsBothLimits) {
-  guion.respondeDialogo(plat::RespuestaDialogo().conTexto(1902, "abc").conTexto(1903, "0.05"));
+  guion.respondeDialogo(plat::RespuestaDialogo().conTexto(1902, "0").conTexto(1903, "0.05"));
   w->ejecutaComando(CM_LIMITES);
   ASSERT_EQ(guion.dialogos.size(), 1u);
   EXPECT_EQ(guion.dialogos[0].plantilla, "OPCIONES");
@@ -273,11 +312,39 @@ TEST_F(MurvorenaComandos, LimitsDialogShowsAndReadsBothLimits) {
   EXPECT_EQ(w->IteraMax, 0);
   EXPECT_FLOAT_EQ(w->ErrorMax, 0.05f);
   EXPECT_TRUE(w->repintePendiente());
+  EXPECT_TRUE(guion.cajas.empty());
 
   guion.respondeDialogo(plat::RespuestaDialogo(IdCancelar).conTexto(1902, "500").conTexto(1903, "0.5"));
   w->ejecutaComando(CM_LIMITES);
   EXPECT_EQ(w->IteraMax, 0);
   EXPECT_FLOAT_EQ(w->ErrorMax, 0.05f);
+}
+
+TEST_F(MurvorenaComandos, ALimitThatIsNoNumberInItsRangeIsRefusedAndTheDialogStaysOpen) {
+  struct Caso {
+    const char* iteraciones;
+    const char* error;
+    const char* texto;
+  };
+  for (Caso c : {Caso{"70000", "0.05", "Iteraciones Limite debe ser un entero de 0 a 65535...!!"},
+                 Caso{"abc", "0.05", "Iteraciones Limite debe ser un entero de 0 a 65535...!!"},
+                 Caso{"500", "0,05", "Error Limite debe ser un numero...!!"}}) {
+    guion.cajas.clear();
+    guion.dialogos.clear();
+    guion.respondeDialogo(
+        plat::RespuestaDialogo().conTexto(1902, c.iteraciones).conTexto(1903, c.error));
+    w->ejecutaComando(CM_LIMITES);
+    // OK left the dialog open: the scripted run then ends it as Cancel.
+    ASSERT_EQ(guion.dialogos.size(), 1u);
+    EXPECT_EQ(guion.dialogos[0].codigo, IdCancelar) << c.iteraciones << " " << c.error;
+    ASSERT_EQ(guion.cajas.size(), 1u);
+    EXPECT_EQ(guion.cajas[0].texto, c.texto);
+    EXPECT_EQ(guion.cajas[0].titulo, "Error en Límites");
+    EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Informacion);
+    EXPECT_EQ(guion.cajas[0].dueno, w.get());
+    EXPECT_EQ(w->IteraMax, 100);
+    EXPECT_FLOAT_EQ(w->ErrorMax, 0.1f);
+  }
 }
 
 TEST_F(MurvorenaComandos, ParametersAndWeightsGoStraightToThePlugIn) {

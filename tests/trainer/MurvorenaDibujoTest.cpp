@@ -5,6 +5,8 @@
 #include "Contexto.h"
 #include "VentanaPrueba.h"
 
+using namespace murvo;
+
 namespace {
 
 using MurvorenaDibujo = VentanaPrueba;

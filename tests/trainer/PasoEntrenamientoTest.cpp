@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "ControlPluginFalso.h"
 #include "LibreriaAlgoritmo.h"
+
+using namespace murvo;
 
 namespace {
 
@@ -59,6 +64,32 @@ TEST_F(PasoEntrenamientoTest, ErrorAtOrUnderTheLimitStopsAfterOneIteration) {
     EXPECT_TRUE(r.termino) << max;
     EXPECT_EQ(falso.cuenta("iteracion"), 1) << max;
   }
+}
+
+TEST_F(PasoEntrenamientoTest, ANonFiniteErrorEndsTheRunAsDivergedNeverAsReachingTheLimit) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  // A plug-in that skips NaN in its largest error reports 0 there: below any limit.
+  for (std::pair<float, float> errores : {std::pair{nan, 0.0f}, std::pair{0.3f, nan},
+                                          std::pair{inf, 0.5f}, std::pair{0.2f, -inf}}) {
+    falso->reinicia();
+    falso->errores = {{0.4f, 0.6f}, errores, {0.4f, 0.6f}};
+    e.Iterando = 1;
+    e.iterar = 0;
+    EXPECT_FALSE(pasoEntrenamiento(e, lib.entradas()).diverge);
+    const ResultadoPaso r = pasoEntrenamiento(e, lib.entradas());
+    EXPECT_TRUE(r.diverge) << errores.first << " " << errores.second;
+    EXPECT_TRUE(r.termino);
+    EXPECT_EQ(e.Iterando, 0);
+    EXPECT_EQ(falso.cuenta("iteracion"), 2);
+  }
+  // A finite error at the limit is the limit reached, not a divergence.
+  falso->reinicia();
+  falso->errores = {{0.05f, 0.1f}};
+  e.Iterando = 1;
+  const ResultadoPaso r = pasoEntrenamiento(e, lib.entradas());
+  EXPECT_TRUE(r.termino);
+  EXPECT_FALSE(r.diverge);
 }
 
 TEST_F(PasoEntrenamientoTest, FirstTickRescalesAndRepaintsLaterTicksDrawTheirSample) {

@@ -16,6 +16,8 @@
 #include "MurvorenaWindow.h"
 #include "PruebaQt.h"
 
+namespace murvo {
+
 // A fresh temporary path of this process (ctest runs the cases side by side).
 inline std::string rutaTemporal(const std::string& nombre) {
   std::string ruta = ::testing::TempDir() + "murvo-" + std::to_string(::getpid()) + "-" + nombre;
@@ -83,3 +85,5 @@ class VentanaPrueba : public ::testing::Test {
   ControlPluginFalso falso;
   std::unique_ptr<MurvorenaWindow> w;
 };
+
+}  // namespace murvo
