@@ -60,8 +60,10 @@ class NucleoAgrupado {
   void propagaGrupo(std::uint16_t i);
   template <int K>
   void propagaGrupoComun(std::uint16_t i);
+  // Out of line: inlined into bpropaga, the eight chains' registers spill and the
+  // backward pass runs more instructions.
   template <int K>
-  void bpropagaGrupo(std::uint16_t i);
+  [[gnu::noinline]] void bpropagaGrupo(std::uint16_t i);
   void cambiaRun(std::uint16_t i, double errorPorEta, double alpha, const double* fuentes);
   void avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta,
                        double alpha);

@@ -73,21 +73,18 @@ void NucleoAgrupado::bpropagaGrupo(std::uint16_t arriba) {
     largo[j] = e.nSal[primera + j];
   }
   const std::uint16_t comun = *std::min_element(largo, largo + K);
-  const float* error = e.error.data();
-  const std::uint16_t* hasta = e.hasta.data();
-  const double* peso = e.peso.data();
   float s[K] = {};
   for (std::uint16_t k = 0; k < comun; ++k) {
 #pragma GCC unroll 8
     for (int j = 0; j < K; ++j) {
       const std::uint16_t c = indice[j][k];
-      s[j] = acumula(s[j], error[hasta[c]], peso[c]);
+      s[j] = acumula(s[j], e.error[e.hasta[c]], e.peso[c]);
     }
   }
   for (int j = 0; j < K; ++j) {
     for (std::uint16_t k = comun; k < largo[j]; ++k) {
       const std::uint16_t c = indice[j][k];
-      s[j] = acumula(s[j], error[hasta[c]], peso[c]);
+      s[j] = acumula(s[j], e.error[e.hasta[c]], e.peso[c]);
     }
     const std::uint16_t i = primera + j;
     e.error[i] = float(double(e.deri[i](float(e.salida[i]))) * double(s[j]));
