@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,6 +57,7 @@ class DialogoWidget : public QDialog {
     std::vector<QWidget*> decorados;
     for (const ControlPlantilla& c : p.controles) {
       QWidget* w = creaControl(c);
+      w->installEventFilter(this);
       if (c.id != 0) {
         w->setObjectName(QString::number(c.id));
         widgets_[c.id] = {w, c.tipo};
@@ -69,6 +71,7 @@ class DialogoWidget : public QDialog {
     d_.alCambiar([this](int id) { refresca(id); });
     d_.abre();
     refrescaTodo();
+    seleccionaCampoInicial();
   }
 
   ~DialogoWidget() override { d_.alCambiar(nullptr); }
@@ -78,7 +81,37 @@ class DialogoWidget : public QDialog {
     QDialog::done(IdCancelar);
   }
 
+ protected:
+  // Alt with a letter that is no control's mnemonic reaches the focused control (the
+  // mnemonics were taken by Qt's shortcuts before): it must not type the letter, nor
+  // search a list by it.
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      const Qt::KeyboardModifiers m = k->modifiers();
+      if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() &&
+          k->text().front().isPrint())
+        return true;
+    }
+    return QDialog::eventFilter(objeto, e);
+  }
+
  private:
+  // When the first control in tab order is an edit field it takes the focus with its
+  // text selected, as Tab leaves it, so that typing replaces the value shown (Qt would
+  // focus it on activation with the cursor after the text). Set before showing: the
+  // dialog then tells it of the focus as a Tab would.
+  void seleccionaCampoInicial() {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+      if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || w->isHidden()) continue;
+      if (auto* campo = qobject_cast<QLineEdit*>(w)) {
+        campo->setFocus(Qt::TabFocusReason);
+        campo->selectAll();
+      }
+      return;
+    }
+  }
+
   struct Entrada {
     QWidget* w;
     TipoControl tipo;

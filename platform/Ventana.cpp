@@ -195,6 +195,7 @@ void Ventana::creaEn(QWidget* padreQt, bool documento) {
     for (const ElementoMenu& e : menuSistema_->tabla())
       widget_->actualizaSistema(e.id, e.texto, menuSistema_->habilitado(e.id));
   widget_->actualizaBarras();
+  widget_->colocaPorDefecto();
   alCrearWidgets();
   if (!setupHecho_) {
     setupHecho_ = true;

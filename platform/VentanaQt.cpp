@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QMdiArea>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include "CursorQt.h"
@@ -137,6 +138,28 @@ VentanaQt::VentanaQt(Ventana& ventana, QWidget* padreQt, bool esDocumento) : v(v
     }
     exterior = principal;
   }
+}
+
+void VentanaQt::colocaPorDefecto() {
+  if (!principal) return;
+  QScreen* pantalla = QGuiApplication::screenAt(QCursor::pos());
+  if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  const QRect zona = pantalla->availableGeometry();
+  const EstiloVentana& e = v.estilo();
+  if (e.ancho <= 0 || e.alto <= 0) {
+    // Qt would shrink the window to its empty client area, folding the menus behind an
+    // overflow button: three quarters of the screen, and never narrower than the bar.
+    int ancho = zona.width() * 3 / 4;
+    const int alto = zona.height() * 3 / 4;
+    if (QWidget* barra = principal->menuWidget()) ancho = std::max(ancho, barra->sizeHint().width());
+    principal->resize(std::min(ancho, zona.width()), std::min(alto, zona.height()));
+  }
+  // Placed now, centred on the screen, so that the boxes a window opens while it is
+  // being set up (the about box) centre on where it will show, not on the corner.
+  QRect marco(QPoint(0, 0), principal->size());
+  marco.moveCenter(zona.center());
+  principal->move(marco.topLeft());
 }
 
 VentanaQt::~VentanaQt() {

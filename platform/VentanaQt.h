@@ -84,6 +84,9 @@ class VentanaQt {
   void actualizaSistema(int id, const std::string& texto, bool habilitado);
   // Puts the scroller's range and position into the scroll bars.
   void actualizaBarras();
+  // Gives a top-level window the platform's default size (when the program left it
+  // open) and position, before its set-up runs.
+  void colocaPorDefecto();
   // Posts the Enter key to the open menu (the F1 route).
   EleccionMenu eligeResaltado();
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "Controles.h"
 #include "PruebaQt.h"
@@ -87,7 +88,7 @@ TEST(DialogoQt, TransfersTextsInAndOut) {
   auto w = plat::realizaDialogo(d);
   auto* eta = control<QLineEdit>(*w, 1900);
   ASSERT_NE(eta, nullptr);
-  EXPECT_EQ(eta->text(), "2.00000");
+  EXPECT_EQ(eta->text().toStdString(), "2.00000");
   EXPECT_EQ(control<QLineEdit>(*w, 1901)->text(), "0.90000");
   eta->selectAll();
   teclea(eta, "abc1234567");
@@ -173,6 +174,83 @@ TEST(DialogoQt, CustomControlsComeFromTheLibraryWhenLoaded) {
   }
   plat::liberaControles();
   EXPECT_FALSE(plat::hayControles());
+}
+
+// A dialog with the given template whose edits start with the given texts.
+class DialogoConCampos : public plat::Dialogo {
+ public:
+  DialogoConCampos(plat::Plantilla p, std::map<int, std::string> iniciales)
+      : Dialogo(nullptr, std::move(p)), iniciales_(std::move(iniciales)) {}
+  void SetupWindow() override {
+    for (const auto& [id, texto] : iniciales_) SetDlgItemText(id, texto);
+  }
+  void WMCommand(int id) override { comandos.push_back(id); }
+  std::vector<int> comandos;
+
+ private:
+  std::map<int, std::string> iniciales_;
+};
+
+// Shows the dialog as the modal run does and waits until it has the focus.
+std::unique_ptr<QDialog> abierto(plat::Dialogo& d) {
+  auto w = plat::realizaDialogo(d);
+  w->show();
+  w->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  return w;
+}
+
+TEST(DialogoQt, TypingIntoTheFieldFocusedAtOpeningReplacesItsText) {
+  plat::aseguraAplicacionPrueba();
+  struct Caso {
+    const char* nombre;
+    plat::Plantilla plantilla;
+    int campo;
+    std::string inicial, tecleado;
+  };
+  const Caso casos[] = {
+      {"limits", {"OPCIONES", 0, "Límites...", 142, 114,
+                  {{TipoControl::TextoCentrado, 0, 31, 10, 80, 9, "Iteraciones Limite"},
+                   {TipoControl::Edicion, 1902, 51, 20, 40, 11, ""},
+                   {TipoControl::Edicion, 1903, 51, 46, 40, 11, ""},
+                   {TipoControl::Grupo, 0, 25, 4, 92, 62, ""},
+                   {TipoControl::BotonDefecto, 1, 10, 88, 32, 20, "OK"}}},
+       1902, "  100", "1000"},
+      {"neuron value", {"", 24400, "Salida de la neurona....", 150, 60,
+                        {{TipoControl::Texto, 0, 10, 12, 30, 10, "Valor:"},
+                         {TipoControl::Edicion, 24401, 45, 10, 95, 12, ""},
+                         {TipoControl::BotonDefecto, 1, 25, 35, 45, 14, "OK"}}},
+       24401, "0.0000000", "0.9"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    DialogoConCampos d(c.plantilla, {{c.campo, c.inicial}});
+    auto w = abierto(d);
+    ASSERT_EQ(w->focusWidget(), control<QWidget>(*w, c.campo));
+    EXPECT_EQ(control<QLineEdit>(*w, c.campo)->selectedText().toStdString(), c.inicial);
+    QTest::keyClicks(w->focusWidget(), QString::fromStdString(c.tecleado));
+    EXPECT_EQ(d.GetDlgItemText(c.campo), c.tecleado);
+  }
+}
+
+TEST(DialogoQt, AltWithALetterPressesItsMnemonicAndOtherwiseLeavesTheTextAlone) {
+  plat::aseguraAplicacionPrueba();
+  DialogoConCampos d(parametros(), {{1900, "2.00000"}, {1901, "0.90000"}});
+  auto w = abierto(d);
+  auto* eta = control<QLineEdit>(*w, 1900);
+  ASSERT_EQ(w->focusWidget(), eta);
+  eta->end(false);  // the cursor after the text, as after a click there
+  QTest::keyClick(eta, Qt::Key_Y, Qt::AltModifier);  // no control's mnemonic
+  EXPECT_EQ(eta->text().toStdString(), "2.00000");
+  EXPECT_EQ(d.GetDlgItemText(1900), "2.00000");
+  // A mnemonic presses its button as a click does (released a moment later).
+  QTest::keyClick(eta, Qt::Key_A, Qt::AltModifier);  // "&Ayuda"
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !d.comandos.empty(); }, 2000));
+  EXPECT_EQ(d.comandos, std::vector<int>{998});
+  EXPECT_EQ(eta->text().toStdString(), "2.00000");
+  QTest::keyClick(eta, Qt::Key_K, Qt::AltModifier);  // "O&K"
+  EXPECT_TRUE(QTest::qWaitFor([&] { return d.cerrado(); }, 2000));
+  EXPECT_EQ(d.codigo(), plat::IdOk);
 }
 
 }  // namespace

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QMdiSubWindow>
 #include <QThread>
 #include <QWidget>
 
+#include "AcercaDe.h"
 #include "Aplicacion.h"
+#include "DialogoQt.h"
 #include "InteraccionGuionada.h"
 #include "PruebaQt.h"
 #include "VentanaMarco.h"
@@ -348,6 +354,66 @@ TEST(VentanaMarco, AClosedWindowNotYetDeletedGoesWithItsFrame) {
   }
   EXPECT_TRUE(borrada);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+namespace {
+
+// A main window with the simulator's menu bar that shows the about box while it is set
+// up, as every program does; it notes where the box opened.
+class PrincipalConAcercaDe : public plat::Ventana {
+ public:
+  explicit PrincipalConAcercaDe(plat::EstiloVentana estilo)
+      : Ventana(nullptr, "ZE-LormiSimulador", std::move(estilo)) {
+    using namespace plat;
+    SetMenu(std::make_unique<Menu>(TablaMenu{
+        popup("&Archivo", {item(24330, "&Cargar Red"), separador(), item(24340, "&Terminar")}),
+        popup("&Opciones", {item(24395, "&Generar programa en C++"),
+                            item(24394, "&Propagar Archivo de Patrones")}),
+        popup("&Ver", {item(24390, "&Acercar"), item(24391, "A&lejar")}),
+        item(24392, "&Propagar"),
+        popupAyuda("A&yuda", {item(24397, "&Contenido"), separador(), item(24396, "&Acerca de...")})}));
+  }
+  void SetupWindow() override {
+    plat::Dialogo acercaDe(this, plat::plantillaAcercaDe(plat::Programa::Kelto));
+    auto caja = plat::realizaDialogo(acercaDe, widget());
+    caja->show();  // where the modal run shows it
+    centroCaja = caja->geometry().center();
+  }
+  QPoint centroCaja;
+};
+
+TEST(Ventana, MainWindowsOpenWhereTheScreenShowsThemWholeAndTheirBoxesCentreOnThem) {
+  plat::aseguraAplicacionPrueba();
+  struct Caso {
+    const char* nombre;
+    plat::EstiloVentana estilo;
+  };
+  for (const Caso& c : {Caso{"size left to the platform", plat::EstiloVentana().conBarras()},
+                        Caso{"fixed size", plat::EstiloVentana().fijo().tamano(600, 340)}}) {
+    SCOPED_TRACE(c.nombre);
+    PrincipalConAcercaDe v(c.estilo);
+    v.crea();
+    auto* ventana = qobject_cast<QMainWindow*>(v.widget()->window());
+    ASSERT_NE(ventana, nullptr);
+    ventana->show();  // as the application does after the set-up
+    const QRect zona = ventana->screen()->availableGeometry();
+    if (c.estilo.ancho > 0) {
+      EXPECT_EQ(ventana->size(), QSize(600, 340));
+    } else {
+      // Not Qt's shrunken empty window: the whole bar shows, no overflow button.
+      EXPECT_GE(ventana->width(), ventana->menuBar()->sizeHint().width());
+      EXPECT_GE(ventana->width(), zona.width() / 2);
+      EXPECT_GE(ventana->height(), zona.height() / 2);
+    }
+    EXPECT_TRUE(zona.contains(ventana->geometry()));
+    // Centred before the frame was known: off by at most the frame's width.
+    EXPECT_LE((ventana->geometry().center() - zona.center()).manhattanLength(), 12);
+    // The box opened before the window was shown centres on where it shows (Qt allows
+    // for a frame it cannot measure yet: at most 10 by 40 pixels).
+    EXPECT_LE((v.centroCaja - ventana->geometry().center()).manhattanLength(), 50);
+  }
 }
 
 }  // namespace
