@@ -1,6 +1,6 @@
 // An allocator that starts every array on a cache line, so that the vector loops
-// over weights and outputs never split a load across two lines, whatever the heap
-// happens to hand out.
+// over weights and their momenta never split a load across two lines, whatever the
+// heap happens to hand out.
 #pragma once
 
 #include <cstddef>

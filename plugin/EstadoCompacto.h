@@ -40,7 +40,7 @@ struct EstadoCompacto {
   std::vector<double> umbral;
   // Outputs are held as double, so that the sums read them without a conversion;
   // each is a float value.
-  VectorAlineado<double> salida;
+  std::vector<double> salida;
   std::vector<float> error;
   std::vector<float> anteriorUmbral;  // momentum memory of the threshold
   std::vector<FuncionTransferencia> transf;

@@ -86,7 +86,7 @@ class NucleoAgrupado {
   std::vector<long> maxFuente, minDestino;
   // The outputs of the pattern before, while a fused step computes the next ones;
   // swapped with the state's outputs, so sized like them.
-  VectorAlineado<double> salidaPrevia;
+  std::vector<double> salidaPrevia;
 };
 
 }  // namespace gradel
