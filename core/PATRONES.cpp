@@ -3,26 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <limits>
 #include <ostream>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
+#include "LecturaEntera.h"
 #include "TextoNumeros.h"
 
 namespace {
-
-bool leeArchivo(const char* NA, std::string& texto) {
-  if (NA == nullptr) return false;
-  std::ifstream archivo(NA, std::ios::binary);
-  if (!archivo) return false;
-  std::ostringstream todo;
-  todo << archivo.rdbuf();
-  if (archivo.bad()) return false;
-  texto = std::move(todo).str();
-  return true;
-}
 
 bool esInicioValor(char c) {
   return c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9');
@@ -38,29 +26,42 @@ int porLineas(const std::string& texto, Accion accion) {
     if (fin == std::string::npos) fin = texto.size();
     std::size_t largo = fin - inicio;
     if (largo > 0 && fin < texto.size() && texto[fin - 1] == '\r') --largo;
-    std::string linea = texto.substr(inicio, largo);
     // The checks see a line as a C string: cutting it at a NUL here makes the
     // second pass see exactly the lines the first pass counted.
-    linea.resize(std::strlen(linea.c_str()));
-    if (int codigo = accion(linea)) return codigo;
+    const char* comienzo = texto.data() + inicio;
+    if (const void* nulo = std::memchr(comienzo, '\0', largo))
+      largo = static_cast<std::size_t>(static_cast<const char*>(nulo) - comienzo);
+    if (int codigo = accion(std::string_view(comienzo, largo))) return codigo;
     inicio = fin + 1;
   }
   return 0;
 }
 
-// Converts one checked value; a sign or point alone was refused by the check.
-// Out of float range it gives what strtof gives: an infinity for a huge value
-// (the grammar has no exponent, so only a nonzero integer part can overflow),
-// a zero for a tiny one.
+// The fewest digits before the point (leading zeros aside) that can take a value
+// of the grammar out of float range: 10^38 is below the largest float, 10^39 above.
+constexpr int kDigitosQueDesbordan = 39;
+
+// True when a well-formed value is too large for a float, so that it would be
+// stored as an infinity (the grammar has no exponent: only a long integer part
+// can overflow). A tiny value is no overflow: it becomes 0 or a denormal, both
+// finite, as strtof gives them.
+bool desbordaFloat(const char* inicio, const char* fin) {
+  if (*inicio == '+' || *inicio == '-') ++inicio;
+  const char* punto = std::find(inicio, fin, '.');
+  const char* cifras = std::find_if(inicio, punto, [](char c) { return c != '0'; });
+  if (punto - cifras < kDigitosQueDesbordan) return false;
+  float v = 0.0f;
+  return std::from_chars(inicio, fin, v).ec == std::errc::result_out_of_range;
+}
+
+// Converts one checked value; a sign or a point alone, and a value beyond float
+// range, were refused by the check. A value too small for a float gives a zero
+// of its sign, as strtof gives.
 float valorDe(const char* inicio, const char* fin) {
   if (*inicio == '+') ++inicio;
   float v = 0.0f;
   if (std::from_chars(inicio, fin, v).ec != std::errc::result_out_of_range) return v;
-  const bool negativo = *inicio == '-';
-  const char* punto = std::find(inicio, fin, '.');
-  const bool enorme = std::any_of(inicio, punto, [](char c) { return c >= '1' && c <= '9'; });
-  v = enorme ? std::numeric_limits<float>::infinity() : 0.0f;
-  return negativo ? -v : v;
+  return *inicio == '-' ? -0.0f : 0.0f;
 }
 
 // A line's count of values as 16 bits hold it: any count above the set's limit
@@ -131,8 +132,11 @@ int Patrones::analizaPatron(char* linea, int valor) {
         return 1;
       }
     }
-    // A sign or a point alone is no number: refused like any malformed value.
+    // A sign or a point alone is no number, and one stored as an infinity would
+    // train every weight to nan: both are refused like any malformed value.
     if (puntos > 1 || digitos == 0) return 1;
+    // Only a value as long as the digits that can overflow pays for the check.
+    if (c - comienzo >= kDigitosQueDesbordan && desbordaFloat(comienzo, c)) return 1;
     if (*c == '\0') {
       tamPatrones = cuentaAcotada(valor + 1);
       return 0;
@@ -142,13 +146,17 @@ int Patrones::analizaPatron(char* linea, int valor) {
   }
 }
 
-int Patrones::setNumTamPatrones(const char* NA) {
+int Patrones::conArchivo(const char* NA, int (Patrones::*paso)(const std::string&)) {
   std::string texto;
-  if (!leeArchivo(NA, texto)) {
+  if (!leeArchivoEntero(NA, texto)) {
     libera();
     return PatVacio;
   }
-  return setNumTamPatronesTexto(texto);
+  return (this->*paso)(texto);
+}
+
+int Patrones::setNumTamPatrones(const char* NA) {
+  return conArchivo(NA, &Patrones::setNumTamPatronesTexto);
 }
 
 int Patrones::setNumTamPatronesTexto(const std::string& texto) {
@@ -156,7 +164,7 @@ int Patrones::setNumTamPatronesTexto(const std::string& texto) {
   std::uint32_t filas = 0;
   std::uint16_t primerTam = 0;
   std::vector<char> linea;
-  int codigo = porLineas(texto, [&](const std::string& l) -> int {
+  int codigo = porLineas(texto, [&](std::string_view l) -> int {
     linea.assign(l.begin(), l.end());
     linea.push_back('\0');
     if (eliminaParentesis(linea.data()) == 1 && linea[0] != '\0') return PatSintaxisLinea;
@@ -187,14 +195,7 @@ int Patrones::setNumTamPatronesTexto(const std::string& texto) {
   return PatOk;
 }
 
-int Patrones::readFrom(const char* NA) {
-  std::string texto;
-  if (!leeArchivo(NA, texto)) {
-    libera();
-    return PatVacio;
-  }
-  return readFromTexto(texto);
-}
+int Patrones::readFrom(const char* NA) { return conArchivo(NA, &Patrones::readFromTexto); }
 
 int Patrones::readFromTexto(const std::string& texto) {
   // Both passes work on one copy of the file, so a file changed between them
@@ -205,7 +206,7 @@ int Patrones::readFromTexto(const std::string& texto) {
 
 int Patrones::segundaPasada(const std::string& texto) {
   std::uint32_t fila = 0;
-  porLineas(texto, [&](const std::string& l) -> int {
+  porLineas(texto, [&](std::string_view l) -> int {
     const char* p = l.data();
     const char* fin = p + l.size();
     while (fin > p && fin[-1] == ' ') --fin;
@@ -239,11 +240,19 @@ int Patrones::setPatron(std::uint32_t num, const float* patron) {
 }
 
 void Patrones::printOn(std::ostream& s) const {
+  std::string linea;
+  linea.resize(tamPatrones * (kLargoMaxGeneral + 1) + 8);
   for (std::uint32_t j = 0; j < numPatrones; ++j) {
-    s << "( ";
-    for (std::uint32_t k = 0; k < tamPatrones; ++k)
-      s << formatoGeneral(contenido[j * tamPatrones + k]) << ' ';
-    s << " )" << kFinLinea << std::flush;
+    char* p = linea.data();
+    *p++ = '(';
+    *p++ = ' ';
+    for (std::uint32_t k = 0; k < tamPatrones; ++k) {
+      p = escribeGeneral(p, contenido[j * tamPatrones + k]);
+      *p++ = ' ';
+    }
+    p = std::copy_n(" )\r\n", 4, p);
+    s.write(linea.data(), p - linea.data());
+    s.flush();
   }
 }
 

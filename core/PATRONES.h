@@ -46,6 +46,9 @@ class Patrones {
   int analizaPatron(char* linea, int valor);
 
  private:
+  // Runs 'paso' on the whole content of the file NA; a file that cannot be read
+  // leaves an empty set and gives PatVacio.
+  int conArchivo(const char* NA, int (Patrones::*paso)(const std::string&));
   void libera();
   int segundaPasada(const std::string& texto);
 

@@ -5,53 +5,38 @@
 #include <istream>
 #include <ostream>
 
-#include "TextoNumeros.h"
+#include "TextoRegistros.h"
 
 Neurona::Neurona(std::uint16_t id, double umbral, std::uint16_t tipo, std::uint16_t funcActiva,
                  PosGrilla pos)
     : ID(id), Umbral(umbral), Tipo(tipo), FuncActiva(funcActiva), FijoUmbral(0), POS(pos) {}
 
-void Neurona::printOn(std::ostream& s) const {
-  s << ID << ' ' << formatoGeneral(Umbral) << ' ' << Tipo << ' ' << FuncActiva << ' '
-    << FijoUmbral << ' ' << POS.X << ' ' << POS.Y << kFinLinea << std::flush;
+namespace {
+
+// A record's line in one write, then the flush the format asks for.
+template <typename Registro>
+void imprime(const Registro& registro, std::ostream& s) {
+  char linea[kLargoMaxRegistro];
+  s.write(linea, escribeRegistro(linea, registro) - linea);
+  s.flush();
 }
 
-void Neurona::readOn(std::istream& s) {
-  std::uint32_t entero = 0;
-  std::int32_t conSigno = 0;
-  if (!leeEntero(s, UINT16_MAX, entero)) return;
-  ID = static_cast<std::uint16_t>(entero);
-  if (!leeReal(s, Umbral)) return;
-  if (!leeEntero(s, UINT16_MAX, entero)) return;
-  Tipo = static_cast<std::uint16_t>(entero);
-  if (!leeEntero(s, UINT16_MAX, entero)) return;
-  FuncActiva = static_cast<std::uint16_t>(entero);
-  if (!leeEntero(s, UINT16_MAX, entero)) return;
-  FijoUmbral = static_cast<std::uint16_t>(entero);
-  if (!leeEnteroConSigno(s, INT16_MIN, INT16_MAX, conSigno)) return;
-  POS.X = static_cast<std::int16_t>(conSigno);
-  if (!leeEnteroConSigno(s, INT16_MIN, INT16_MAX, conSigno)) return;
-  POS.Y = static_cast<std::int16_t>(conSigno);
+template <typename Registro>
+void lee(Registro& registro, std::istream& s) {
+  LectorFlujo fuente(s);
+  registro.leeCampos(fuente);
 }
+
+}  // namespace
+
+void Neurona::printOn(std::ostream& s) const { imprime(*this, s); }
+void Neurona::readOn(std::istream& s) { lee(*this, s); }
 
 Conexion::Conexion(std::uint16_t d, std::uint16_t h, double p, std::uint8_t f)
     : desde(d), hasta(h), peso(p), fija(f) {}
 
-void Conexion::printOn(std::ostream& s) const {
-  s << desde << ' ' << hasta << ' ' << formatoGeneral(peso) << ' ' << fija << kFinLinea
-    << std::flush;
-}
-
-void Conexion::readOn(std::istream& s) {
-  std::uint32_t entero = 0;
-  if (!leeEntero(s, UINT16_MAX, entero)) return;
-  desde = static_cast<std::uint16_t>(entero);
-  if (!leeEntero(s, UINT16_MAX, entero)) return;
-  hasta = static_cast<std::uint16_t>(entero);
-  if (!leeReal(s, peso)) return;
-  if (!leeEntero(s, UINT16_MAX, entero)) return;
-  fija = static_cast<std::uint16_t>(entero);
-}
+void Conexion::printOn(std::ostream& s) const { imprime(*this, s); }
+void Conexion::readOn(std::istream& s) { lee(*this, s); }
 
 float funcSigmoide(float x) { return static_cast<float>(1.0 / (1.0 + std::exp(-double(x)))); }
 float funcTanh(float x) { return static_cast<float>(std::tanh(double(x))); }

@@ -47,6 +47,10 @@ class Neurona {
   // Reads the seven fields as whitespace-delimited tokens; on failure the fields
   // not yet read keep their values and the stream stays failed.
   void readOn(std::istream& s);
+  // The same fields from any token source with the reads of LectorTokens
+  // (TextoRegistros.h, where it is defined); false at the first field refused.
+  template <typename Fuente>
+  bool leeCampos(Fuente& fuente);
 
  protected:
   std::uint16_t ID = 0;
@@ -80,6 +84,9 @@ class Conexion {
   void printOn(std::ostream& s) const;
   // Reads the four fields; same failure rule as Neurona::readOn.
   void readOn(std::istream& s);
+  // The same fields from any token source, as Neurona::leeCampos.
+  template <typename Fuente>
+  bool leeCampos(Fuente& fuente);
 
  protected:
   std::uint16_t desde = 0;

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "RedNeu.h"
+#include "TextoRegistros.h"
+
+class EscrituraSegura;
 
 // Where the two counts go in the count line, a constant of each writing deliverable.
 struct LineaCuenta {
@@ -18,17 +21,23 @@ inline constexpr LineaCuenta kCuentaPlugin{12, 3};
 // The designer writes from byte 11 with one blank.
 inline constexpr LineaCuenta kCuentaDisenador{11, 1};
 
-// A network file opened for one load or one save. Saving writes beside the target
-// and replaces it only when the file was completed in good state, so a failed save
-// never destroys the previous file.
+// A network file opened for one load or one save, over a path or over a stream.
+// The whole text is held in memory: a load reads it in one snapshot, a save builds
+// it record by record, patches the counts and hands it on in one write. By path,
+// a save writes beside the target and replaces it only when the file was completed
+// in good state, so a failed save never destroys the previous file.
 class RedNeuDisco : public RedNeu {
  public:
   enum Modo { entrada = 0, salida = 1 };
 
   // form 0 opens 'arch' for reading; any other value creates it for writing with
   // the count layout 'cuenta'. 'com' is added to every ID read.
-  RedNeuDisco(const char* arch, int form, std::uint16_t com,
-              LineaCuenta cuenta = kCuentaPlugin);
+  RedNeuDisco(const char* arch, int form, std::uint16_t com, LineaCuenta cuenta = kCuentaPlugin);
+  // Reads a network from what is left of 'origen', to its end; 'com' as above.
+  RedNeuDisco(std::istream& origen, std::uint16_t com);
+  // Writes a network to 'destino' with the count layout 'cuenta'; the text goes
+  // out in one piece when the file is completed (terminar), nothing before.
+  RedNeuDisco(std::ostream& destino, LineaCuenta cuenta);
   // Writing: completes the file (see terminar); reading: closes it.
   ~RedNeuDisco() override;
   RedNeuDisco(const RedNeuDisco&) = delete;
@@ -37,10 +46,12 @@ class RedNeuDisco : public RedNeu {
   // Reading: hands the file's records to destino, stopping at the first record
   // that fails to read.
   void copiar(RedNeu& destino) override;
-  // Writing: appends one neuron line; 1 when the stream is still good, else 0.
-  // A record beyond the 65535 the count line holds is refused and fails the save.
+  // Writing: appends one neuron line; 1 when the target can still take the file
+  // (by path: the disk holds room for it so far), else 0. A record beyond the
+  // 65535 the count line holds, or one with a threshold or weight that is no
+  // finite number (which no reader takes), is refused and fails the save.
   std::uint16_t add(const Neurona& origen) override;
-  // Writing: appends one connection line; 1 when the stream is still good, else 0.
+  // Writing: appends one connection line; the same result.
   std::int16_t add(const Conexion& origen) override;
   std::uint16_t numNeuronas() override { return NumNeuronas; }
   std::uint16_t numConexiones() override { return NumConexiones; }
@@ -49,33 +60,38 @@ class RedNeuDisco : public RedNeu {
 
   // Reading: true when copiar handed on every record the header announced.
   bool getCompleto() const { return Completo; }
-  // Writing: patches the count line, flushes, closes and puts the file in place.
-  // True when the target now holds the complete new file. Runs once; the
-  // destructor calls it when the caller did not.
+  // Writing: patches the count line and hands the text on: by path, written,
+  // synced and put in place; to a stream, written and flushed. True when the
+  // target now holds the complete new file. Runs once; the destructor calls it
+  // when the caller did not.
   bool terminar();
 
  private:
-  bool abreLectura(const char* arch);
-  bool abreEscritura(const char* arch);
-  bool escribeCuentas();
+  bool leeCabecera();
+  void empiezaEscritura();
+  template <typename Registro>
+  int agrega(const Registro& origen, std::uint16_t& cuenta);
   bool cuentaOtra(std::uint16_t& cuenta);
-  void descartaTemporal();
+  bool haySitio();
+  bool escribeCuentas();
+  bool entrega();
 
-  std::fstream Archivo;        // writing: the file beside the target
-  std::istringstream Lectura;  // reading: the whole file, taken once when opened
   int Abierto = 1;
   int Form = 0;
   std::int16_t Comienzo = 0;
   std::uint16_t NumNeuronas = 0;
   std::uint16_t NumConexiones = 0;
 
-  LineaCuenta Cuenta;
-  std::string Destino;     // the target path when writing
-  std::string Temporal;    // the file written beside it
+  LineaCuenta Cuenta = kCuentaPlugin;
+  std::string Texto;   // the whole file: as read, or as written so far
+  LectorTokens Lector{nullptr, nullptr};  // reading: where the records go on
+  std::unique_ptr<EscrituraSegura> Archivo;  // writing by path
+  std::ostream* Flujo = nullptr;             // writing to a stream
   bool Terminado = false;  // terminar has run
   bool Guardado = false;   // terminar put the new file in place
   bool Completo = false;
-  bool Desbordado = false;  // a record beyond 65535 was refused; the save fails
+  bool SinSitio = false;   // the target could not take the text: the save fails
+  bool Rechazado = false;  // a record the format cannot hold was refused: the save fails
 };
 
 // Saves 'red' into 'arch' with the count layout 'cuenta'; true when it succeeded.

@@ -53,6 +53,9 @@ class DialogoWidget : public QDialog {
   DialogoWidget(Dialogo& d, QWidget* padre) : QDialog(padre), d_(d) {
     const Plantilla& p = d.plantilla();
     setWindowTitle(QString::fromStdString(p.titulo));
+    // Modal to its owner alone, so that the help viewer its help button opens can be
+    // read, scrolled and followed while the dialog waits.
+    if (padre) setWindowModality(Qt::WindowModal);
     setFixedSize(dluAPixelesX(p.ancho), dluAPixelesY(p.alto));
     std::vector<QWidget*> decorados;
     for (const ControlPlantilla& c : p.controles) {

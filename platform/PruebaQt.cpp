@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "Aplicacion.h"
 
@@ -17,6 +18,18 @@ void aseguraAplicacionPrueba() {
   static char* argv[] = {nombre, nullptr};
   new QApplication(argc, argv);
   cargaTraduccionesEspanol();
+}
+
+void alMostrarseModal(std::function<void(QWidget*)> accion) {
+  auto* t = new QTimer;
+  QObject::connect(t, &QTimer::timeout, [t, accion] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      t->stop();
+      t->deleteLater();
+      accion(w);
+    }
+  });
+  t->start(5);
 }
 
 }  // namespace plat

@@ -3,17 +3,20 @@
 // on the other.
 #include "DialogoParametros.h"
 #include "GradelAPI.h"
-#include "ModuloGradel.h"
+#include "ModuloBiblioteca.h"
 
-#define GRADEL_EXPORTA __attribute__((visibility("default")))
+namespace gradel {
+
+ModuloGradel& moduloBiblioteca() {
+  static ModuloGradel unico;
+  return unico;
+}
+
+}  // namespace gradel
 
 namespace {
 
-// One instance per loaded library; it lives until the library is unloaded.
-gradel::ModuloGradel& modulo() {
-  static gradel::ModuloGradel unico;
-  return unico;
-}
+gradel::ModuloGradel& modulo() { return gradel::moduloBiblioteca(); }
 
 }  // namespace
 

@@ -58,6 +58,10 @@ void ModuloGradel::inicializaPeso() {
   if (RedCargada) Red->inicializaPesos();
 }
 
+void ModuloGradel::inicializaPeso(std::uint32_t semilla) {
+  if (RedCargada) Red->inicializaPesos(semilla);
+}
+
 void ModuloGradel::iteracion(float& errorRMS, float& errorMAX) {
   // A network loaded after the set is not tested against it on loading; checking
   // here keeps a careless host from reading past the rows.

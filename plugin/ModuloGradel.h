@@ -35,6 +35,8 @@ class ModuloGradel {
   std::uint16_t inicializaPat(const char* NA, std::int16_t tipo);
   // Random trainable weights and thresholds; nothing without a network.
   void inicializaPeso();
+  // The same from the generator seeded with 'semilla'.
+  void inicializaPeso(std::uint32_t semilla);
   // One training iteration; leaves both errors alone when there is nothing to train.
   void iteracion(float& errorRMS, float& errorMAX);
   // The generalization error; 0.5 without a usable generalization set.

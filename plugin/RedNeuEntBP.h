@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <random>
 
 #include "ConexionEnt.h"
 #include "EstadoCompacto.h"
@@ -97,6 +98,8 @@ class RedNeuEntBP : public RedNeu {
   void cambiaPesos();
   // Random trainable weights and thresholds in [-1, 1], reseeded from the clock.
   void inicializaPesos();
+  // The same from the generator seeded with 'semilla', so that a run can be repeated.
+  void inicializaPesos(std::uint32_t semilla);
   // Root of half the squared output error against the targets.
   float errorRMS(const float* objetivo) const;
   // Half the sum of the squared output error terms.
@@ -121,6 +124,8 @@ class RedNeuEntBP : public RedNeu {
 
   // The structure changed through the elements: the kernel derives it again.
   void reestructura();
+  // Draws every trainable weight and threshold from 'generador', momentum memories 0.
+  void sorteaPesos(std::mt19937& generador);
 
   EstadoCompacto Estado;
   NucleoAgrupado Nucleo{Estado};

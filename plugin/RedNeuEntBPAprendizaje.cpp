@@ -43,6 +43,15 @@ void RedNeuEntBP::cambiaPesos() {
 
 void RedNeuEntBP::inicializaPesos() {
   std::mt19937 generador = generadorDelReloj();
+  sorteaPesos(generador);
+}
+
+void RedNeuEntBP::inicializaPesos(std::uint32_t semilla) {
+  std::mt19937 generador(semilla);
+  sorteaPesos(generador);
+}
+
+void RedNeuEntBP::sorteaPesos(std::mt19937& generador) {
   std::uniform_int_distribution<int> r(0, 32767);
   auto aleatorio = [&] { return 1.0 - double(r(generador)) * 2.0 / 32767.0; };
   for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k) {

@@ -1,7 +1,9 @@
-// The seven bound entries of a training-algorithm plug-in, as the trainer calls them.
+// The bound entries of a training-algorithm plug-in, as its hosts call them: the
+// seven every plug-in has and the optional ones a plug-in may leave out.
 #pragma once
 
 #include "GradelAPI.h"
+#include "GradelOpcional.h"
 
 namespace murvo {
 
@@ -14,6 +16,10 @@ struct EntradasAlgoritmo {
   FuncIteracion iteracion = nullptr;
   FuncParametros parametros = nullptr;
   FuncErrorGeneraliza errorGeneraliza = nullptr;
+  // Optional: null when the library does not export them, also while it is bound.
+  FuncPonParametros ponParametros = nullptr;
+  FuncLeeParametros leeParametros = nullptr;
+  FuncInicializaPesoSemilla inicializaPesoSemilla = nullptr;
 };
 
 }  // namespace murvo

@@ -27,6 +27,10 @@ LibreriaAlgoritmo::Resultado LibreriaAlgoritmo::cargar(const std::string& ruta) 
                   enlaza(*b, "parametros", e.parametros) &&
                   enlaza(*b, "errorGeneraliza", e.errorGeneraliza);
   if (!completa) return FormatoErroneo;  // b frees the library
+  // Missing optional entries stay null and refuse nothing.
+  enlaza(*b, "ponParametros", e.ponParametros);
+  enlaza(*b, "leeParametros", e.leeParametros);
+  enlaza(*b, "inicializaPesoSemilla", e.inicializaPesoSemilla);
   Biblioteca = std::move(b);
   Entradas = e;
   return Cargada;

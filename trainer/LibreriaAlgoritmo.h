@@ -18,12 +18,13 @@ class LibreriaAlgoritmo {
 
   // Frees the library held (even when the new one then fails), loads the one at
   // 'ruta' and binds the seven entries; a library lacking any of them is freed again.
+  // The optional entries are bound when the library has them.
   Resultado cargar(const std::string& ruta);
   // Frees the library and forgets its entries.
   void liberar();
   // True while a library with all seven entries is held.
   bool cargada() const { return Biblioteca != nullptr; }
-  // The bound entries; all empty unless cargada().
+  // The bound entries; all empty unless cargada(), the optional ones also when missing.
   const EntradasAlgoritmo& entradas() const { return Entradas; }
 
  private:

@@ -1,7 +1,5 @@
 #include "PasoEntrenamiento.h"
 
-#include <cmath>
-
 namespace murvo {
 
 namespace {
@@ -35,10 +33,10 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   // A limit of 0 ends the run after its first iteration, like 1: the counter
   // never runs on towards a wrap.
   ++e.iterar;
-  if (e.iterar >= e.IteraMax) e.Iterando = 0;
+  r.motivo = motivoParada(e.iterar, e.IteraMax, e.error1, e.error2, e.ErrorMax);
   // NaN compares as "not above the limit": a diverged network would pass for trained.
-  r.diverge = !std::isfinite(e.error1) || !std::isfinite(e.error2);
-  if (r.diverge || !(e.error2 > e.ErrorMax)) e.Iterando = 0;
+  r.diverge = r.motivo == MotivoParada::Divergencia;
+  if (r.motivo != MotivoParada::Sigue) e.Iterando = 0;
 
   if (r.ite != 0) {
     r.dibujaMuestra = true;

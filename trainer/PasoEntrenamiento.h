@@ -6,6 +6,7 @@
 
 #include "EntradasAlgoritmo.h"
 #include "EstadoEntrenador.h"
+#include "ReglasParada.h"
 
 namespace murvo {
 
@@ -17,6 +18,7 @@ struct ResultadoPaso {
   bool repinta = false;      // the scales changed: repaint everything (ite == 0)
   bool termino = false;      // the run ended: put the main menu back
   bool diverge = false;      // it ended because an error is no longer a finite number
+  MotivoParada motivo = MotivoParada::Sigue;  // why it ended
 };
 
 // Runs one tick over 'e' with the bound entries 'a'. Does nothing unless a network

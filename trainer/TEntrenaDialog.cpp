@@ -1,6 +1,9 @@
 #include "TEntrenaDialog.h"
 
+#include "Ayuda.h"
+#include "ComandosMurvo.h"
 #include "Interaccion.h"
+#include "MurvorenaWindow.h"
 
 namespace murvo {
 
@@ -27,6 +30,10 @@ bool TEntrenaDialog::rechaza(const std::string& texto) const {
   plat::MessageBox(padre(), texto, "Error en Límites", plat::Icono::Informacion,
                    plat::Botones::Ok);
   return false;
+}
+
+void TEntrenaDialog::WMCommand(int id) {
+  if (id == plat::IdAyuda) plat::WinHelpContexto(kAyudaMurvo, CM_LIMITES);
 }
 
 plat::Plantilla plantillaOpciones() {

@@ -19,6 +19,8 @@ class TEntrenaDialog : public plat::Dialogo {
   // Reads both edits back into datos and closes; a limit that is no number in its
   // range is refused with a message, and the dialog stays open with datos untouched.
   bool CanClose() override;
+  // The help button opens the topic of "&Fijar Límites", which explains both limits.
+  void WMCommand(int id) override;
 
   // The edit numbers.
   static constexpr int kEditIteraciones = 1902;

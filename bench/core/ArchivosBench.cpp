@@ -72,8 +72,24 @@ void BM_EscribeRedMaxima(benchmark::State& estado) {
   fs::remove(ruta);
 }
 
+void BM_EscribeRedMaximaAFlujo(benchmark::State& estado) {
+  // The stream form into memory: the writer without the disk.
+  RedEnMemoria red = redMaxima();
+  std::int64_t bytes = 0;
+  for (auto _ : estado) {
+    std::ostringstream s;
+    {
+      RedNeuDisco archivo(s, kCuentaPlugin);
+      red.copiar(archivo);
+      if (!archivo.terminar()) estado.SkipWithError("save failed");
+    }
+    bytes = static_cast<std::int64_t>(s.tellp());
+  }
+  estado.SetBytesProcessed(estado.iterations() * bytes);
+}
+
 void BM_FormateaRedMaxima(benchmark::State& estado) {
-  // The text forms alone, without the file: what the writer costs above the disk.
+  // The records' printOn, one by one, as any stream of the caller gets them.
   RedEnMemoria red = redMaxima();
   std::int64_t bytes = 0;
   for (auto _ : estado) {
@@ -86,19 +102,38 @@ void BM_FormateaRedMaxima(benchmark::State& estado) {
   estado.SetBytesProcessed(estado.iterations() * bytes);
 }
 
-void BM_LeeRedMaxima(benchmark::State& estado) {
+// Saves the largest network once, then times 'abre' opening it and every record
+// handed on, checking that all of them came.
+template <typename Abre>
+void leeRedMaxima(benchmark::State& estado, const std::string& nombre, Abre abre) {
   RedEnMemoria red = redMaxima();
-  const fs::path ruta = rutaTemporal("maxima_lee.RED");
+  const fs::path ruta = rutaTemporal(nombre);
   if (!guardaRed(red, ruta.c_str(), kCuentaPlugin)) estado.SkipWithError("save failed");
   for (auto _ : estado) {
-    RedNeuDisco archivo(ruta.c_str(), RedNeuDisco::entrada, 0);
-    Cuenta cuenta;
-    archivo.copiar(cuenta);
-    if (!archivo.getCompleto() || cuenta.N != kMaximo || cuenta.C != kMaximo)
-      estado.SkipWithError("read failed");
+    abre(ruta, [&](RedNeuDisco& archivo) {
+      Cuenta cuenta;
+      archivo.copiar(cuenta);
+      if (!archivo.getCompleto() || cuenta.N != kMaximo || cuenta.C != kMaximo)
+        estado.SkipWithError("read failed");
+    });
   }
   estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(fs::file_size(ruta)));
   fs::remove(ruta);
+}
+
+void BM_LeeRedMaxima(benchmark::State& estado) {
+  leeRedMaxima(estado, "maxima_lee.RED", [](const fs::path& ruta, auto lee) {
+    RedNeuDisco archivo(ruta.c_str(), RedNeuDisco::entrada, 0);
+    lee(archivo);
+  });
+}
+
+void BM_LeeRedMaximaDeFlujo(benchmark::State& estado) {
+  leeRedMaxima(estado, "maxima_flujo.RED", [](const fs::path& ruta, auto lee) {
+    std::ifstream f(ruta, std::ios::binary);
+    RedNeuDisco archivo(f, 0);
+    lee(archivo);
+  });
 }
 
 void BM_EscribePatronesMaximo(benchmark::State& estado) {
@@ -128,10 +163,14 @@ void BM_LeePatronesMaximo(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_EscribeRedMaxima)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FormateaRedMaxima)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeeRedMaxima)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EscribePatronesMaximo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeePatronesMaximo)->Unit(benchmark::kMillisecond);
+// Wall-clock time: a save waits for the disk (sync and rename), and MB/s must
+// say what the user waits for.
+BENCHMARK(BM_EscribeRedMaxima)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EscribeRedMaximaAFlujo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FormateaRedMaxima)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LeeRedMaxima)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LeeRedMaximaDeFlujo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EscribePatronesMaximo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LeePatronesMaximo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -123,6 +123,18 @@ void BM_Guardar(benchmark::State& state) {
   std::remove(ruta.c_str());
 }
 
+// The most connections a network file holds on the full grid: the two blocks and
+// 510 more, from neuron 600 to each neuron of both blocks.
+void BM_Guardar900Neuronas65535Conexiones(benchmark::State& state) {
+  auto red = redConBloques();
+  for (std::uint16_t h = 1; h <= 2 * kBloque; ++h) red->add(Conexion(600, h, -0.25, 0));
+  if (red->numConexiones() != UINT16_MAX) state.SkipWithError("not 65535 connections");
+  const std::string ruta = rutaTemporal("rn_designer_bench_guardar_65535.RED");
+  for (auto _ : state)
+    if (!guardaRedDis(*red, ruta.c_str())) state.SkipWithError("save failed");
+  std::remove(ruta.c_str());
+}
+
 void BM_Cargar(benchmark::State& state) {
   const std::string ruta = rutaTemporal("rn_designer_bench_cargar.RED");
   if (!guardaRedDis(*redConBloques(), ruta.c_str())) state.SkipWithError("save failed");
@@ -143,7 +155,9 @@ BENCHMARK(BM_CompactarTrasBorrarAlternas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BorrarNeuronaCon900Conexiones)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopiarAlPortapapeles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PegarDelPortapapeles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Guardar)->Unit(benchmark::kMillisecond);
+// Saving waits for the disk (sync and rename): wall-clock time.
+BENCHMARK(BM_Guardar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Guardar900Neuronas65535Conexiones)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cargar)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

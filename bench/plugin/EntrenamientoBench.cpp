@@ -7,9 +7,10 @@
 #include <string>
 
 #include "RedesEnCapas.h"
+#include "ReporteComparado.h"
 
 #if RN_CON_FANN
-#include <floatfann.h>
+#include "FannComoGradel.h"
 #endif
 
 namespace {
@@ -41,16 +42,7 @@ void entrenaRedNeuEntBP(benchmark::State& state, const Topologia& t) {
 // FANN with the same logistic function (sigmoid, steepness 0.5), rate, momentum,
 // weights and data.
 struct fann* construyeFann(const Topologia& t) {
-  std::vector<unsigned> capas(t.capas.begin(), t.capas.end());
-  struct fann* ann = fann_create_standard_array(static_cast<unsigned>(capas.size()), capas.data());
-  fann_set_activation_function_hidden(ann, FANN_SIGMOID);
-  fann_set_activation_function_output(ann, FANN_SIGMOID);
-  fann_set_activation_steepness_hidden(ann, 0.5f);
-  fann_set_activation_steepness_output(ann, 0.5f);
-  fann_set_training_algorithm(ann, FANN_TRAIN_INCREMENTAL);
-  fann_set_train_error_function(ann, FANN_ERRORFUNC_LINEAR);
-  fann_set_learning_rate(ann, 2.0f);
-  fann_set_learning_momentum(ann, 0.9f);
+  struct fann* ann = fannComoGradel(t.capas);
   // Each neuron's connections come from the previous layer in order, its bias last.
   struct fann_layer* capa = ann->first_layer + 1;
   for (std::size_t c = 1; c < t.capas.size(); ++c, ++capa)
@@ -77,21 +69,6 @@ void entrenaFann(benchmark::State& state, const Topologia& t) {
 }
 #endif
 
-// Keeps each benchmark's rate, so that the table can follow the usual report: the
-// median when repetitions were asked for, else the single run.
-class ReporteComparado : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      auto it = r.counters.find("CUPS");
-      if (it != r.counters.end()) Tasas[r.run_name.str()] = it->second.value;
-    }
-  }
-  std::map<std::string, double> Tasas;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +80,7 @@ int main(int argc, char** argv) {
 #endif
   }
   benchmark::Initialize(&argc, argv);
-  ReporteComparado reporte;
+  ReporteComparado reporte("CUPS");
   benchmark::RunSpecifiedBenchmarks(&reporte);
 
   std::printf("\nOnline training, connection updates per second (%u patterns per iteration)\n",

@@ -25,7 +25,11 @@ bool redCargada = false;
 int inicializaRed(RedNeu& red);
 
 int inicializaRed(RedNeuDisco& red) {
-  const int codigo = inicializaRed(static_cast<RedNeu&>(red));
+  int codigo = inicializaRed(static_cast<RedNeu&>(red));
+  // A file whose reading stopped short of the records its header announces (cut,
+  // or holding a nan or an infinity) is a malformed network, as the simulator
+  // finds it: the program's own message for one.
+  if (codigo == 0 && !red.getCompleto()) codigo = 2;
   redCargada = codigo == 0;
   return codigo;
 }

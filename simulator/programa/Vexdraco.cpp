@@ -3,4 +3,7 @@
 // its header comment names Vexdraco.cpp and Kelto.cpp as the whole project.
 #include "../../core/RedNeu.cpp"
 #include "../../core/TextoNumeros.cpp"
+#include "../../core/TextoRegistros.cpp"
+#include "../../core/LecturaEntera.cpp"
+#include "../../core/EscrituraSegura.cpp"
 #include "../../core/Vexdraco.cpp"

@@ -41,7 +41,7 @@ bool soloCRLF(const std::string& bytes) {
   return !bytes.empty() && bytes.back() == '\n';
 }
 
-class EjemplosTest : public prueba::CarpetaTemporal {};
+class EjemplosTest : public prueba::ConCarpetaTemporal {};
 
 TEST_F(EjemplosTest, EveryNetworkLoadsIsWellFormedAndIsWhatTheWriterWrites) {
   const auto redes = ejemplos(".RED");
@@ -51,7 +51,7 @@ TEST_F(EjemplosTest, EveryNetworkLoadsIsWellFormedAndIsWhatTheWriterWrites) {
     EXPECT_TRUE(redBienFormada(p.c_str()));
     RedEnMemoria r = carga(p);
     ASSERT_TRUE(guardaRed(r, ruta("otra.RED").c_str(), kCuentaPlugin));
-    EXPECT_EQ(prueba::leeTodo(ruta("otra.RED")), prueba::leeTodo(p));
+    EXPECT_EQ(prueba::leeArchivo(ruta("otra.RED")), prueba::leeArchivo(p));
   }
 }
 
@@ -62,9 +62,9 @@ TEST_F(EjemplosTest, EveryPatternFileLoadsWithCrLfLineEnds) {
     SCOPED_TRACE(p.filename().string());
     Patrones pat;
     EXPECT_EQ(pat.readFrom(p.c_str()), PatOk);
-    EXPECT_TRUE(soloCRLF(prueba::leeTodo(p)));
+    EXPECT_TRUE(soloCRLF(prueba::leeArchivo(p)));
   }
-  for (const fs::path& p : ejemplos(".RED")) EXPECT_TRUE(soloCRLF(prueba::leeTodo(p))) << p;
+  for (const fs::path& p : ejemplos(".RED")) EXPECT_TRUE(soloCRLF(prueba::leeArchivo(p))) << p;
 }
 
 TEST_F(EjemplosTest, TopologiesAndPatternSizes) {

@@ -2,19 +2,22 @@
 // reading any line layout, and round trips.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "ArchivosDePrueba.h"
 #include "RedEnMemoria.h"
+#include "VerificaRed.h"
 #include "Vexdraco.h"
 
 namespace {
 
 using prueba::fixture;
-using prueba::leeTodo;
+using prueba::leeArchivo;
 
-class RedNeuDiscoTest : public prueba::CarpetaTemporal {};
+class RedNeuDiscoTest : public prueba::ConCarpetaTemporal {};
 
 // The network of the two cinco_siete fixtures: every number form of a record.
 RedEnMemoria cincoSiete() {
@@ -76,16 +79,16 @@ TEST_F(RedNeuDiscoTest, BothCountLayoutsByteForByte) {
       EXPECT_EQ(f.numNeuronas(), 5);
       EXPECT_EQ(f.numConexiones(), 7);
     }  // the destructor completes the file
-    EXPECT_EQ(leeTodo(ruta("red.RED")), leeTodo(fixture(d.fixture)));
+    EXPECT_EQ(leeArchivo(ruta("red.RED")), leeArchivo(fixture(d.fixture)));
     EXPECT_TRUE(guardaRed(red, ruta("guardada.RED").c_str(), d.cuenta));
-    EXPECT_EQ(leeTodo(ruta("guardada.RED")), leeTodo(fixture(d.fixture)));
+    EXPECT_EQ(leeArchivo(ruta("guardada.RED")), leeArchivo(fixture(d.fixture)));
   }
 }
 
 TEST_F(RedNeuDiscoTest, EmptyNetworkWrittenByPluginIs54Bytes) {
   RedEnMemoria vacia;
   ASSERT_TRUE(guardaRed(vacia, ruta("vacia.RED").c_str(), kCuentaPlugin));
-  EXPECT_EQ(leeTodo(ruta("vacia.RED")), "ZE_Lormi\r\n  0   0" + std::string(35, ' ') + "\r\n");
+  EXPECT_EQ(leeArchivo(ruta("vacia.RED")), "ZE_Lormi\r\n  0   0" + std::string(35, ' ') + "\r\n");
   RedNeuDisco f(ruta("vacia.RED").c_str(), RedNeuDisco::entrada, 0);
   EXPECT_EQ(f.getAbierto(), 1);
   RedEnMemoria destino;
@@ -96,14 +99,14 @@ TEST_F(RedNeuDiscoTest, EmptyNetworkWrittenByPluginIs54Bytes) {
 }
 
 TEST_F(RedNeuDiscoTest, TargetKeepsItsOldContentUntilTheFileIsCompleted) {
-  prueba::escribeTodo(ruta("red.RED"), "antes");
+  prueba::escribeArchivo(ruta("red.RED"), "antes");
   {
     RedNeuDisco f(ruta("red.RED").c_str(), RedNeuDisco::salida, 0);
     RedEnMemoria red = cincoSiete();
     red.copiar(f);
-    EXPECT_EQ(leeTodo(ruta("red.RED")), "antes");
+    EXPECT_EQ(leeArchivo(ruta("red.RED")), "antes");
   }
-  EXPECT_EQ(leeTodo(ruta("red.RED")), leeTodo(fixture("cinco_siete_plugin.RED")));
+  EXPECT_EQ(leeArchivo(ruta("red.RED")), leeArchivo(fixture("cinco_siete_plugin.RED")));
   EXPECT_EQ(cuantosArchivos(), 1u);
 }
 
@@ -135,7 +138,7 @@ TEST_F(RedNeuDiscoTest, MagicComparisonIsExactAndCaseSensitive) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.primeraLinea)));
-    prueba::escribeTodo(ruta("m.RED"), std::string(c.primeraLinea) + "  0   0  \r\n");
+    prueba::escribeArchivo(ruta("m.RED"), std::string(c.primeraLinea) + "  0   0  \r\n");
     RedNeuDisco f(ruta("m.RED").c_str(), RedNeuDisco::entrada, 0);
     EXPECT_EQ(f.getAbierto(), c.abierto);
   }
@@ -161,7 +164,7 @@ TEST_F(RedNeuDiscoTest, HeaderMustHoldTwoUnsignedCountsBeforeTheEnd) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.contenido)));
-    prueba::escribeTodo(ruta("h.RED"), c.contenido);
+    prueba::escribeArchivo(ruta("h.RED"), c.contenido);
     RedNeuDisco f(ruta("h.RED").c_str(), RedNeuDisco::entrada, 0);
     EXPECT_EQ(f.getAbierto(), c.abierto);
   }
@@ -186,7 +189,7 @@ TEST_F(RedNeuDiscoTest, CopiarStopsAtTheFirstRecordThatFailsToRead) {
     std::size_t neuronas, conexiones;
   };
   const Caso casos[] = {
-      {"one connection short", leeTodo(fixture("corta.RED")), 3, 1},
+      {"one connection short", leeArchivo(fixture("corta.RED")), 3, 1},
       {"ends inside a neuron", cabecera + "1 0 0 0 0 0 0\r\n2 0.5 1", 1, 0},
       {"bad token in a neuron", cabecera + "1 0 0 0 0 0 0\r\n2 x 1 0 0 3 0\r\n", 1, 0},
       {"bad token in a connection", cabecera + "1 0 0 0 0 0 0\r\n2 0 0 0 0 0 1\r\n"
@@ -195,7 +198,7 @@ TEST_F(RedNeuDiscoTest, CopiarStopsAtTheFirstRecordThatFailsToRead) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    prueba::escribeTodo(ruta("c.RED"), c.contenido);
+    prueba::escribeArchivo(ruta("c.RED"), c.contenido);
     RedNeuDisco f(ruta("c.RED").c_str(), RedNeuDisco::entrada, 0);
     ASSERT_EQ(f.getAbierto(), 1);
     RedEnMemoria r;
@@ -206,8 +209,74 @@ TEST_F(RedNeuDiscoTest, CopiarStopsAtTheFirstRecordThatFailsToRead) {
   }
 }
 
+TEST_F(RedNeuDiscoTest, NonFiniteNumbersStopTheReadAtTheirRecord) {
+  // As a number beyond double range does, a nan or an infinity in a threshold or
+  // a weight fails its record, so no loader takes the file.
+  const std::string cabecera = "ZE_Lormi\r\n  2   1\r\n1 0 0 0 0 0 0\r\n";
+  for (const std::string t : {"nan", "-nan", "NaN", "nan(7)", "inf", "+inf", "-INF", "infinity",
+                              "1e400", "-1e400"}) {
+    for (bool enPeso : {false, true}) {
+      SCOPED_TRACE(t + (enPeso ? " as a weight" : " as a threshold"));
+      prueba::escribeArchivo(
+          ruta("n.RED"), cabecera + (enPeso ? "2 0.5 2 0 0 1 1\r\n1 2 " + t + " 0\r\n"
+                                            : "2 " + t + " 2 0 0 1 1\r\n1 2 0.5 0\r\n"));
+      RedEnMemoria r = carga(ruta("n.RED"));
+      EXPECT_EQ(r.Neuronas.size(), enPeso ? 2u : 1u);
+      EXPECT_TRUE(r.Conexiones.empty());
+      EXPECT_FALSE(redBienFormada(ruta("n.RED").c_str()));
+    }
+  }
+}
+
+TEST_F(RedNeuDiscoTest, StreamFormsGiveThePathFormsBytesAndRecords) {
+  for (const Disposicion& d : kDisposiciones) {
+    SCOPED_TRACE(d.nombre);
+    std::ostringstream escrito;
+    {
+      RedNeuDisco f(escrito, d.cuenta);
+      ASSERT_EQ(f.getAbierto(), 1);
+      RedEnMemoria red = cincoSiete();
+      red.copiar(f);
+      EXPECT_EQ(escrito.str(), "") << "nothing goes out before the file is complete";
+    }
+    EXPECT_EQ(escrito.str(), leeArchivo(fixture(d.fixture)));
+    // What is left of a stream: here, after a line its owner read first.
+    std::istringstream origen("otra cosa\n" + escrito.str());
+    std::string antes;
+    std::getline(origen, antes);
+    RedNeuDisco f(origen, 10);
+    ASSERT_EQ(f.getAbierto(), 1);
+    RedEnMemoria leida;
+    f.copiar(leida);
+    EXPECT_TRUE(f.getCompleto());
+    RedEnMemoria porRuta = carga(fixture(d.fixture).string(), 10);
+    EXPECT_EQ(registros(leida), registros(porRuta));
+  }
+}
+
+TEST_F(RedNeuDiscoTest, AFailingStreamFailsTheSaveAndGetsNothing) {
+  std::ostringstream roto;
+  roto.setstate(std::ios::badbit);
+  RedNeuDisco deEntrada(roto, kCuentaPlugin);
+  EXPECT_EQ(deEntrada.getAbierto(), 0);
+  EXPECT_EQ(deEntrada.add(Neurona()), 0);
+
+  std::ostringstream s;
+  RedNeuDisco f(s, kCuentaPlugin);
+  EXPECT_EQ(f.add(Neurona(1, 0, NeuEntrada, 0, PosGrilla{})), 1);
+  s.setstate(std::ios::badbit);
+  EXPECT_EQ(f.add(Conexion(1, 1, 0.5, 0)), 0);
+  EXPECT_EQ(f.numConexiones(), 1);
+  EXPECT_FALSE(f.terminar());
+  EXPECT_EQ(s.str(), "");
+
+  std::istringstream vacio("");
+  RedNeuDisco sinNada(vacio, 0);
+  EXPECT_EQ(sinNada.getAbierto(), 0);
+}
+
 TEST_F(RedNeuDiscoTest, LastRecordNeedsNoLineEnd) {
-  prueba::escribeTodo(ruta("r.RED"), "ZE_Lormi\r\n1 1\r\n1 0 0 0 0 0 0\r\n1 1 0.5 0");
+  prueba::escribeArchivo(ruta("r.RED"), "ZE_Lormi\r\n1 1\r\n1 0 0 0 0 0 0\r\n1 1 0.5 0");
   RedEnMemoria r = carga(ruta("r.RED"));
   EXPECT_EQ(r.Conexiones.size(), 1u);
 }
@@ -241,7 +310,7 @@ TEST_F(RedNeuDiscoTest, RoundTripsAreByteExact) {
     SCOPED_TRACE(d.nombre);
     RedEnMemoria leida = carga(fixture(d.fixture));
     ASSERT_TRUE(guardaRed(leida, ruta("otra.RED").c_str(), d.cuenta));
-    EXPECT_EQ(leeTodo(ruta("otra.RED")), leeTodo(fixture(d.fixture)));
+    EXPECT_EQ(leeArchivo(ruta("otra.RED")), leeArchivo(fixture(d.fixture)));
   }
   {
     RedNeuDisco origen(fixture("cinco_siete_disenador.RED").c_str(), RedNeuDisco::entrada, 0);
@@ -249,7 +318,7 @@ TEST_F(RedNeuDiscoTest, RoundTripsAreByteExact) {
     origen.copiar(destino);
     EXPECT_TRUE(destino.terminar());
   }
-  EXPECT_EQ(leeTodo(ruta("plugin.RED")), leeTodo(fixture("cinco_siete_plugin.RED")));
+  EXPECT_EQ(leeArchivo(ruta("plugin.RED")), leeArchivo(fixture("cinco_siete_plugin.RED")));
 }
 
 TEST_F(RedNeuDiscoTest, ValuesKeepSixSignificantDigitsThroughSaveAndLoad) {
@@ -263,15 +332,50 @@ TEST_F(RedNeuDiscoTest, ValuesKeepSixSignificantDigitsThroughSaveAndLoad) {
 }
 
 TEST_F(RedNeuDiscoTest, WriterRefusesARecordBeyondTheCountLineAndFailsTheSave) {
-  prueba::escribeTodo(ruta("grande.RED"), "antes");
+  prueba::escribeArchivo(ruta("grande.RED"), "antes");
   RedNeuDisco f(ruta("grande.RED").c_str(), RedNeuDisco::salida, 0);
   Neurona n(1, 0, NeuEntrada, 0, PosGrilla{});
   for (std::uint32_t i = 0; i < 65535; ++i) ASSERT_EQ(f.add(n), 1);
   EXPECT_EQ(f.add(n), 0);
   EXPECT_EQ(f.numNeuronas(), 65535);  // the count never wraps to 0
   EXPECT_FALSE(f.terminar());
-  EXPECT_EQ(leeTodo(ruta("grande.RED")), "antes");
+  EXPECT_EQ(leeArchivo(ruta("grande.RED")), "antes");
   EXPECT_EQ(cuantosArchivos(), 1u);
+}
+
+TEST_F(RedNeuDiscoTest, WriterRefusesANonFiniteNumberAndFailsTheSave) {
+  // A network that diverged would leave a file no reader takes in place of the
+  // previous one: the save fails instead, by path and to a stream alike.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double malo : {nan, -nan, inf, -inf}) {
+    for (bool enPeso : {false, true}) {
+      SCOPED_TRACE(std::to_string(malo) + (enPeso ? " as a weight" : " as a threshold"));
+      RedEnMemoria red = cincoSiete();
+      if (enPeso)
+        red.Conexiones[3].putPeso(malo);
+      else
+        red.Neuronas[2].putUmbral(malo);
+      prueba::escribeArchivo(ruta("red.RED"), "antes");
+      RedNeuDisco f(ruta("red.RED").c_str(), RedNeuDisco::salida, 0);
+      red.copiar(f);
+      EXPECT_EQ(f.numNeuronas(), 5);
+      EXPECT_EQ(f.numConexiones(), 7);
+      EXPECT_FALSE(f.terminar());
+      EXPECT_EQ(leeArchivo(ruta("red.RED")), "antes");
+      EXPECT_EQ(cuantosArchivos(), 1u);
+      std::ostringstream s;
+      EXPECT_FALSE(guardaRed(red, ruta("otra.RED").c_str(), kCuentaPlugin));
+      {
+        RedNeuDisco aFlujo(s, kCuentaPlugin);
+        red.copiar(aFlujo);
+      }
+      EXPECT_EQ(s.str(), "");
+    }
+  }
+  RedNeuDisco f(ruta("uno.RED").c_str(), RedNeuDisco::salida, 0);
+  EXPECT_EQ(f.add(Neurona(1, 0.5, NeuEntrada, 0, PosGrilla{})), 1);
+  EXPECT_EQ(f.add(Conexion(1, 1, nan, 0)), 0);
 }
 
 TEST_F(RedNeuDiscoTest, AddOnAFileThatCouldNotBeCreatedAnswersZeroAndStillCounts) {

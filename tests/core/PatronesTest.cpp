@@ -2,6 +2,7 @@
 // files with either line end, row access and the text form.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -86,14 +87,42 @@ TEST(Patrones, ValuesAreStoredRowAfterRow) {
   EXPECT_EQ(valores(p), (std::vector<float>{0, 1, 0.5f, 1, -1, 0.25f, 5, -0.5f, 7}));
 }
 
-TEST(Patrones, ValuesBeyondFloatRangeBecomeInfinityOrZero) {
-  Patrones p;
-  const std::string enorme = "1" + std::string(45, '0');
-  const std::string diminuto = "0." + std::string(60, '0') + "1";
-  ASSERT_EQ(p.readFromTexto(linea(enorme + " -" + enorme + " " + diminuto)), PatOk);
-  EXPECT_EQ(p.getPatron(0)[0], INFINITY);
-  EXPECT_EQ(p.getPatron(0)[1], -INFINITY);
-  EXPECT_EQ(p.getPatron(0)[2], 0.0f);
+TEST(Patrones, ValuesBeyondFloatRangeAreMalformedAndTinyOnesStay) {
+  // The largest float is 2^128 - 2^104; from halfway to 2^128 up a value rounds to
+  // infinity, as strtof gives it.
+  const std::string bajoLaMitad = "340282356779733661637539395458142568447";
+  const std::string mitad = "340282356779733661637539395458142568448";
+  struct Caso {
+    const char* nombre;
+    std::string valor;
+    int codigo;
+    float esperado;  // when loaded
+  };
+  const Caso casos[] = {
+      {"1 and 39 zeros", "1" + std::string(39, '0'), PatSintaxisValor, 0},
+      {"negative, with decimals", "-1" + std::string(45, '0') + ".5", PatSintaxisValor, 0},
+      {"halfway to 2^128", mitad, PatSintaxisValor, 0},
+      {"just below halfway", "+" + bajoLaMitad + ".99", PatOk, FLT_MAX},
+      {"1 and 38 zeros", "1" + std::string(38, '0'), PatOk, 1e38f},
+      {"leading zeros", std::string(60, '0') + "1.5", PatOk, 1.5f},
+      {"rounds to 0", "0." + std::string(60, '0') + "1", PatOk, 0.0f},
+      {"a denormal", "0." + std::string(44, '0') + "14", PatOk, 1.4e-45f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Patrones p;
+    // In a later line too: the first pass refuses before any value is stored.
+    ASSERT_EQ(p.readFromTexto(linea("1 2") + linea("3 " + c.valor)), c.codigo);
+    if (c.codigo != PatOk) {
+      EXPECT_EQ(p.getPatron(0), nullptr);
+      continue;
+    }
+    EXPECT_EQ(p.getPatron(1)[1], c.esperado);
+    EXPECT_FALSE(std::signbit(p.getPatron(1)[1]));
+  }
+  Patrones negativo;
+  ASSERT_EQ(negativo.readFromTexto(linea("-0." + std::string(60, '0') + "1")), PatOk);
+  EXPECT_TRUE(std::signbit(negativo.getPatron(0)[0])) << "a zero of the value's sign";
 }
 
 TEST(Patrones, EitherLineEndAndNoFinalLineEndLoadTheSame) {

@@ -1,12 +1,15 @@
 // Saving never destroys the previous file: every failed save reports failure,
-// leaves the old file as it was and leaves no temporary file behind.
+// leaves the old file as it was and leaves no temporary file behind. The network
+// writer and the whole-file writer under it.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "ArchivosDePrueba.h"
+#include "EscrituraSegura.h"
 #include "RedEnMemoria.h"
 #include "VerificaRed.h"
 #include "Vexdraco.h"
@@ -14,9 +17,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using prueba::leeTodo;
+using prueba::leeArchivo;
 
-class GuardadoSeguroTest : public prueba::CarpetaTemporal {
+class GuardadoSeguroTest : public prueba::ConCarpetaTemporal {
  protected:
   // A network of n neurons and n connections, some kilobytes of text.
   static RedEnMemoria redDe(int n) {
@@ -30,11 +33,11 @@ class GuardadoSeguroTest : public prueba::CarpetaTemporal {
 
 TEST_F(GuardadoSeguroTest, SaveOntoADirectoryFailsAndLeavesIt) {
   fs::create_directory(ruta("red.RED"));
-  prueba::escribeTodo(ruta("red.RED/dentro"), "x");
+  prueba::escribeArchivo(ruta("red.RED/dentro"), "x");
   RedEnMemoria red = redDe(3);
   EXPECT_FALSE(guardaRed(red, ruta("red.RED").c_str(), kCuentaPlugin));
   EXPECT_TRUE(fs::is_directory(ruta("red.RED")));
-  EXPECT_EQ(leeTodo(ruta("red.RED/dentro")), "x");
+  EXPECT_EQ(leeArchivo(ruta("red.RED/dentro")), "x");
   EXPECT_EQ(cuantosArchivos(), 1u);
 }
 
@@ -46,19 +49,19 @@ TEST_F(GuardadoSeguroTest, SaveIntoAMissingFolderFails) {
 
 TEST_F(GuardadoSeguroTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  prueba::escribeTodo(ruta("red.RED"), "version anterior");
-  fs::permissions(Carpeta, fs::perms::owner_read | fs::perms::owner_exec);
+  prueba::escribeArchivo(ruta("red.RED"), "version anterior");
+  fs::permissions(carpeta.ruta(), fs::perms::owner_read | fs::perms::owner_exec);
   RedEnMemoria red = redDe(3);
   EXPECT_FALSE(guardaRed(red, ruta("red.RED").c_str(), kCuentaPlugin));
-  fs::permissions(Carpeta, fs::perms::owner_all);
-  EXPECT_EQ(leeTodo(ruta("red.RED")), "version anterior");
+  fs::permissions(carpeta.ruta(), fs::perms::owner_all);
+  EXPECT_EQ(leeArchivo(ruta("red.RED")), "version anterior");
   EXPECT_EQ(cuantosArchivos(), 1u);
 }
 
 TEST_F(GuardadoSeguroTest, WriteErrorPartWayKeepsTheOldFile) {
   // A file-size limit makes the writes fail after a few hundred bytes, as a full
   // disk would; it works for root too.
-  prueba::escribeTodo(ruta("red.RED"), "version anterior");
+  prueba::escribeArchivo(ruta("red.RED"), "version anterior");
   rlimit antes{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
   auto senal = std::signal(SIGXFSZ, SIG_IGN);
@@ -70,7 +73,7 @@ TEST_F(GuardadoSeguroTest, WriteErrorPartWayKeepsTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &antes);
   std::signal(SIGXFSZ, senal);
   EXPECT_FALSE(guardado);
-  EXPECT_EQ(leeTodo(ruta("red.RED")), "version anterior");
+  EXPECT_EQ(leeArchivo(ruta("red.RED")), "version anterior");
   EXPECT_EQ(cuantosArchivos(), 1u);
 }
 
@@ -98,7 +101,7 @@ TEST_F(GuardadoSeguroTest, AddReportsTheFailedWrite) {
 }
 
 TEST_F(GuardadoSeguroTest, SuccessfulSaveReplacesTheOldFileAndTerminarRunsOnce) {
-  prueba::escribeTodo(ruta("red.RED"), "version anterior");
+  prueba::escribeArchivo(ruta("red.RED"), "version anterior");
   RedEnMemoria red = redDe(2);
   RedNeuDisco f(ruta("red.RED").c_str(), RedNeuDisco::salida, 0);
   red.copiar(f);
@@ -110,7 +113,7 @@ TEST_F(GuardadoSeguroTest, SuccessfulSaveReplacesTheOldFileAndTerminarRunsOnce) 
 }
 
 TEST_F(GuardadoSeguroTest, ReplacedFileKeepsItsAccessRights) {
-  prueba::escribeTodo(ruta("red.RED"), "version anterior");
+  prueba::escribeArchivo(ruta("red.RED"), "version anterior");
   const auto modo = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(ruta("red.RED"), modo);
   RedEnMemoria red = redDe(2);
@@ -119,7 +122,7 @@ TEST_F(GuardadoSeguroTest, ReplacedFileKeepsItsAccessRights) {
 }
 
 TEST_F(GuardadoSeguroTest, SaveThroughALinkUpdatesItsTargetAndKeepsTheLink) {
-  prueba::escribeTodo(ruta("real.RED"), "version anterior");
+  prueba::escribeArchivo(ruta("real.RED"), "version anterior");
   fs::create_symlink(ruta("real.RED"), ruta("enlace.RED"));
   RedEnMemoria red = redDe(2);
   ASSERT_TRUE(guardaRed(red, ruta("enlace.RED").c_str(), kCuentaPlugin));
@@ -130,11 +133,76 @@ TEST_F(GuardadoSeguroTest, SaveThroughALinkUpdatesItsTargetAndKeepsTheLink) {
 
 TEST_F(GuardadoSeguroTest, ReadOnlyFileIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  prueba::escribeTodo(ruta("red.RED"), "version anterior");
+  prueba::escribeArchivo(ruta("red.RED"), "version anterior");
   fs::permissions(ruta("red.RED"), fs::perms::owner_read);
   RedEnMemoria red = redDe(2);
   EXPECT_FALSE(guardaRed(red, ruta("red.RED").c_str(), kCuentaPlugin));
-  EXPECT_EQ(leeTodo(ruta("red.RED")), "version anterior");
+  EXPECT_EQ(leeArchivo(ruta("red.RED")), "version anterior");
+}
+
+TEST_F(GuardadoSeguroTest, TargetThatIsNoRegularFileIsRefusedAndStaysWhatItIs) {
+  // A rename would put a plain file where the pipe was; both writers refuse
+  // before they create anything, through a link as well.
+  ASSERT_EQ(::mkfifo(ruta("tubo").c_str(), 0600), 0);
+  fs::create_symlink(ruta("tubo"), ruta("enlace"));
+  RedEnMemoria red = redDe(2);
+  for (const char* nombre : {"tubo", "enlace"}) {
+    SCOPED_TRACE(nombre);
+    EXPECT_FALSE(guardaRed(red, ruta(nombre).c_str(), kCuentaPlugin));
+    RedNeuDisco f(ruta(nombre).c_str(), RedNeuDisco::salida, 0);
+    EXPECT_EQ(f.getAbierto(), 0);
+    EXPECT_FALSE(escribeArchivoSeguro(ruta(nombre), "x"));
+  }
+  EXPECT_TRUE(fs::is_fifo(ruta("tubo")));
+  EXPECT_EQ(cuantosArchivos(), 2u);
+}
+
+TEST(EscrituraSegura, ReplacesOnlyWhenTheNewFileIsComplete) {
+  prueba::CarpetaTemporal carpeta;
+  std::string ruta = carpeta.escribe("a.SAL", "viejo");
+  EXPECT_TRUE(escribeArchivoSeguro(ruta, "nuevo\r\n"));
+  EXPECT_EQ(prueba::leeArchivo(ruta), "nuevo\r\n");
+  EXPECT_FALSE(escribeArchivoSeguro(carpeta.ruta("no-existe/a.SAL"), "x"));
+  EXPECT_FALSE(escribeArchivoSeguro("", "x"));
+  // A folder in place of the target cannot be replaced: the write fails, and
+  // nothing is left beside it.
+  fs::create_directory(carpeta.ruta("carpeta.SAL"));
+  EXPECT_FALSE(escribeArchivoSeguro(carpeta.ruta("carpeta.SAL"), "x"));
+  std::size_t archivos = 0;
+  for (const auto& e : fs::directory_iterator(carpeta.ruta())) archivos += e.is_regular_file();
+  EXPECT_EQ(archivos, 1u);
+}
+
+TEST(EscrituraSegura, KeepsAccessRightsAndLinks) {
+  prueba::CarpetaTemporal carpeta;
+  std::string real = carpeta.escribe("real.CPP", "viejo");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, carpeta.ruta("enlace.CPP"));
+  EXPECT_TRUE(escribeArchivoSeguro(carpeta.ruta("enlace.CPP"), "nuevo"));
+  EXPECT_TRUE(fs::is_symlink(carpeta.ruta("enlace.CPP")));
+  EXPECT_EQ(prueba::leeArchivo(real), "nuevo");
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(EscrituraSegura, PiecesWrittenAheadReplaceTheTargetOnlyWhenCompleted) {
+  prueba::CarpetaTemporal carpeta;
+  const std::string ruta = carpeta.escribe("registro.csv", "viejo");
+  {
+    EscrituraSegura abandonada(ruta);
+    ASSERT_TRUE(abandonada.agrega("1;0.5\r\n"));
+    // Not completed: the old file stays and nothing is left beside it.
+  }
+  EXPECT_EQ(prueba::leeArchivo(ruta), "viejo");
+  EXPECT_EQ(carpeta.cuantosArchivos(), 1u);
+
+  EscrituraSegura archivo(ruta);
+  ASSERT_TRUE(archivo.reserva(1 << 20));  // room taken ahead goes back at the end
+  ASSERT_TRUE(archivo.agrega("1;0.5\r\n"));
+  ASSERT_TRUE(archivo.agrega("2;0.25\r\n"));
+  ASSERT_TRUE(archivo.completa("3;0.125\r\n"));
+  EXPECT_EQ(prueba::leeArchivo(ruta), "1;0.5\r\n2;0.25\r\n3;0.125\r\n");
+  EXPECT_EQ(carpeta.cuantosArchivos(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The number forms every file shares: printf's %g and token reading.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -34,6 +36,44 @@ TEST(FormatoGeneral, MatchesPrintfG) {
   }
 }
 
+// The fast path of escribeGeneral against the exact conversion it falls back on,
+// where a wrong digit would hide: random bit patterns over the whole range, every
+// float in steps, and each rounding boundary of six digits with its neighbours.
+TEST(FormatoGeneral, EqualsTheExactConversionEverywhere) {
+  auto exacto = [](double v) {
+    char b[64];
+    return std::string(b, std::to_chars(b, b + sizeof b, v, std::chars_format::general, 6).ptr);
+  };
+  std::size_t distintos = 0;
+  auto compara = [&](double v) {
+    if (formatoGeneral(v) != exacto(v) && ++distintos <= 10)
+      ADD_FAILURE() << std::hexfloat << v << ": " << formatoGeneral(v) << " != " << exacto(v);
+  };
+  std::mt19937_64 azar(2024);
+  for (int i = 0; i < 1000000; ++i) {
+    double v = std::bit_cast<double>(azar());
+    if (!std::isnan(v)) compara(v);
+  }
+  for (std::uint32_t bits = 0; bits < 0x7f800000u; bits += 4099) {
+    compara(std::bit_cast<float>(bits));
+    compara(-std::bit_cast<float>(bits));
+  }
+  // Six digits and a half, and six digits exactly, at every decimal exponent the
+  // fast path takes and a little beyond; each with its neighbours.
+  std::uniform_int_distribution<std::int64_t> cifras(100000, 999999);
+  for (int x = -25; x <= 32; ++x) {
+    for (int i = 0; i < 2000; ++i) {
+      const double c = static_cast<double>(cifras(azar));
+      for (double centro : {(c + 0.5) * std::pow(10.0, x - 5), c * std::pow(10.0, x - 5)}) {
+        double v = centro;
+        for (int k = 0; k < 3; ++k) v = std::nextafter(v, 0.0);
+        for (int k = 0; k < 7; ++k, v = std::nextafter(v, INFINITY)) compara(v);
+      }
+    }
+  }
+  EXPECT_EQ(distintos, 0u);
+}
+
 TEST(LeeNumeros, RefusedTokensSetFailbitAndKeepTheValue) {
   struct Caso {
     const char* texto;
@@ -51,8 +91,10 @@ TEST(LeeNumeros, RefusedTokensSetFailbitAndKeepTheValue) {
       EXPECT_EQ(v, 77u);
     }
   }
-  const Caso reales[] = {{"1e-3", true}, {"+2.5", true}, {"-.5", true}, {"+", false},
-                         {"+-1", false}, {"1,5", false}, {"0x10", false}, {"--1", false}};
+  const Caso reales[] = {{"1e-3", true},   {"+2.5", true},      {"-.5", true},   {"+", false},
+                         {"+-1", false},   {"1,5", false},      {"0x10", false}, {"--1", false},
+                         {"1e308", true},  {"1e400", false},    {"nan", false},  {"-nan", false},
+                         {"NaN(1)", false}, {"inf", false},     {"+inf", false}, {"-Infinity", false}};
   for (const Caso& c : reales) {
     SCOPED_TRACE(c.texto);
     std::istringstream s(c.texto);

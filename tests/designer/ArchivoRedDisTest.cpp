@@ -2,28 +2,20 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ArchivoRedDis.h"
+#include "ConCarpetaTemporal.h"
 #include "RegistroRed.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string leeBytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void escribeBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
+using prueba::escribeArchivo;
+using prueba::leeArchivo;
 
 // The designer's count line: a blank, N, a blank, C, blanks up to 42 bytes.
 std::string lineaCuenta(int n, int c) {
@@ -41,18 +33,8 @@ std::vector<std::string> comparable(const std::string& bytes, int neuronas) {
   return lineas;
 }
 
-class ArchivoRedDisTest : public ::testing::Test {
+class ArchivoRedDisTest : public prueba::ConCarpetaTemporal {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("rn_designer_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string ruta(const char* nombre) const { return (dir / nombre).string(); }
-
   // Neurons 1, 2, 4 (3 deleted) with connections 1 -> 2 and 4 -> 1.
   void redConHueco(RedNeuDis& red) {
     red.add(Neurona(0, 0.5, 0, 0, {1, 1}));
@@ -65,8 +47,6 @@ class ArchivoRedDisTest : public ::testing::Test {
     red.add(Conexion(1, 2, 0.123456789, 0));
     red.add(Conexion(4, 1, -1e-7, 1));
   }
-
-  fs::path dir;
 };
 
 TEST_F(ArchivoRedDisTest, SaveCompactsAndWritesTheDesignersLayoutByteForByte) {
@@ -80,14 +60,14 @@ TEST_F(ArchivoRedDisTest, SaveCompactsAndWritesTheDesignersLayoutByteForByte) {
                                // the newest row first
                                "3 1 -1e-07 1\r\n"
                                "1 2 0.123457 0\r\n";
-  EXPECT_EQ(leeBytes(dir / "a.RED"), esperado);
+  EXPECT_EQ(leeArchivo(carpeta / "a.RED"), esperado);
   EXPECT_EQ(red.consulta(3).getPOS().X, 29);  // the network itself is compacted
 }
 
 TEST_F(ArchivoRedDisTest, EmptyNetworkFile) {
   RedNeuDis red;
   ASSERT_TRUE(guardaRedDis(red, ruta("v.RED").c_str()));
-  EXPECT_EQ(leeBytes(dir / "v.RED"), "ZE_Lormi\r\n" + lineaCuenta(0, 0));
+  EXPECT_EQ(leeArchivo(carpeta / "v.RED"), "ZE_Lormi\r\n" + lineaCuenta(0, 0));
   RedNeuDis leida;
   EXPECT_EQ(cargaRedDis(ruta("v.RED").c_str(), leida), CargaRed::cargada);
   EXPECT_EQ(leida.numNeuronas(), 0);
@@ -102,17 +82,18 @@ TEST_F(ArchivoRedDisTest, LoadKeepsTheIdsAndSavingAgainGivesTheSameFile) {
   EXPECT_EQ(registro(leida).Neuronas, registro(red).Neuronas);
   EXPECT_EQ(leida.consulta(3, 1).getFija(), 1);
   ASSERT_TRUE(guardaRedDis(leida, ruta("b.RED").c_str()));
-  EXPECT_EQ(comparable(leeBytes(dir / "b.RED"), 3), comparable(leeBytes(dir / "a.RED"), 3));
+  EXPECT_EQ(comparable(leeArchivo(carpeta / "b.RED"), 3),
+            comparable(leeArchivo(carpeta / "a.RED"), 3));
   // Each load hands the rows back newest first, so a second round restores the
   // first file's connection order exactly.
   RedNeuDis otraVez;
   ASSERT_EQ(cargaRedDis(ruta("b.RED").c_str(), otraVez), CargaRed::cargada);
   ASSERT_TRUE(guardaRedDis(otraVez, ruta("c.RED").c_str()));
-  EXPECT_EQ(leeBytes(dir / "c.RED"), leeBytes(dir / "a.RED"));
+  EXPECT_EQ(leeArchivo(carpeta / "c.RED"), leeArchivo(carpeta / "a.RED"));
 }
 
 TEST_F(ArchivoRedDisTest, LineFeedOnlyFileLoadsTheSame) {
-  escribeBytes(dir / "lf.RED", "ZE_Lormi\n 2 1\n1 0.5 0 0 0 1 1\n2 1 2 0 0 3 4\n1 2 0.25 0\n");
+  escribeArchivo(carpeta / "lf.RED", "ZE_Lormi\n 2 1\n1 0.5 0 0 0 1 1\n2 1 2 0 0 3 4\n1 2 0.25 0\n");
   RedNeuDis red;
   ASSERT_EQ(cargaRedDis(ruta("lf.RED").c_str(), red), CargaRed::cargada);
   EXPECT_EQ(registro(red).Neuronas, (std::vector<std::string>{"1 0.5 0 0 0 1 1", "2 1 2 0 0 3 4"}));
@@ -132,11 +113,13 @@ TEST_F(ArchivoRedDisTest, MalformedFilesAreRefusedAndTheNetworkStaysEmpty) {
       {"dangling end", "ZE_Lormi\r\n 2 1\r\n1 0 0 0 0 1 1\r\n2 0 0 0 0 2 2\r\n1 9 0.5 0\r\n"},
       {"cell off grid", "ZE_Lormi\r\n 1 0\r\n1 0 0 0 0 30 1\r\n"},
       {"truncated", "ZE_Lormi\r\n 2 1\r\n1 0 0 0 0 1 1\r\n2 0 0 0 0 2 2\r\n"},
+      {"infinite weight",
+       "ZE_Lormi\r\n 2 1\r\n1 0 0 0 0 1 1\r\n2 0 0 0 0 2 2\r\n1 2 -inf 0\r\n"},
   };
   for (const Caso& c : casos) {
-    const fs::path p = dir / "m.RED";
+    const fs::path p = carpeta / "m.RED";
     fs::remove(p);
-    if (c.bytes != nullptr) escribeBytes(p, c.bytes);
+    if (c.bytes != nullptr) escribeArchivo(p, c.bytes);
     RedNeuDis red;
     EXPECT_EQ(cargaRedDis(p.string().c_str(), red), CargaRed::formatoIncompatible) << c.nombre;
     EXPECT_EQ(red.numNeuronas(), 0) << c.nombre;
@@ -148,14 +131,14 @@ TEST_F(ArchivoRedDisTest, MoreNeuronsThanIdsIsRefused) {
   std::string bytes = "ZE_Lormi\r\n 16000 1\r\n";
   for (int i = 1; i <= 16000; ++i) bytes += std::to_string(i) + " 0 0 0 0 1 1\r\n";
   bytes += "16000 1 0.5 0\r\n";
-  escribeBytes(dir / "g.RED", bytes);
+  escribeArchivo(carpeta / "g.RED", bytes);
   RedNeuDis red;
   EXPECT_EQ(cargaRedDis(ruta("g.RED").c_str(), red), CargaRed::demasiadasNeuronas);
   EXPECT_EQ(red.numNeuronas(), 0);
 }
 
 TEST_F(ArchivoRedDisTest, IncluirRedFillsTheClipboardAndItsCorners) {
-  escribeBytes(dir / "i.RED",
+  escribeArchivo(carpeta / "i.RED",
                "ZE_Lormi\r\n 2 1\r\n1 0.5 0 0 0 5 7\r\n2 1 2 0 0 2 9\r\n2 1 0.25 0\r\n");
   RNClipBoard clip;
   ASSERT_EQ(incluyeRed(ruta("i.RED").c_str(), clip), CargaRed::cargada);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DirectorioTemporal.h"
+#include "CarpetaTemporal.h"
 #include "PATRONES.h"
 #include "RedSintetica.h"
 #include "VerificaRed.h"
@@ -78,8 +78,8 @@ class CambioBajoElLector : public ::testing::Test {
     RedSintetica a(2000, 20000, 1), b(2000, 20000, 2);
     ASSERT_TRUE(guardaRed(a, (dir / "a").c_str(), kCuentaPlugin));
     ASSERT_TRUE(guardaRed(b, (dir / "b").c_str(), kCuentaPlugin));
-    versionA = leeArchivoEntero(dir / "a");
-    versionB = leeArchivoEntero(dir / "b");
+    versionA = prueba::leeArchivo(dir / "a");
+    versionB = prueba::leeArchivo(dir / "b");
     ASSERT_EQ(versionA.size(), versionB.size()) << "the versions must have the same shape";
     ruta = dir / "red.RED";
   }
@@ -92,7 +92,7 @@ class CambioBajoElLector : public ::testing::Test {
     EXPECT_TRUE(esA || esB) << "loaded a mix of two versions";
   }
 
-  DirectorioTemporal dir;
+  prueba::CarpetaTemporal dir;
   fs::path ruta;
   std::string versionA, versionB;
 };
@@ -108,7 +108,7 @@ std::vector<std::size_t> puntosDeCorte(const std::string& archivo) {
 TEST_F(CambioBajoElLector, FileCutShortIsRefused) {
   for (std::size_t corte : puntosDeCorte(versionA)) {
     SCOPED_TRACE("cut at " + std::to_string(corte) + " of " + std::to_string(versionA.size()));
-    ASSERT_TRUE(escribeArchivoEntero(ruta, versionA.substr(0, corte)));
+    ASSERT_TRUE(prueba::escribeArchivo(ruta, versionA.substr(0, corte)));
     EXPECT_FALSE(leeConCambio(ruta, [] {}).aceptada);
     EXPECT_FALSE(redBienFormada(ruta.c_str()));
   }
@@ -117,14 +117,14 @@ TEST_F(CambioBajoElLector, FileCutShortIsRefused) {
 TEST_F(CambioBajoElLector, TruncatedWhileReadLoadsTheWholeOldVersionOrNothing) {
   for (std::size_t corte : puntosDeCorte(versionA)) {
     SCOPED_TRACE("cut at " + std::to_string(corte) + " of " + std::to_string(versionA.size()));
-    ASSERT_TRUE(escribeArchivoEntero(ruta, versionA));
+    ASSERT_TRUE(prueba::escribeArchivo(ruta, versionA));
     Lectura l = leeConCambio(ruta, [&] { fs::resize_file(ruta, corte); });
     compruebaUnaVersion(l);
   }
 }
 
 TEST_F(CambioBajoElLector, ReplacedBySaveWhileReadLoadsTheOldVersionWhole) {
-  ASSERT_TRUE(escribeArchivoEntero(ruta, versionA));
+  ASSERT_TRUE(prueba::escribeArchivo(ruta, versionA));
   Lectura l = leeConCambio(ruta, [&] {
     RedSintetica b(2000, 20000, 2);
     ASSERT_TRUE(guardaRed(b, ruta.c_str(), kCuentaPlugin));
@@ -136,11 +136,11 @@ TEST_F(CambioBajoElLector, ReplacedBySaveWhileReadLoadsTheOldVersionWhole) {
 TEST_F(CambioBajoElLector, RewrittenInPlaceWhileReadNeverLoadsAMix) {
   for (std::size_t desde : {kCabecera, std::size_t{4096}, std::size_t{8192}, versionA.size() / 2}) {
     SCOPED_TRACE("rewritten from byte " + std::to_string(desde));
-    ASSERT_TRUE(escribeArchivoEntero(ruta, versionA));
+    ASSERT_TRUE(prueba::escribeArchivo(ruta, versionA));
     // An editor that writes over the file where it stands, as a save in place does.
     Lectura l = leeConCambio(ruta, [&] {
       std::string nuevo = versionA.substr(0, desde) + versionB.substr(desde);
-      ASSERT_TRUE(escribeArchivoEntero(ruta, nuevo));
+      ASSERT_TRUE(prueba::escribeArchivo(ruta, nuevo));
     });
     compruebaUnaVersion(l);
   }
@@ -149,13 +149,13 @@ TEST_F(CambioBajoElLector, RewrittenInPlaceWhileReadNeverLoadsAMix) {
 // A pattern file cut at every byte: the reader answers a code and, from the
 // file or from memory, the same code and the same table.
 TEST(PatronesCambiados, TruncatedAtEveryByteIsReadOrRefusedAlike) {
-  DirectorioTemporal dir;
-  const std::string completo = leeArchivoEntero(RN_EXAMPLES_DIR "/codificador.PAT");
+  prueba::CarpetaTemporal dir;
+  const std::string completo = prueba::leeArchivo(RN_EXAMPLES_DIR "/codificador.PAT");
   ASSERT_FALSE(completo.empty());
   auto ruta = dir / "p.PAT";
   for (std::size_t corte = 0; corte <= completo.size(); ++corte) {
     const std::string parte = completo.substr(0, corte);
-    ASSERT_TRUE(escribeArchivoEntero(ruta, parte));
+    ASSERT_TRUE(prueba::escribeArchivo(ruta, parte));
     Patrones deArchivo, deMemoria;
     int codigo = deArchivo.readFrom(ruta.c_str());
     ASSERT_EQ(codigo, deMemoria.readFromTexto(parte)) << "cut at " << corte;

@@ -22,13 +22,18 @@ std::string texto(const Patrones& p) {
 }
 
 // The table a successful load must leave: rows and columns within the limits,
-// every row reachable, nothing past the last.
+// every row reachable and finite, nothing past the last.
 std::string compruebaTabla(Patrones& p) {
   const std::uint32_t filas = p.getNumPatrones(), columnas = p.getTamPatrones();
   if (filas == 0 || columnas == 0) return "loaded an empty table";
   if (filas * columnas > kMaxValoresPatrones) return "loaded more values than a set holds";
-  for (std::uint32_t i = 0; i < filas; ++i)
-    if (p.getPatron(i) == nullptr) return "a loaded row is missing";
+  for (std::uint32_t i = 0; i < filas; ++i) {
+    const float* fila = p.getPatron(i);
+    if (fila == nullptr) return "a loaded row is missing";
+    // The grammar has no nan; a value beyond float range is refused with code 2.
+    for (std::uint32_t k = 0; k < columnas; ++k)
+      if (!std::isfinite(fila[k])) return "a loaded value is not finite";
+  }
   if (p.getPatron(filas) != nullptr) return "a row past the last one";
   return {};
 }
@@ -85,7 +90,7 @@ std::string compruebaPropagacion(const std::string& ruta, std::uint32_t filas) {
 
 std::string compruebaArchivoPatrones(std::string_view datos) {
   const std::string ruta = rutaFuzz("entrada.PAT");
-  if (!escribeBytes(ruta, datos)) return "cannot write the input file";
+  if (!prueba::escribeArchivo(ruta, datos)) return "cannot write the input file";
   Patrones deArchivo, deMemoria;
   const int codigo = deArchivo.readFrom(ruta.c_str());
   if (codigo != deMemoria.readFromTexto(std::string(datos)))

@@ -5,7 +5,7 @@
 
 std::string compruebaCargaDisenador(std::string_view datos) {
   const std::string ruta = rutaFuzz("entrada.RED");
-  if (!escribeBytes(ruta, datos)) return "cannot write the input file";
+  if (!prueba::escribeArchivo(ruta, datos)) return "cannot write the input file";
   RedNeuDis red;
   const CargaRed carga = cargaRedDis(ruta.c_str(), red);
   if (carga != CargaRed::cargada) {

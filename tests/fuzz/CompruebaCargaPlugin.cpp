@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "ArchivoFuzz.h"
 #include "Comprobaciones.h"
 #include "ModuloGradel.h"
+#include "RedEnMemoria.h"
 
 using gradel::ModuloGradel;
 using gradel::RedNeuEntBP;
@@ -38,6 +43,16 @@ bool particionPorTipo(RedNeuEntBP& red) {
   return true;
 }
 
+// True when every threshold and weight of 'red' is a finite number.
+bool todoFinito(RedNeu& red) {
+  RedEnMemoria registros;
+  red.copiar(registros);
+  return std::all_of(registros.Neuronas.begin(), registros.Neuronas.end(),
+                     [](const Neurona& n) { return std::isfinite(n.getUmbral()); }) &&
+         std::all_of(registros.Conexiones.begin(), registros.Conexiones.end(),
+                     [](const Conexion& c) { return std::isfinite(c.getPeso()); });
+}
+
 }  // namespace
 
 // The host keeps its pattern sets when it loads another network and may train
@@ -61,7 +76,7 @@ std::string compruebaCambioDeRed(const std::string& ruta) {
 
 std::string compruebaCargaPlugin(std::string_view datos) {
   const std::string ruta = rutaFuzz("entrada.RED");
-  if (!escribeBytes(ruta, datos)) return "cannot write the input file";
+  if (!prueba::escribeArchivo(ruta, datos)) return "cannot write the input file";
   if (std::string fallo = compruebaCambioDeRed(ruta); !fallo.empty()) return fallo;
   ModuloGradel modulo;
   const std::uint16_t codigo = modulo.inicializaRed(ruta.c_str());
@@ -75,7 +90,8 @@ std::string compruebaCargaPlugin(std::string_view datos) {
   // One training step on a small set, as the trainer's first tick runs it.
   if (tam > 0 && 2 * tam <= kMaxValoresPatrones) {
     const std::string rutaPat = rutaFuzz("entrena.PAT");
-    if (!escribeBytes(rutaPat, patronesQueEncajan(tam, datos))) return "cannot write patterns";
+    if (!prueba::escribeArchivo(rutaPat, patronesQueEncajan(tam, datos)))
+      return "cannot write patterns";
     if (modulo.inicializaPat(rutaPat.c_str(), 0) != PatOk) return "a fitting set was refused";
     if (modulo.inicializaPat(rutaPat.c_str(), 1) != PatOk) return "a fitting set was refused";
     float rms = -1.0f, maximo = -1.0f;
@@ -88,7 +104,12 @@ std::string compruebaCargaPlugin(std::string_view datos) {
   // range; the saved copy then orders differently on its reload and may be
   // refused there as not layered, which is all that can be asked of it.
   const std::string copia = rutaFuzz("entrenada.RED");
+  std::error_code ec;
+  std::filesystem::remove(copia, ec);
   modulo.salvar(copia.c_str());
+  // A network that diverged in training is not saved: no reader would take its file.
+  if (!todoFinito(red))
+    return std::filesystem::exists(copia) ? "a network holding a nan or an infinity was saved" : "";
   ModuloGradel otro;
   const std::uint16_t recarga = otro.inicializaRed(copia.c_str());
   if (!particionPorTipo(red)) {

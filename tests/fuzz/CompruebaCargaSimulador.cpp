@@ -91,7 +91,7 @@ std::string compruebaVariante(const std::string& ruta, int feedForw, bool bienFo
 
 std::string compruebaCargaSimulador(std::string_view datos) {
   const std::string ruta = rutaFuzz("entrada.RED");
-  if (!escribeBytes(ruta, datos)) return "cannot write the input file";
+  if (!prueba::escribeArchivo(ruta, datos)) return "cannot write the input file";
   const bool bienFormada = redBienFormada(ruta.c_str());
   for (int feedForw : {0, 1})
     if (std::string fallo = compruebaVariante(ruta, feedForw, bienFormada, datos); !fallo.empty())

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "DirectorioTemporal.h"
+#include "CarpetaTemporal.h"
 #include "RedSintetica.h"
 #include "Vexdraco.h"
 
@@ -99,8 +99,8 @@ std::vector<Escritor> escritoresConGuardadoSeguro() {
 }
 
 std::string contenidoEsperado(const Escritor& escritor, int version) {
-  DirectorioTemporal dir;
+  prueba::CarpetaTemporal dir;
   auto ruta = dir / "referencia";
   if (!escritor.guarda(ruta.string(), version)) return {};
-  return leeArchivoEntero(ruta);
+  return prueba::leeArchivo(ruta);
 }

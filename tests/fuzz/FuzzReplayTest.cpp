@@ -19,7 +19,7 @@ int repite(const ObjetivoFuzz& objetivo, const fs::path& dir) {
   for (const auto& e : fs::directory_iterator(dir)) {
     if (!e.is_regular_file() || e.path().filename().string().front() == '.') continue;
     ++archivos;
-    EXPECT_EQ(objetivo.comprueba(leeBytes(e.path().string())), "") << e.path();
+    EXPECT_EQ(objetivo.comprueba(prueba::leeArchivo(e.path().string())), "") << e.path();
   }
   return archivos;
 }

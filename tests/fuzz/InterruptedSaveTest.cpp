@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "DirectorioTemporal.h"
+#include "CarpetaTemporal.h"
 #include "Escritores.h"
 #include "ProcesoHijo.h"
 
@@ -41,7 +41,7 @@ TEST_P(GuardadoInterrumpido, LeavesTheOldOrTheNewFileWhole) {
                                     contenidoEsperado(escritor, 1)};
   ASSERT_FALSE(versiones[0].empty());
   ASSERT_NE(versiones[0], versiones[1]);
-  DirectorioTemporal dir;
+  prueba::CarpetaTemporal dir;
   const fs::path destino = dir / "documento";
   const auto duracion = duracionDeUnGuardado(escritor, dir / "medida");
   fs::remove(dir / "medida");
@@ -49,7 +49,7 @@ TEST_P(GuardadoInterrumpido, LeavesTheOldOrTheNewFileWhole) {
   int muertasAMitad = 0;
   int vistas[2] = {0, 0};
   for (int i = 0; i < kMuertes; ++i) {
-    ASSERT_TRUE(escribeArchivoEntero(destino, versiones[0]));
+    ASSERT_TRUE(prueba::escribeArchivo(destino, versiones[0]));
     // The child alternates new and old, so any kill lands inside some save.
     pid_t hijo = lanzaProcesoHijo([&] {
       for (int v = 1;; v ^= 1) escritor.guarda(destino.string(), v);
@@ -61,7 +61,7 @@ TEST_P(GuardadoInterrumpido, LeavesTheOldOrTheNewFileWhole) {
     ::kill(hijo, SIGKILL);
     ::waitpid(hijo, nullptr, 0);
 
-    const std::string quedo = leeArchivoEntero(destino);
+    const std::string quedo = prueba::leeArchivo(destino);
     SCOPED_TRACE("kill " + std::to_string(i));
     ASSERT_FALSE(lineaDeCuentaEnBlanco(quedo));
     ASSERT_TRUE(quedo == versiones[0] || quedo == versiones[1])

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "DirectorioTemporal.h"
+#include "CarpetaTemporal.h"
 #include "Escritores.h"
 #include "ProcesoHijo.h"
 
@@ -31,11 +31,11 @@ class GuardadoFallido : public ::testing::TestWithParam<Escritor> {
 
   // The previous file is byte for byte what it was, and nothing was left beside it.
   void compruebaAnteriorIntacto(const std::vector<std::string>& entradasAntes) {
-    EXPECT_EQ(leeArchivoEntero(destino), anterior);
+    EXPECT_EQ(prueba::leeArchivo(destino), anterior);
     EXPECT_EQ(dir.entradas(), entradasAntes);
   }
 
-  DirectorioTemporal dir;
+  prueba::CarpetaTemporal dir;
   fs::path destino;
   std::string anterior;
 };
@@ -69,10 +69,10 @@ TEST_P(GuardadoFallido, UnderAPathThatIsAFile) {
 TEST_P(GuardadoFallido, OntoAPathThatIsADirectory) {
   fs::remove(destino);
   fs::create_directory(destino);
-  ASSERT_TRUE(escribeArchivoEntero(destino / "otro", "sigue aqui"));
+  ASSERT_TRUE(prueba::escribeArchivo(destino / "otro", "sigue aqui"));
   EXPECT_FALSE(GetParam().guarda(destino.string(), 1));
   EXPECT_TRUE(fs::is_directory(destino));
-  EXPECT_EQ(leeArchivoEntero(destino / "otro"), "sigue aqui");
+  EXPECT_EQ(prueba::leeArchivo(destino / "otro"), "sigue aqui");
   EXPECT_EQ(dir.entradas(), std::vector<std::string>{"documento"});
 }
 
@@ -91,7 +91,7 @@ TEST_P(GuardadoFallido, OntoAFullFileSystem) {
   fs::path objetivo = montaje / "documento";
   bool previoGuardado = GetParam().guarda(objetivo.string(), 0);
   bool nuevoGuardado = GetParam().guarda(objetivo.string(), 1);
-  std::string quedo = leeArchivoEntero(objetivo);
+  std::string quedo = prueba::leeArchivo(objetivo);
   auto entradas = [&] {
     std::vector<std::string> n;
     for (const auto& e : fs::directory_iterator(montaje)) n.push_back(e.path().filename());
@@ -131,7 +131,24 @@ TEST_P(GuardadoFallido, BeyondTheFileSizeLimit) {
     compruebaAnteriorIntacto(antes);
   }
   EXPECT_EQ(guardaConLimite(n), 0);
-  EXPECT_EQ(leeArchivoEntero(destino), nuevo);
+  EXPECT_EQ(prueba::leeArchivo(destino), nuevo);
+}
+
+// Room a save takes ahead never reaches past the file-size limit: a save that
+// fits exactly succeeds with the limit's signal at its default, which would
+// end the process at the first write or reservation beyond the limit.
+TEST_P(GuardadoFallido, FitsExactlyUnderTheFileSizeLimit) {
+  const std::string nuevo = contenidoEsperado(GetParam(), 1);
+  const std::string ruta = destino.string();
+  const auto& escritor = GetParam();
+  int resultado = enProcesoHijo([&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit r{static_cast<rlim_t>(nuevo.size()), RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_FSIZE, &r) != 0) return 2;
+    return escritor.guarda(ruta, 1) ? 0 : 1;
+  });
+  EXPECT_EQ(resultado, 0) << "-1: the child was ended by a signal";
+  EXPECT_EQ(prueba::leeArchivo(destino), nuevo);
 }
 
 std::string nombreDe(const ::testing::TestParamInfo<Escritor>& info) {

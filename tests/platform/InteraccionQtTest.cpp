@@ -16,7 +16,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QThread>
-#include <QTimer>
 
 #include "PruebaQt.h"
 
@@ -24,18 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs 'accion' on the modal window as soon as it is shown.
-void alMostrarse(std::function<void(QWidget*)> accion) {
-  auto* t = new QTimer;
-  QObject::connect(t, &QTimer::timeout, [t, accion] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      t->stop();
-      t->deleteLater();
-      accion(w);
-    }
-  });
-  t->start(5);
-}
 
 // The names the dialog's list shows, once its folder has been read.
 QStringList nombresListados(QFileDialog& d) {
@@ -68,7 +55,7 @@ TEST(InteraccionQt, MessageBoxesShowTheirTextsAndReturnThePressedButton) {
                         Caso{plat::Botones::Ok, QMessageBox::Ok, plat::IdOk}}) {
     QString texto, titulo;
     QMessageBox::Icon icono = QMessageBox::NoIcon;
-    alMostrarse([&](QWidget* w) {
+    plat::alMostrarseModal([&](QWidget* w) {
       auto* caja = qobject_cast<QMessageBox*>(w);
       ASSERT_NE(caja, nullptr);
       texto = caja->text();
@@ -94,7 +81,7 @@ TEST(InteraccionQt, FileDialogListsNamesWhateverTheirCaseAndReturnsTheFullPath) 
   plat::InteraccionQt qt;
   QString titulo;
   QStringList listados;
-  alMostrarse([&](QWidget* w) {
+  plat::alMostrarseModal([&](QWidget* w) {
     auto* d = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(d, nullptr);
     titulo = d->windowTitle();
@@ -109,7 +96,7 @@ TEST(InteraccionQt, FileDialogListsNamesWhateverTheirCaseAndReturnsTheFullPath) 
   EXPECT_EQ(listados, QStringList{"xor.red"});  // "*.RED" lists xor.red, not otro.pat
   EXPECT_EQ(ruta, (carpeta / "xor.red").string());
 
-  alMostrarse([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+  plat::alMostrarseModal([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
   std::string cancelada = "*.PAT";
   EXPECT_FALSE(qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Cargar Patrones"}, cancelada));
   EXPECT_EQ(cancelada, "*.PAT");
@@ -124,12 +111,12 @@ TEST(InteraccionQt, FileDialogOpensInTheFolderAskedForNotWhereTheLastOneWas) {
   std::ofstream(raiz / "algoritmos" / "libA.so") << "x";
   plat::InteraccionQt qt;
   // A dialog used in one folder...
-  alMostrarse([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+  plat::alMostrarseModal([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
   std::string ruta = (raiz / "algoritmos" / "*.so").string();
   qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Libreria"}, ruta);
   // ...and the next one, asked for another folder with a bare pattern, opens there.
   QString abierta;
-  alMostrarse([&](QWidget* w) {
+  plat::alMostrarseModal([&](QWidget* w) {
     abierta = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
     QMetaObject::invokeMethod(w, "reject");
   });

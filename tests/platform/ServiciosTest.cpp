@@ -23,39 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Ayuda : public ::testing::Test {
- protected:
-  void SetUp() override {
-    carpeta_ = fs::temp_directory_path() / ("ayuda-" + std::to_string(getpid()));
-    fs::create_directories(carpeta_ / "DUNMIRA");
-    std::ofstream(carpeta_ / "DUNMIRA" / "1994.html") << "<p>Entrenar</p>";
-    std::ofstream(carpeta_ / "DUNMIRA" / "index.html") << "<p>Contenido</p>";
-    std::ofstream(carpeta_ / "secreto.html") << "fuera";
-  }
-  void TearDown() override { fs::remove_all(carpeta_); }
-  std::optional<std::string> busca(const std::string& archivo, plat::TipoAyuda tipo,
-                                   std::uint32_t contexto = 0) {
-    return plat::buscaTemaAyuda(carpeta_.string(), {archivo, tipo, contexto});
-  }
-  fs::path carpeta_;
-};
-
-TEST_F(Ayuda, FindsTopicsByFileNameAndContextIgnoringCase) {
-  EXPECT_EQ(busca("Dunmira.HLP", plat::TipoAyuda::Contexto, 1994),
-            (carpeta_ / "DUNMIRA" / "1994.html").string());
-  EXPECT_EQ(busca("dunmira.hlp", plat::TipoAyuda::Contenido),
-            (carpeta_ / "DUNMIRA" / "index.html").string());
-  EXPECT_FALSE(busca("Dunmira.HLP", plat::TipoAyuda::Contexto, 24330));
-  EXPECT_FALSE(busca("Korpesa.HLP", plat::TipoAyuda::Contenido));
-}
-
-TEST_F(Ayuda, RequestsNeverLeaveTheHelpFolder) {
-  EXPECT_FALSE(busca("../secreto", plat::TipoAyuda::Contenido));
-  EXPECT_FALSE(busca("..", plat::TipoAyuda::Contenido));
-  EXPECT_EQ(busca("C:\\AYUDA\\Dunmira.HLP", plat::TipoAyuda::Contexto, 1994),
-            (carpeta_ / "DUNMIRA" / "1994.html").string());
-}
-
 TEST(AyudaAusente, SaysWhichFileAndTopicWereAskedFor) {
   EXPECT_EQ(plat::textoAyudaAusente({"Dunmira.HLP", plat::TipoAyuda::Contexto, 1994}),
             "No se encontró la ayuda: archivo \"Dunmira.HLP\", tema 1994.");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ArchivosDePrueba.h"
+#include "CarpetaTemporal.h"
 #include "EntradasGradel.h"
 #include "ModuloGradel.h"
 #include "RedDePrueba.h"
@@ -21,7 +21,7 @@ const std::string kXorPat = std::string(RN_EXAMPLES_DIR) + "/xor.PAT";
 class BibliotecaGradel : public ::testing::Test {
  protected:
   EntradasGradel e;
-  ArchivosDePrueba archivos;
+  prueba::CarpetaTemporal archivos;
 };
 
 TEST_F(BibliotecaGradel, ExportsTheEntryPointsOnly) {
@@ -30,8 +30,44 @@ TEST_F(BibliotecaGradel, ExportsTheEntryPointsOnly) {
   std::vector<std::string> nombres = e.biblioteca->nombresExportados();
   std::sort(nombres.begin(), nombres.end());
   EXPECT_EQ(nombres, (std::vector<std::string>{"ERRORGENERALIZA", "INICIALIZAPAT", "INICIALIZAPESO",
-                                               "INICIALIZARED", "ITERACION", "PARAMETROS", "SALVAR",
-                                               "VENTANA"}));
+                                               "INICIALIZAPESOSEMILLA", "INICIALIZARED", "ITERACION",
+                                               "LEEPARAMETROS", "PARAMETROS", "PONPARAMETROS",
+                                               "SALVAR", "VENTANA"}));
+}
+
+// The optional entries: parameters set and read without the dialog, reset by the
+// next load like the dialog's; a seeded initialisation that repeats.
+TEST_F(BibliotecaGradel, OptionalEntriesSetParametersAndSeedTheWeights) {
+  ASSERT_TRUE(e.completas());
+  ASSERT_NE(e.ponParametros, nullptr);
+  ASSERT_NE(e.leeParametros, nullptr);
+  ASSERT_NE(e.inicializaPesoSemilla, nullptr);
+  float eta = 0, alpha = 0;
+  EXPECT_EQ(e.ponParametros(0.3f, 0.4f), 1);  // no network yet
+  EXPECT_EQ(e.leeParametros(&eta, &alpha), 1);
+  EXPECT_EQ(eta, 2.0f);
+  EXPECT_EQ(alpha, 0.9f);
+
+  ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
+  EXPECT_EQ(e.ponParametros(0.3f, 0.4f), 0);
+  EXPECT_EQ(e.leeParametros(&eta, &alpha), 0);
+  EXPECT_EQ(eta, 0.3f);
+  EXPECT_EQ(alpha, 0.4f);
+
+  auto pesosConSemilla = [&](std::uint32_t semilla, const char* nombre) {
+    e.inicializaPesoSemilla(semilla);
+    e.salvar(archivos.ruta(nombre).c_str());
+    return prueba::leeArchivo(archivos.ruta(nombre));
+  };
+  const std::string primera = pesosConSemilla(7, "a.RED");
+  EXPECT_EQ(pesosConSemilla(7, "b.RED"), primera);
+  EXPECT_NE(pesosConSemilla(8, "c.RED"), primera);
+  EXPECT_NE(primera, prueba::leeArchivo(kXorRed));
+
+  ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
+  EXPECT_EQ(e.leeParametros(&eta, &alpha), 0);
+  EXPECT_EQ(eta, 2.0f);
+  EXPECT_EQ(alpha, 0.9f);
 }
 
 // A saved network is already in the plug-in's order: it reloads and saves the same.
@@ -42,7 +78,7 @@ TEST_F(BibliotecaGradel, SavedNetworkReloadsAndSavesIdentically) {
   e.salvar(primera.c_str());
   ASSERT_EQ(e.inicializaRed(primera.c_str()), 0);
   e.salvar(segunda.c_str());
-  EXPECT_EQ(leeArchivo(segunda), leeArchivo(primera));
+  EXPECT_EQ(prueba::leeArchivo(segunda), prueba::leeArchivo(primera));
   std::string recurrente = std::string(RN_EXAMPLES_DIR) + "/recurrente.RED";
   EXPECT_EQ(e.inicializaRed(recurrente.c_str()), 2);
 }
@@ -57,7 +93,7 @@ TEST_F(BibliotecaGradel, SavedFileHoldsTheOrderedNetwork) {
                          "4 -0.25 2 0 1 2 2\r\n3 4 1.5e+06 0\r\n1 3 0.123457 0\r\n2 3 -2 1\r\n";
   ASSERT_EQ(e.inicializaRed(archivos.escribe("red.RED", cargada).c_str()), 0);
   e.salvar(archivos.ruta("salida.RED").c_str());
-  EXPECT_EQ(leeArchivo(archivos.ruta("salida.RED")), esperada);
+  EXPECT_EQ(prueba::leeArchivo(archivos.ruta("salida.RED")), esperada);
 }
 
 // The library's run and the in-process engine's run of the same calls write the
@@ -80,9 +116,9 @@ TEST_F(BibliotecaGradel, TrainedNetworkSavesLikeTheEngine) {
   EXPECT_LT(e.errorGeneraliza(), 0.5f);
   e.salvar(archivos.ruta("lib.RED").c_str());
   local.salvar(archivos.ruta("local.RED").c_str());
-  std::string guardada = leeArchivo(archivos.ruta("lib.RED"));
-  EXPECT_EQ(guardada, leeArchivo(archivos.ruta("local.RED")));
-  EXPECT_NE(guardada, leeArchivo(kXorRed));
+  std::string guardada = prueba::leeArchivo(archivos.ruta("lib.RED"));
+  EXPECT_EQ(guardada, prueba::leeArchivo(archivos.ruta("local.RED")));
+  EXPECT_NE(guardada, prueba::leeArchivo(kXorRed));
 }
 
 // XOR from its example file, from a fixed set of initial weights (set on the

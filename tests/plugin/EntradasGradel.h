@@ -7,6 +7,7 @@
 
 #include "BibliotecaDinamica.h"
 #include "GradelAPI.h"
+#include "GradelOpcional.h"
 
 // The entry 'nombre' of 'b' as a function of type F, or null.
 template <class F>
@@ -27,6 +28,9 @@ struct EntradasGradel {
     salvar = entrada<FuncSalvar>(b, "salvar");
     parametros = entrada<FuncParametros>(b, "parametros");
     ventana = entrada<FuncVentana>(b, "ventana");
+    ponParametros = entrada<FuncPonParametros>(b, "ponParametros");
+    leeParametros = entrada<FuncLeeParametros>(b, "leeParametros");
+    inicializaPesoSemilla = entrada<FuncInicializaPesoSemilla>(b, "inicializaPesoSemilla");
   }
   // True when the library loaded and all seven names bound.
   bool completas() const {
@@ -43,4 +47,7 @@ struct EntradasGradel {
   FuncSalvar salvar = nullptr;
   FuncParametros parametros = nullptr;
   FuncVentana ventana = nullptr;
+  FuncPonParametros ponParametros = nullptr;
+  FuncLeeParametros leeParametros = nullptr;
+  FuncInicializaPesoSemilla inicializaPesoSemilla = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ArchivosDePrueba.h"
+#include "CarpetaTemporal.h"
 #include "ModuloGradel.h"
 
 namespace gradel {
@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Archivos = ArchivosDePrueba;
+using Archivos = prueba::CarpetaTemporal;
 
 const std::string kXorRed = std::string(RN_EXAMPLES_DIR) + "/xor.RED";
 const std::string kXorPat = std::string(RN_EXAMPLES_DIR) + "/xor.PAT";
@@ -28,6 +28,7 @@ TEST(ModuloGradel, MalformedNetworkFilesGiveThreeAndKeepTheLoadedNetwork) {
       {"fewerRecords", cabecera + "1 0 0 0 0 0 0\r\n2 0 2 0 0 0 0\r\n"},
       {"badMagic", "ze_lormi\r\n  2   1\r\n"},
       {"blankCountLine", "ZE_Lormi\r\n" + std::string(42, ' ') + "\r\n"},
+      {"nanWeight", cabecera + "1 0 0 0 0 0 0\r\n2 0 2 0 0 0 0\r\n1 2 nan 0\r\n"},
   };
   ModuloGradel m;
   ASSERT_EQ(m.inicializaRed(kXorRed.c_str()), RedOk);

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "ArchivosTemporales.h"
+#include "CarpetaTemporal.h"
 #include "RedesDePrueba.h"
 #include "SinPath.h"
 #include "VerificaRed.h"
@@ -35,7 +35,7 @@ TEST(CargaSimulacion, LoadsTheExamplesInBothModes) {
 }
 
 TEST(CargaSimulacion, RefusesFilesThatAreNoWellFormedNetwork) {
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   const std::string casos[] = {
       "",
       "no es una red\r\n",
@@ -44,6 +44,7 @@ TEST(CargaSimulacion, RefusesFilesThatAreNoWellFormedNetwork) {
       std::string(kCabecera) + "1 0 0 0 0 2 3\r\n2 0 2 0 0 4 3\r\n1 9 0.5 0\r\n",     // endpoint
       std::string(kCabecera) + "1 0 0 0 0 2 3\r\n3 0 2 0 0 4 3\r\n1 2 0.5 0\r\n",     // numbering
       std::string(kCabecera) + "1 0 0 0 0 2 3\r\n2 0 2 0 0 40 3\r\n1 2 0.5 0\r\n",    // cell
+      std::string(kCabecera) + "1 0 0 0 0 2 3\r\n2 nan 2 0 0 4 3\r\n1 2 0.5 0\r\n",   // nan
       "ZE_Lormi\r\n  65535   65535\r\n1 0 0 0 0 2 3\r\n",
   };
   for (const auto& contenido : casos) {
@@ -54,7 +55,7 @@ TEST(CargaSimulacion, RefusesFilesThatAreNoWellFormedNetwork) {
   }
   std::unique_ptr<RedNeuSim> red;
   EXPECT_EQ(cargaRedSim(carpeta.ruta("falta.RED").c_str(), 0, red), CargaArchivoErroneo);
-  EXPECT_EQ(cargaRedSim(carpeta.Ruta.c_str(), 0, red), CargaArchivoErroneo) << "a folder";
+  EXPECT_EQ(cargaRedSim(carpeta.ruta().c_str(), 0, red), CargaArchivoErroneo) << "a folder";
 }
 
 TEST(CargaSimulacion, GridHoldsOnlyTheNewNetwork) {
@@ -80,12 +81,12 @@ TEST(CargaSimulacion, GridHoldsOnlyTheNewNetwork) {
 // network are refused as such, a loaded network is numbered 1..N with every grid
 // cell naming a neuron standing there, and identifiers out of range reach nothing.
 TEST(CargaSimulacion, DamagedFilesLoadSafelyOrAreRefused) {
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   std::mt19937 azar(20261222);
   const char sustitutos[] = "0123456789 -.e\r\nZ";
   int cargadas = 0, rechazadas = 0;
   for (const char* nombre : {"xor.RED", "recurrente.RED", "codificador.RED"}) {
-    const std::string original = leeArchivo(ejemplo(nombre));
+    const std::string original = prueba::leeArchivo(ejemplo(nombre));
     for (int intento = 0; intento < 150; ++intento) {
       std::string danado = original;
       for (int k = 0; k < 3; ++k)

@@ -81,7 +81,7 @@ std::string dialogoPrograma(const std::vector<float>& salidas) {
 }
 
 TEST(MismasSalidas, TrainedNetworkGivesTheSameFloatsEverywhere) {
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   const std::string inicial = carpeta.ruta("inicial.RED");
   RedEnMemoria capas = redEnCapas();
   ASSERT_TRUE(guardaRed(capas, inicial.c_str(), kCuentaDisenador));
@@ -149,7 +149,7 @@ TEST(MismasSalidas, TrainedNetworkGivesTheSameFloatsEverywhere) {
 // input to the front must not change which output each target column trains,
 // nor the order of the .SAL columns.
 TEST(MismasSalidas, OutputsKeepTheFileOrderInTrainingAndInSimulation) {
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   const std::string ruta = carpeta.ruta("tres.RED");
   RedEnMemoria red = registros({neurona(1, NeuSalida, 0.1, FunLineal, 1, 0),
                                 neurona(2, NeuSalida, 0.2, FunLineal, 2, 0),

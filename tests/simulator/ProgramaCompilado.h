@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ArchivosTemporales.h"
+#include "CarpetaTemporal.h"
 
 inline const std::string kRaizRepositorio =
     std::filesystem::path(RN_EXAMPLES_DIR).parent_path().string();
@@ -24,13 +24,14 @@ inline std::string lineaCompilacion(const std::string& programa) {
 
 // Runs 'comando' in 'carpeta' with 'entrada' on standard input, expecting it to exit
 // with 'estado'; its standard output.
-inline std::string ejecuta(const CarpetaTemporal& carpeta, const std::string& comando,
+inline std::string ejecuta(const prueba::CarpetaTemporal& carpeta, const std::string& comando,
                            const std::string& entrada, int estado = EXIT_SUCCESS) {
   std::string archivoEntrada = carpeta.escribe("entrada.txt", entrada);
-  std::string orden = "cd '" + carpeta.Ruta.string() + "' && " + comando + " < '" +
+  std::string orden = "cd '" + carpeta.ruta().string() + "' && " + comando + " < '" +
                       archivoEntrada + "' > salida.txt 2>&1";
   const int espera = std::system(orden.c_str());
   EXPECT_TRUE(WIFEXITED(espera)) << orden;
-  EXPECT_EQ(WEXITSTATUS(espera), estado) << orden << "\n" << leeArchivo(carpeta.ruta("salida.txt"));
-  return leeArchivo(carpeta.ruta("salida.txt"));
+  EXPECT_EQ(WEXITSTATUS(espera), estado)
+      << orden << "\n" << prueba::leeArchivo(carpeta.ruta("salida.txt"));
+  return prueba::leeArchivo(carpeta.ruta("salida.txt"));
 }

@@ -16,7 +16,7 @@ using namespace kelto;
 namespace {
 
 TEST(ProgramaGenerado, CompilesAndPrintsWhatKeltoComputesForXor) {
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   std::filesystem::copy_file(ejemplo("xor.RED"), carpeta.ruta("xor.RED"));
   {
     std::ofstream programa(carpeta.ruta("XOR.CPP"), std::ios::binary);
@@ -39,14 +39,19 @@ TEST(ProgramaGenerado, CompilesAndPrintsWhatKeltoComputesForXor) {
   }
 
   // Every way of not loading the network prints why and ends with a nonzero status: a
-  // missing file, a file that is no network, and a network that is not feed-forward.
+  // missing file, a file that is no network, a network that is not feed-forward, and
+  // a file whose records stop short (a nan weight, a cut).
   struct Caso {
     std::string archivo;  // what xor.RED holds: an example's name, a text, or "" for no file
     std::string salida;
   };
   const std::string noAbre = "\nArchivo con formato erroneo o inexistente ...!!!\n";
+  const std::string erroneo = "\n Archivo de Red Neuronal Erroneo....!!!\n";
+  const std::string conNan =
+      "ZE_Lormi\r\n  2   1\r\n1 0 0 0 0 0 0\r\n2 0 2 0 0 1 1\r\n1 2 nan 0\r\n";
   for (const Caso& c : {Caso{"", noAbre}, Caso{"ZE_Lormi\r\nbasura\r\n", noAbre},
-                        Caso{"recurrente.RED", "\n Archivo de Red Neuronal Erroneo....!!!\n"}}) {
+                        Caso{"recurrente.RED", erroneo}, Caso{conNan, erroneo},
+                        Caso{conNan.substr(0, conNan.size() - 8), erroneo}}) {
     std::filesystem::remove(carpeta.ruta("xor.RED"));
     if (c.archivo == "recurrente.RED")
       std::filesystem::copy_file(ejemplo(c.archivo.c_str()), carpeta.ruta("xor.RED"));

@@ -1,10 +1,9 @@
-// Pattern files through a feed-forward network into .SAL text, and safe writing.
+// Pattern files through a feed-forward network into .SAL text.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "ArchivosTemporales.h"
-#include "EscrituraSegura.h"
+#include "CarpetaTemporal.h"
 #include "RedesDePrueba.h"
 #include "SalidaPatrones.h"
 #include "TextoNumeros.h"
@@ -52,7 +51,7 @@ TEST(SalidaPatrones, PropagatesEveryPatternOfTheXorFile) {
 }
 
 TEST(SalidaPatrones, AcceptsLongerPatternsAndRefusesShorterOnes) {
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   struct Caso {
     const char* contenido;
     int codigo;
@@ -69,35 +68,6 @@ TEST(SalidaPatrones, AcceptsLongerPatternsAndRefusesShorterOnes) {
     EXPECT_EQ(cargaPatrones(carpeta.escribe("p.PAT", caso.contenido).c_str(), pat, 2), caso.codigo)
         << caso.contenido;
   }
-}
-
-TEST(EscrituraSegura, ReplacesOnlyWhenTheNewFileIsComplete) {
-  CarpetaTemporal carpeta;
-  std::string ruta = carpeta.escribe("a.SAL", "viejo");
-  EXPECT_TRUE(escribeArchivoSeguro(ruta, "nuevo\r\n"));
-  EXPECT_EQ(leeArchivo(ruta), "nuevo\r\n");
-  EXPECT_FALSE(escribeArchivoSeguro(carpeta.ruta("no-existe/a.SAL"), "x"));
-  EXPECT_FALSE(escribeArchivoSeguro("", "x"));
-  // A folder in place of the target cannot be replaced: the write fails, and
-  // nothing is left beside it.
-  std::filesystem::create_directory(carpeta.ruta("carpeta.SAL"));
-  EXPECT_FALSE(escribeArchivoSeguro(carpeta.ruta("carpeta.SAL"), "x"));
-  std::size_t archivos = 0;
-  for (const auto& e : std::filesystem::directory_iterator(carpeta.Ruta)) archivos += e.is_regular_file();
-  EXPECT_EQ(archivos, 1u);
-}
-
-TEST(EscrituraSegura, KeepsAccessRightsAndLinks) {
-  CarpetaTemporal carpeta;
-  namespace fs = std::filesystem;
-  std::string real = carpeta.escribe("real.CPP", "viejo");
-  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  fs::create_symlink(real, carpeta.ruta("enlace.CPP"));
-  EXPECT_TRUE(escribeArchivoSeguro(carpeta.ruta("enlace.CPP"), "nuevo"));
-  EXPECT_TRUE(fs::is_symlink(carpeta.ruta("enlace.CPP")));
-  EXPECT_EQ(leeArchivo(real), "nuevo");
-  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(TKeltoWindowArchivos, PropagatesTheFourXorPatternsIntoASalFile) {
   Patrones pat;
   ASSERT_EQ(pat.readFrom(ejemplo("xor.PAT").c_str()), 0);
   std::string esperado = propagaPatrones(static_cast<RedNeuSimBP&>(*referencia), pat);
-  EXPECT_EQ(leeArchivo(sal), esperado);
+  EXPECT_EQ(prueba::leeArchivo(sal), esperado);
   std::istringstream lineas(esperado);
   int n = 0;
   for (std::string l; std::getline(lineas, l); ++n) {
@@ -79,7 +79,8 @@ TEST_F(TKeltoWindowArchivos, LongerPatternsAreAcceptedAndExtraValuesIgnored) {
   float entrada[] = {1.0f, 0.0f};
   auto& bp = static_cast<RedNeuSimBP&>(*w->RedNeuronal);
   bp.propaga(entrada);
-  EXPECT_EQ(leeArchivo(carpeta.ruta("p.SAL")), " " + formatoGeneral(bp.consultaSalida(5)) + " \r\n");
+  EXPECT_EQ(prueba::leeArchivo(carpeta.ruta("p.SAL")),
+            " " + formatoGeneral(bp.consultaSalida(5)) + " \r\n");
 }
 
 TEST_F(TKeltoWindowArchivos, OutputsThatCannotBeWrittenAreReported) {
@@ -124,7 +125,7 @@ TEST_F(TKeltoWindowArchivos, GeneratesTheProgramForTheLoadedNetwork) {
     EXPECT_EQ(guion.archivos[0].tipo, plat::TipoArchivo::Guardar);
     std::ostringstream esperado;
     escribePrograma(esperado, ejemplo("xor.RED"), respuesta == plat::IdSi ? 1 : 0);
-    EXPECT_EQ(leeArchivo(cpp), esperado.str());
+    EXPECT_EQ(prueba::leeArchivo(cpp), esperado.str());
     EXPECT_TRUE(guion.cajas.empty());
   }
 }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ArchivosTemporales.h"
+#include "CarpetaTemporal.h"
 #include "ComandosKelto.h"
 #include "InteraccionGuionada.h"
 #include "PruebaQt.h"
@@ -55,7 +55,7 @@ class VentanaKelto : public ::testing::Test {
   float salida(std::uint16_t id) const { return w->RedNeuronal->consultaSalida(id); }
   bool habilitado(int id) { return w->GetMenu()->habilitado(id); }
 
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   plat::InteraccionGuionada guion;
   std::unique_ptr<kelto::TKeltoWindow> w;
 };

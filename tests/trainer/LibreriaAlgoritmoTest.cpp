@@ -26,6 +26,14 @@ TEST(LibreriaAlgoritmo, BindsAllSevenEntriesWhateverTheirCase) {
                                       "iteracion", "errorGeneraliza", "parametros"}));
 }
 
+TEST(LibreriaAlgoritmo, APluginWithoutTheOptionalEntriesLoadsWithThemLeftEmpty) {
+  LibreriaAlgoritmo lib;
+  ASSERT_EQ(lib.cargar(kPluginFalso), LibreriaAlgoritmo::Cargada);
+  EXPECT_EQ(lib.entradas().ponParametros, nullptr);
+  EXPECT_EQ(lib.entradas().leeParametros, nullptr);
+  EXPECT_EQ(lib.entradas().inicializaPesoSemilla, nullptr);
+}
+
 TEST(LibreriaAlgoritmo, RefusesALibraryMissingOnlyErrorGeneraliza) {
   LibreriaAlgoritmo lib;
   EXPECT_EQ(lib.cargar(kPluginIncompleto), LibreriaAlgoritmo::FormatoErroneo);

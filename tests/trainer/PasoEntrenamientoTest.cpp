@@ -79,6 +79,7 @@ TEST_F(PasoEntrenamientoTest, ANonFiniteErrorEndsTheRunAsDivergedNeverAsReaching
     EXPECT_FALSE(pasoEntrenamiento(e, lib.entradas()).diverge);
     const ResultadoPaso r = pasoEntrenamiento(e, lib.entradas());
     EXPECT_TRUE(r.diverge) << errores.first << " " << errores.second;
+    EXPECT_EQ(r.motivo, MotivoParada::Divergencia);
     EXPECT_TRUE(r.termino);
     EXPECT_EQ(e.Iterando, 0);
     EXPECT_EQ(falso.cuenta("iteracion"), 2);
@@ -90,6 +91,7 @@ TEST_F(PasoEntrenamientoTest, ANonFiniteErrorEndsTheRunAsDivergedNeverAsReaching
   const ResultadoPaso r = pasoEntrenamiento(e, lib.entradas());
   EXPECT_TRUE(r.termino);
   EXPECT_FALSE(r.diverge);
+  EXPECT_EQ(r.motivo, MotivoParada::LimiteError);
 }
 
 TEST_F(PasoEntrenamientoTest, FirstTickRescalesAndRepaintsLaterTicksDrawTheirSample) {

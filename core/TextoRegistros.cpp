@@ -1,0 +1,58 @@
+#include "TextoRegistros.h"
+
+#include <charconv>
+
+namespace {
+
+template <typename Entero>
+char* escribeEntero(char* p, Entero valor) {
+  // Room for any 16-bit value and its sign is always there (kLargoMaxRegistro).
+  return std::to_chars(p, p + 8, valor).ptr;
+}
+
+char* finDeLinea(char* p) {
+  *p++ = '\r';
+  *p++ = '\n';
+  return p;
+}
+
+bool esBlanco(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+char* escribeRegistro(char* p, const Neurona& n) {
+  p = escribeEntero(p, n.getID());
+  *p++ = ' ';
+  p = escribeGeneral(p, n.getUmbral());
+  *p++ = ' ';
+  p = escribeEntero(p, n.getTipo());
+  *p++ = ' ';
+  p = escribeEntero(p, n.getFuncActiva());
+  *p++ = ' ';
+  p = escribeEntero(p, n.getFijoUmbral());
+  *p++ = ' ';
+  p = escribeEntero(p, n.getPOS().X);
+  *p++ = ' ';
+  p = escribeEntero(p, n.getPOS().Y);
+  return finDeLinea(p);
+}
+
+char* escribeRegistro(char* p, const Conexion& c) {
+  p = escribeEntero(p, c.getDesde());
+  *p++ = ' ';
+  p = escribeEntero(p, c.getHasta());
+  *p++ = ' ';
+  p = escribeGeneral(p, c.getPeso());
+  *p++ = ' ';
+  p = escribeEntero(p, c.getFija());
+  return finDeLinea(p);
+}
+
+bool LectorTokens::token(const char*& inicio, const char*& fin) {
+  while (P != Fin && esBlanco(*P)) ++P;
+  if (P == Fin) return false;
+  inicio = P;
+  while (P != Fin && !esBlanco(*P)) ++P;
+  fin = P;
+  return true;
+}

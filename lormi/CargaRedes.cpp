@@ -1,0 +1,46 @@
+#include "CargaRedes.h"
+
+#include "CargaSimulacion.h"
+#include "ModuloGradel.h"
+
+namespace lormi {
+
+namespace {
+
+// What the simulator's load code means for the well-formed network 'registros'.
+Fallo comoSimulador(int codigo, const std::string& ruta, const RegistrosRed& registros,
+                    const std::string& quien = "el simulador (como red feed-forward)") {
+  switch (codigo) {
+    case kelto::CargaOk: return bien();
+    case kelto::CargaSinMemoria: return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
+    case kelto::CargaNoFeedForward: return explicaSinCapas(ruta, registros, quien);
+    default: return falla(Salida::RedInvalida, "el simulador no puede cargar la red", ruta);
+  }
+}
+
+}  // namespace
+
+Fallo cargaParaSimular(const std::string& ruta, bool feedForward, std::unique_ptr<RedNeuSim>& red) {
+  RegistrosRed registros;
+  if (Fallo f = leeRed(ruta, registros); !f.ok()) return f;
+  return comoSimulador(kelto::cargaRedSim(ruta.c_str(), feedForward ? 1 : 0, red), ruta, registros);
+}
+
+Fallo compruebaFeedForward(const std::string& ruta, const RegistrosRed& registros,
+                           const std::string& quien) {
+  std::unique_ptr<RedNeuSim> red;
+  return comoSimulador(kelto::cargaRedSim(ruta.c_str(), 1, red), ruta, registros, quien);
+}
+
+Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros,
+                       const std::string& quien) {
+  gradel::ModuloGradel modulo;
+  switch (modulo.inicializaRed(ruta.c_str())) {
+    case gradel::RedOk: return bien();
+    case gradel::RedSinMemoria: return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
+    case gradel::RedNoMulticapa: return explicaSinCapas(ruta, registros, quien);
+    default: return falla(Salida::RedInvalida, "el entrenador no puede cargar la red", ruta);
+  }
+}
+
+}  // namespace lormi

@@ -1,0 +1,330 @@
+// lormi entrenar: trains a network through a training-algorithm plug-in, with the
+// trainer's stop rules, running the iterations back to back.
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <limits>
+
+#include "Archivos.h"
+#include "CarpetasDialogos.h"
+#include "CargaRedes.h"
+#include "DiagnosticoPatrones.h"
+#include "GuardadoVerificado.h"
+#include "LibreriaAlgoritmo.h"
+#include "LineaProgreso.h"
+#include "Ordenes.h"
+#include "TextoCorto.h"
+#include "ReglasParada.h"
+
+namespace lormi {
+
+namespace {
+
+using murvo::EntradasAlgoritmo;
+using murvo::guardadoCompleto;
+using murvo::HuellaArchivo;
+using murvo::LibreriaAlgoritmo;
+using murvo::MotivoParada;
+using murvo::motivoParada;
+
+constexpr const char* kOrden = "entrenar";
+constexpr Opcion kOpciones[] = {
+    {"salida", 'o', true},       {"generalizacion", 'g', true}, {"algoritmo", 'a', true},
+    {"iteraciones", 'n', true},  {"error", 'e', true},          {"eta", 0, true},
+    {"alfa", 0, true},           {"inicializar", 'i', false},   {"semilla", 's', true},
+    {"registro", 'r', true},     {"silencioso", 'q', false},
+};
+
+// Set by the first interrupt: the run stops after the iteration in progress.
+volatile std::sig_atomic_t interrumpido = 0;
+
+extern "C" void alInterrumpir(int) { interrumpido = 1; }
+
+// Catches interrupts while it lives, so that an interrupted run still ends cleanly.
+class CapturaInterrupcion {
+ public:
+  CapturaInterrupcion() {
+    interrumpido = 0;
+    struct sigaction accion {};
+    accion.sa_handler = alInterrumpir;
+    sigemptyset(&accion.sa_mask);
+    sigaction(SIGINT, &accion, &AnteriorInt);
+    sigaction(SIGTERM, &accion, &AnteriorTerm);
+  }
+  ~CapturaInterrupcion() {
+    sigaction(SIGINT, &AnteriorInt, nullptr);
+    sigaction(SIGTERM, &AnteriorTerm, nullptr);
+  }
+  CapturaInterrupcion(const CapturaInterrupcion&) = delete;
+  CapturaInterrupcion& operator=(const CapturaInterrupcion&) = delete;
+
+ private:
+  struct sigaction AnteriorInt {};
+  struct sigaction AnteriorTerm {};
+};
+
+// What the command line asks for.
+struct Pedido {
+  std::string red, patrones, generalizacion, salida, algoritmo, registro;
+  std::uint64_t iteraciones = 100;
+  float error = 0.1f;
+  std::optional<float> eta, alfa;
+  std::optional<std::uint32_t> semilla;
+  bool inicializar = false;
+  bool silencioso = false;
+};
+
+// The plug-in the build puts in the plug-ins' folder beside the program, where the
+// trainer's dialog opens.
+std::string algoritmoPorOmision() {
+  const std::string carpeta = murvo::carpetaAlgoritmos();
+  return (carpeta.empty() ? std::string("algoritmos") : carpeta) + "/libGradel.so";
+}
+
+Fallo leePedido(const Argumentos& a, Pedido& p) {
+  p.red = a.nombres()[0];
+  p.patrones = a.nombres()[1];
+  if (!a.tiene("salida"))
+    return falla(Salida::Uso, "falta --salida: el archivo donde guardar la red entrenada");
+  p.salida = *a.valor("salida");
+  if (p.salida == "-") return falla(Salida::Uso, "la red entrenada se guarda en un archivo, no en la salida estándar");
+  p.generalizacion = a.valor("generalizacion").value_or("");
+  p.algoritmo = a.valor("algoritmo").value_or(algoritmoPorOmision());
+  p.registro = a.valor("registro").value_or("");
+  p.inicializar = a.tiene("inicializar");
+  p.silencioso = a.tiene("silencioso");
+  if (auto n = a.valor("iteraciones"))
+    if (Fallo f = enteroDeOpcion("iteraciones", *n, 1, UINT32_MAX, p.iteraciones); !f.ok()) return f;
+  auto real = [&](const char* opcion, std::optional<float>& destino) {
+    if (auto v = a.valor(opcion)) {
+      double d = 0;
+      if (Fallo f = realDeOpcion(opcion, *v, d); !f.ok()) return f;
+      destino = static_cast<float>(d);
+    }
+    return bien();
+  };
+  std::optional<float> error;
+  for (auto [opcion, destino] : {std::pair{"error", &error}, {"eta", &p.eta}, {"alfa", &p.alfa}})
+    if (Fallo f = real(opcion, *destino); !f.ok()) return f;
+  if (error) p.error = *error;
+  if (auto s = a.valor("semilla")) {
+    std::uint64_t semilla = 0;
+    if (Fallo f = enteroDeOpcion("semilla", *s, 0, UINT32_MAX, semilla); !f.ok()) return f;
+    p.semilla = static_cast<std::uint32_t>(semilla);
+  }
+  if (!p.registro.empty() && (p.registro == p.salida || p.registro == p.red))
+    return falla(Salida::Uso, "--registro no puede ser el archivo de la red");
+  return bien();
+}
+
+Fallo compruebaArchivos(const Pedido& p) {
+  for (const std::string* ruta : {&p.red, &p.patrones, &p.generalizacion})
+    if (!ruta->empty())
+      if (Fallo f = entradaLegible(*ruta); !f.ok()) return f;
+  if (Fallo f = salidaPosible(p.salida); !f.ok()) return f;
+  if (!p.registro.empty() && p.registro != "-")
+    if (Fallo f = salidaPosible(p.registro); !f.ok()) return f;
+  return bien();
+}
+
+Fallo cargaAlgoritmo(const Pedido& p, LibreriaAlgoritmo& libreria) {
+  switch (libreria.cargar(p.algoritmo)) {
+    case LibreriaAlgoritmo::Cargada: break;
+    case LibreriaAlgoritmo::NoSeCargo:
+      return falla(Salida::Algoritmo, "no se pudo cargar la biblioteca del algoritmo", p.algoritmo);
+    default:
+      return falla(Salida::Algoritmo,
+                   "no es un algoritmo de entrenamiento: le falta una de las siete entradas "
+                   "(inicializaRed, inicializaPat, inicializaPeso, iteracion, errorGeneraliza, "
+                   "salvar, parametros)",
+                   p.algoritmo);
+  }
+  const EntradasAlgoritmo& e = libreria.entradas();
+  auto falta = [&](const char* entrada, const char* para) {
+    return falla(Salida::Algoritmo, std::string("el algoritmo no tiene la entrada opcional «") +
+                                        entrada + "», que hace falta para " + para,
+                 p.algoritmo);
+  };
+  if ((p.eta || p.alfa) && e.ponParametros == nullptr) return falta("ponParametros", "--eta y --alfa");
+  if ((p.eta.has_value() != p.alfa.has_value()) && e.leeParametros == nullptr)
+    return falta("leeParametros", "dar --eta sin --alfa o al revés");
+  if (p.semilla && e.inicializaPesoSemilla == nullptr) return falta("inicializaPesoSemilla", "--semilla");
+  return bien();
+}
+
+// The network: loaded by the plug-in; a refusal explained from the file itself.
+Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e) {
+  const std::uint16_t codigo = e.inicializaRed(p.red.c_str());
+  if (codigo == 0) return bien();
+  if (codigo == 1) return falla(Salida::ErrorInterno, "memoria insuficiente para la red", p.red);
+  // The file read again, for the message: where it is wrong.
+  RegistrosRed registros;
+  if (Fallo lectura = leeRed(p.red, registros); !lectura.ok()) return lectura;
+  if (codigo == 2) return explicaSinCapas(p.red, registros, "el algoritmo");
+  return falla(Salida::RedInvalida, "el algoritmo no acepta la red (código " +
+                                        std::to_string(codigo) + ")", p.red);
+}
+
+Fallo cargaPatrones(const std::string& ruta, std::int16_t tipo, const Pedido& p,
+                    const EntradasAlgoritmo& e) {
+  const std::uint16_t codigo = e.inicializaPat(ruta.c_str(), tipo);
+  if (codigo == 0) return bien();
+  if (codigo == PatNoCorresponde) {
+    // What the network holds, read from its file for the message.
+    RegistrosRed registros;
+    leeRed(p.red, registros);
+    std::size_t entradas = 0, salidas = 0;
+    for (const Neurona& n : registros.red.Neuronas) {
+      entradas += n.getTipo() == NeuEntrada;
+      salidas += n.getTipo() == NeuSalida;
+    }
+    Patrones leidos;
+    const std::string tam =
+        leePatrones(ruta, leidos).ok() ? std::to_string(leidos.getTamPatrones()) : "otro número de";
+    return falla(Salida::PatronesInvalidos,
+                 "no corresponde a la red: tiene " + tam + " valores por patrón y la red necesita " +
+                     std::to_string(entradas + salidas) + " (" + std::to_string(entradas) +
+                     " entradas y " + std::to_string(salidas) + " objetivos)",
+                 ruta);
+  }
+  Patrones leidos;
+  Fallo f = leePatrones(ruta, leidos);
+  if (f.codigo == Salida::ArchivoIlegible || f.codigo == Salida::PatronesInvalidos) return f;
+  if (codigo == PatSinMemoria) return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
+  return falla(Salida::PatronesInvalidos,
+               "el algoritmo no acepta los patrones (código " + std::to_string(codigo) + ")", ruta);
+}
+
+Fallo preparaParametros(const Pedido& p, const EntradasAlgoritmo& e) {
+  if (!p.eta && !p.alfa) return bien();
+  float eta = 0, alfa = 0;
+  if (e.leeParametros != nullptr) e.leeParametros(&eta, &alfa);
+  if (e.ponParametros(p.eta.value_or(eta), p.alfa.value_or(alfa)) != 0)
+    return falla(Salida::Algoritmo, "el algoritmo no aceptó --eta y --alfa", p.algoritmo);
+  return bien();
+}
+
+
+// One run: the iterations, the registro lines, the progress line.
+struct Corrida {
+  std::uint64_t hechas = 0;
+  float rms = 0, max = 0;
+  std::optional<float> generalizacion;
+  MotivoParada motivo = MotivoParada::Sigue;
+  double segundos = 0, porSegundo = 0;
+};
+
+Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostream* registro) {
+  Corrida r;
+  LineaProgreso progreso(c.errores, c.terminal, p.iteraciones);
+  const bool generaliza = !p.generalizacion.empty();
+  if (registro != nullptr)
+    *registro << "iteracion,error_rms,error_max,error_generalizacion\n";
+  while (r.motivo == MotivoParada::Sigue && !interrumpido) {
+    e.iteracion(&r.rms, &r.max);
+    ++r.hechas;
+    if (generaliza) r.generalizacion = e.errorGeneraliza();
+    if (registro != nullptr)
+      *registro << r.hechas << ',' << textoCorto(r.rms) << ',' << textoCorto(r.max) << ','
+                << (generaliza ? textoCorto(*r.generalizacion) : "") << '\n';
+    r.motivo = motivoParada(r.hechas, p.iteraciones, r.rms, r.max, p.error);
+    progreso.muestra(r.hechas, r.rms, r.max, r.generalizacion);
+  }
+  progreso.termina();
+  r.segundos = progreso.segundos();
+  r.porSegundo = progreso.velocidad(r.hechas);
+  return r;
+}
+
+std::string porQue(const Corrida& r, const Pedido& p) {
+  switch (r.motivo) {
+    case MotivoParada::LimiteError:
+      return "el error máximo llegó al límite (" + textoCorto(r.max) + " <= " + textoCorto(p.error) + ")";
+    case MotivoParada::LimiteIteraciones:
+      return "se llegó al límite de " + std::to_string(p.iteraciones) + " iteraciones";
+    case MotivoParada::Divergencia:
+      return "la red divergió: un error dejó de ser un número finito";
+    default: return "interrumpido";
+  }
+}
+
+void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgoritmo& e) {
+  c.salida << "terminado en la iteración " << r.hechas << ": " << porQue(r, p) << "\n";
+  c.salida << "error RMS " << textoCorto(r.rms) << ", error máximo " << textoCorto(r.max);
+  if (r.generalizacion) c.salida << ", error de generalización " << textoCorto(*r.generalizacion);
+  c.salida << "\n";
+  if (e.leeParametros != nullptr) {
+    float eta = 0, alfa = 0;
+    e.leeParametros(&eta, &alfa);
+    c.salida << "eta " << textoCorto(eta) << ", alfa " << textoCorto(alfa) << "\n";
+  }
+  char tiempo[96];
+  std::snprintf(tiempo, sizeof tiempo, "%.3f s, %.0f iteraciones por segundo", r.segundos, r.porSegundo);
+  c.salida << tiempo << "\n";
+}
+
+Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e) {
+  const HuellaArchivo antes = HuellaArchivo::de(p.salida);
+  e.salvar(p.salida.c_str());
+  if (!guardadoCompleto(antes, p.salida))
+    return falla(Salida::EscrituraFallida, "el algoritmo no pudo guardar la red", p.salida);
+  return bien();
+}
+
+int entrena(const Pedido& p, Consola& c) {
+  if (Fallo f = compruebaArchivos(p); !f.ok()) return informa(c, kOrden, f);
+  LibreriaAlgoritmo libreria;
+  if (Fallo f = cargaAlgoritmo(p, libreria); !f.ok()) return informa(c, kOrden, f);
+  const EntradasAlgoritmo& e = libreria.entradas();
+  if (Fallo f = cargaRed(p, e); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = preparaParametros(p, e); !f.ok()) return informa(c, kOrden, f);
+  if (p.semilla) e.inicializaPesoSemilla(*p.semilla);
+  else if (p.inicializar) e.inicializaPeso();
+  if (Fallo f = cargaPatrones(p.patrones, 0, p, e); !f.ok()) return informa(c, kOrden, f);
+  if (!p.generalizacion.empty())
+    if (Fallo f = cargaPatrones(p.generalizacion, 1, p, e); !f.ok()) return informa(c, kOrden, f);
+
+  // From here on an interrupt ends the run cleanly: the registro's file beside its
+  // target is never left behind.
+  CapturaInterrupcion captura;
+  std::unique_ptr<SalidaDiferida> registro;
+  if (!p.registro.empty() && p.registro != "-") {
+    registro = std::make_unique<SalidaDiferida>(p.registro);
+    if (!registro->abierta())
+      return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear el registro", p.registro));
+  }
+  std::ostream* flujoRegistro = registro ? &registro->flujo() : p.registro == "-" ? &c.salida : nullptr;
+  const Corrida r = corre(p, e, c, flujoRegistro);
+  if (registro && !registro->confirma())
+    return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se pudo escribir el registro", p.registro));
+  if (interrumpido && r.hechas == 0)
+    return informa(c, kOrden, falla(Salida::Interrumpido, "interrumpido antes de entrenar; no se guardó nada"));
+  if (!p.silencioso && p.registro != "-") resume(c, p, r, e);
+  if (r.motivo == MotivoParada::Divergencia)
+    return informa(c, kOrden, falla(Salida::Divergencia,
+                                    "la red divergió en la iteración " + std::to_string(r.hechas) +
+                                        "; no se guardó (pruebe con una --eta menor)",
+                                    p.red));
+  if (Fallo f = guarda(p, e); !f.ok()) return informa(c, kOrden, f);
+  if (!p.silencioso && p.registro != "-") c.salida << "red guardada en " << p.salida << "\n";
+  if (interrumpido)
+    return informa(c, kOrden, falla(Salida::Interrumpido,
+                                    "interrumpido en la iteración " + std::to_string(r.hechas) +
+                                        "; la red entrenada hasta ahí quedó guardada",
+                                    p.salida));
+  return 0;
+}
+
+}  // namespace
+
+int ordenEntrenar(const std::vector<std::string>& palabras, Consola& c) {
+  Argumentos a;
+  if (int s = leeLinea(c, kOrden, palabras, kOpciones, {{"la red", "el archivo de patrones"}, 2}, a);
+      s >= 0)
+    return s;
+  Pedido p;
+  if (Fallo f = leePedido(a, p); !f.ok()) return informa(c, kOrden, f);
+  return entrena(p, c);
+}
+
+}  // namespace lormi

@@ -1,0 +1,202 @@
+// lormi propagar: every pattern of a pattern file through a network into the
+// simulator's .SAL text, with the errors and the accuracy when there are targets.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "Archivos.h"
+#include "CargaRedes.h"
+#include "DiagnosticoPatrones.h"
+#include "Ordenes.h"
+#include "TextoCorto.h"
+#include "SalidaPatrones.h"
+
+namespace lormi {
+
+namespace {
+
+constexpr const char* kOrden = "propagar";
+constexpr Opcion kOpciones[] = {
+    {"salida", 'o', true}, {"csv", 0, true},          {"general", 0, false},
+    {"pasos", 0, true},    {"silencioso", 'q', false},
+};
+
+// Every pattern's outputs, in file order.
+using Salidas = std::vector<std::vector<float>>;
+
+// The identifiers of the neurons of one type, in the network's order.
+std::vector<std::uint16_t> deTipo(RedNeuSim& red, std::uint16_t tipo) {
+  std::vector<std::uint16_t> ids;
+  for (std::uint16_t id = 1; id <= red.numNeuronas(); ++id)
+    if (red.consulta(id).getTipo() == tipo) ids.push_back(id);
+  return ids;
+}
+
+// A feed-forward run: the simulator's own .SAL text, and the same outputs again
+// as numbers for the errors.
+std::string propagaFeedForward(RedNeuSimBP& red, Patrones& pat, Salidas& salidas) {
+  std::string sal = kelto::propagaPatrones(red, pat);
+  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
+    std::vector<float> fila(red.getNumSalidas());
+    red.propaga(pat.getPatron(p));
+    red.salidas(fila.data());
+    salidas.push_back(std::move(fila));
+  }
+  return sal;
+}
+
+// A general run: each pattern sets the input neurons (in the network's order) and
+// the network takes 'pasos' synchronous steps, keeping its state from one pattern
+// to the next; the output neurons' values make the line.
+std::string propagaGeneral(RedNeuSim& red, Patrones& pat, std::uint64_t pasos, Salidas& salidas) {
+  const std::vector<std::uint16_t> entradas = deTipo(red, NeuEntrada);
+  const std::vector<std::uint16_t> salidasIds = deTipo(red, NeuSalida);
+  std::ostringstream sal;
+  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
+    const float* fila = pat.getPatron(p);
+    for (std::size_t k = 0; k < entradas.size(); ++k) red.cambiaSalida(entradas[k], fila[k]);
+    for (std::uint64_t s = 0; s < pasos; ++s) red.propaga();
+    std::vector<float> valores;
+    for (std::uint16_t id : salidasIds) valores.push_back(red.consultaSalida(id));
+    kelto::escribeLineaSalida(sal, valores.data(), static_cast<std::uint16_t>(valores.size()));
+    salidas.push_back(std::move(valores));
+  }
+  return sal.str();
+}
+
+// The errors against the targets, measured as the training plug-in measures them.
+struct Medidas {
+  double rms = 0, max = 0;
+  std::optional<std::size_t> aciertos;
+};
+
+// A target row is one-hot when one value stands above all the others and they are equal.
+bool unoDeN(const float* objetivo, std::size_t n, std::size_t& indice) {
+  if (n < 2) return false;
+  indice = static_cast<std::size_t>(std::max_element(objetivo, objetivo + n) - objetivo);
+  const float resto = objetivo[indice == 0 ? 1 : 0];
+  for (std::size_t k = 0; k < n; ++k)
+    if (k != indice && objetivo[k] != resto) return false;
+  return objetivo[indice] > resto;
+}
+
+// The errors as the training plug-in sums them (floats rounded after every step),
+// so that the held-out set's root error reads like the trainer's generalization error.
+Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
+  Medidas m;
+  std::size_t aciertos = 0;
+  bool clasifica = true;
+  float suma = 0.0f, maximo = 0.0f;
+  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
+    const float* objetivo = pat.getPatron(p) + entradas;
+    const std::vector<float>& s = salidas[p];
+    float cuadrados = 0.0f;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      const float d = static_cast<float>(double(objetivo[k]) - double(s[k]));
+      cuadrados = static_cast<float>(double(cuadrados) + double(d) * double(d));
+      maximo = std::max(maximo, std::fabs(d));
+    }
+    suma = static_cast<float>(double(suma) + double(static_cast<float>(std::sqrt(double(cuadrados) / 2.0))));
+    std::size_t clase = 0;
+    if (!unoDeN(objetivo, s.size(), clase)) {
+      clasifica = false;
+      continue;
+    }
+    aciertos += std::max_element(s.begin(), s.end()) - s.begin() == static_cast<long>(clase);
+  }
+  m.rms = static_cast<float>(double(suma) / pat.getNumPatrones());
+  m.max = maximo;
+  if (clasifica) m.aciertos = aciertos;
+  return m;
+}
+
+
+// Inputs, targets (when there are) and outputs of every pattern, one row each.
+std::string textoCsv(Patrones& pat, std::size_t entradas, std::size_t objetivos, const Salidas& salidas) {
+  std::string t;
+  auto campo = [](std::string& linea, const std::string& texto) {
+    if (!linea.empty()) linea += ',';
+    linea += texto;
+  };
+  auto cabecera = [&](const char* nombre, std::size_t n) {
+    for (std::size_t k = 1; k <= n; ++k) campo(t, nombre + std::to_string(k));
+  };
+  cabecera("entrada", entradas);
+  cabecera("objetivo", objetivos);
+  cabecera("salida", salidas.empty() ? 0 : salidas.front().size());
+  t += "\n";
+  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
+    const float* fila = pat.getPatron(p);
+    std::string linea;
+    for (std::size_t k = 0; k < entradas + objetivos; ++k) campo(linea, textoCorto(fila[k]));
+    for (float v : salidas[p]) campo(linea, textoCorto(v));
+    t += linea;
+    t += '\n';
+  }
+  return t;
+}
+
+}  // namespace
+
+int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
+  Argumentos a;
+  if (int s = leeLinea(c, kOrden, palabras, kOpciones, {{"la red", "el archivo de patrones"}, 2}, a);
+      s >= 0)
+    return s;
+  const std::string rutaRed = a.nombres()[0], rutaPatrones = a.nombres()[1];
+  const bool general = a.tiene("general");
+  std::uint64_t pasos = 1;
+  if (auto n = a.valor("pasos")) {
+    if (!general) return informa(c, kOrden, falla(Salida::Uso, "--pasos solo se aplica con --general"));
+    if (Fallo f = enteroDeOpcion("pasos", *n, 1, 1000000, pasos); !f.ok()) return informa(c, kOrden, f);
+  }
+  const std::string salida = a.valor("salida").value_or("");
+  const std::string csv = a.valor("csv").value_or("");
+  if (!salida.empty() && salida == csv)
+    return informa(c, kOrden, falla(Salida::Uso, "--salida y --csv nombran el mismo archivo"));
+  for (const std::string& ruta : {salida, csv})
+    if (!ruta.empty())
+      if (Fallo f = salidaPosible(ruta); !f.ok()) return informa(c, kOrden, f);
+
+  std::unique_ptr<RedNeuSim> red;
+  if (Fallo f = cargaParaSimular(rutaRed, !general, red); !f.ok()) return informa(c, kOrden, f);
+  Patrones pat;
+  if (Fallo f = leePatrones(rutaPatrones, pat); !f.ok()) return informa(c, kOrden, f);
+  const std::size_t entradas = general ? deTipo(*red, NeuEntrada).size() : red->getNumEntradas();
+  const std::size_t numSalidas = general ? deTipo(*red, NeuSalida).size() : red->getNumSalidas();
+  if (pat.getTamPatrones() < entradas)
+    return informa(c, kOrden, falla(Salida::PatronesInvalidos,
+                                    "no posee suficientes datos: " + std::to_string(pat.getTamPatrones()) +
+                                        " valores por patrón y la red tiene " +
+                                        std::to_string(entradas) + " entradas",
+                                    rutaPatrones));
+  Salidas salidas;
+  const std::string sal = general ? propagaGeneral(*red, pat, pasos, salidas)
+                                  : propagaFeedForward(static_cast<RedNeuSimBP&>(*red), pat, salidas);
+  const bool conObjetivos = numSalidas > 0 && pat.getTamPatrones() == entradas + numSalidas;
+  if (!salida.empty())
+    if (Fallo f = escribeSalida(c, salida, sal); !f.ok()) return informa(c, kOrden, f);
+  if (!csv.empty())
+    if (Fallo f = escribeSalida(c, csv, textoCsv(pat, entradas, conObjetivos ? numSalidas : 0, salidas));
+        !f.ok())
+      return informa(c, kOrden, f);
+  if (a.tiene("silencioso")) return 0;
+  std::ostream& informe = salida == "-" || csv == "-" ? c.errores : c.salida;
+  informe << rutaPatrones << ": " << pat.getNumPatrones() << " patrones propagados por " << rutaRed
+          << (general ? " (red general)" : " (feed-forward)") << "\n";
+  if (!conObjetivos) return 0;
+  const Medidas m = mide(pat, entradas, salidas);
+  informe << "error RMS medio " << textoCorto(float(m.rms)) << ", error máximo " << textoCorto(float(m.max))
+          << "\n";
+  if (m.aciertos) {
+    char porcentaje[32];
+    std::snprintf(porcentaje, sizeof porcentaje, "%.1f", 100.0 * double(*m.aciertos) / pat.getNumPatrones());
+    informe << "aciertos: " << *m.aciertos << " de " << pat.getNumPatrones() << " (" << porcentaje
+            << " %)\n";
+  }
+  return 0;
+}
+
+}  // namespace lormi

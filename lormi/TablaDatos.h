@@ -1,0 +1,51 @@
+// Data to import, read as a table of text fields with the line of each row: CSV
+// with any common separator, with a header line or not, and FANN's training files.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Fallo.h"
+
+namespace lormi {
+
+// One row of the data and the line it was read from.
+struct FilaDatos {
+  std::size_t linea = 0;
+  std::vector<std::string> campos;
+};
+
+// A table of text fields.
+struct TablaDatos {
+  std::vector<std::string> cabecera;  // column names; empty when the data has none
+  std::vector<FilaDatos> filas;
+  char separador = ',';               // ' ' for blanks and tabs
+  bool comaDecimal = false;           // numbers are written "5,1"
+  std::size_t entradasFann = 0;       // FANN files: the input columns, then the outputs
+  std::size_t salidasFann = 0;
+};
+
+// How a CSV text is read; what is not given is found from the text.
+struct LecturaCsv {
+  std::optional<char> separador;  // ',', ';', '\t', '|' or ' ' (blanks and tabs)
+  std::optional<bool> cabecera;   // the first line names the columns
+};
+
+// Reads CSV text. Empty lines and lines starting with "#" are skipped; fields may
+// be quoted with double quotes; every row must have as many fields as the first.
+Fallo leeCsv(const std::string& texto, const std::string& archivo, const LecturaCsv& lectura,
+             TablaDatos& tabla);
+
+// Reads a FANN training file: "pares entradas salidas", then each pair's inputs
+// and outputs as numbers separated by blanks or line ends.
+Fallo leeFann(const std::string& texto, const std::string& archivo, TablaDatos& tabla);
+
+// How a separator is named to the user.
+std::string nombreSeparador(char separador);
+
+// 'texto' as a finite number, with a decimal comma when 'comaDecimal'.
+bool numeroDeCampo(const std::string& texto, bool comaDecimal, double& valor);
+
+}  // namespace lormi

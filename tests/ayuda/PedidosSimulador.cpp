@@ -1,0 +1,12 @@
+// The simulator's requests: its menu bar and "&Contenido".
+#include "ComandosKelto.h"
+#include "MenuKelto.h"
+#include "PedidosAyuda.h"
+
+std::vector<PedidoEsperado> pedidosDelSimulador() {
+  using namespace kelto;
+  std::vector<PedidoEsperado> pedidos;
+  agregaMenu(tablaMenuKelto(), kAyudaKelto, pedidos);
+  pedidos.push_back({{kAyudaKelto, plat::TipoAyuda::Contenido, 0}, "Kelto", "Contenido"});
+  return pedidos;
+}

@@ -1,0 +1,173 @@
+// The viewer on the offscreen platform: a request opens its topic in the program's one
+// viewer; contents, index, search, back and forward lead to topics; a missing topic or a
+// missing help file still says which file and topic were asked for.
+#include "VisorAyuda.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
+#include <QHelpSearchEngine>
+#include <QHelpSearchResultWidget>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include "AyudaDePrueba.h"
+#include "AyudaQt.h"
+#include "InteraccionQt.h"
+#include "PruebaQt.h"
+
+namespace {
+
+using plat::PedidoAyuda;
+using plat::TipoAyuda;
+
+const PedidoAyuda kEntrenar{"Dunmira.HLP", TipoAyuda::Contexto, 1994};
+
+
+QAction* accion(plat::VisorAyuda& v, const QString& texto) {
+  for (QAction* a : v.findChild<QToolBar*>()->actions())
+    if (a->text() == texto) return a;
+  return nullptr;
+}
+
+class VisorAyudaTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The program's viewer keeps its index in the user's cache: here, one of this test's.
+    setenv("XDG_CACHE_HOME", cacheDePrueba().toLocal8Bit().constData(), 1);
+    plat::aseguraAplicacionPrueba();
+  }
+  // Nothing here runs the event loop to its quit, where a program deletes its viewer.
+  static void TearDownTestSuite() { plat::cierraVisorDelPrograma(); }
+};
+
+TEST_F(VisorAyudaTest, ARequestOpensItsTopicInTheProgramsOneViewer) {
+  plat::InteraccionQt qt;
+  qt.ayuda(kEntrenar);
+  plat::VisorAyuda& visor = plat::visorDelPrograma();
+  EXPECT_TRUE(visor.isVisible());
+  EXPECT_EQ(visor.pagina()->source(), visor.temaDe(kEntrenar));
+  EXPECT_EQ(visor.pagina()->documentTitle(), QStringLiteral("Entrenar"));
+  EXPECT_EQ(visor.windowTitle(), QStringLiteral("Ayuda: Entrenar"));
+
+  qt.ayuda({"korpesa.hlp", TipoAyuda::Contenido, 0});
+  EXPECT_EQ(&plat::visorDelPrograma(), &visor);
+  EXPECT_TRUE(visor.pagina()->source().path().endsWith(QLatin1String("/korpesa/index.html")));
+
+  // Back and forward walk the pages shown, and say when they can.
+  ASSERT_TRUE(accion(visor, QStringLiteral("Atrás"))->isEnabled());
+  EXPECT_FALSE(accion(visor, QStringLiteral("Adelante"))->isEnabled());
+  accion(visor, QStringLiteral("Atrás"))->trigger();
+  EXPECT_EQ(visor.pagina()->source(), visor.temaDe(kEntrenar));
+  ASSERT_TRUE(accion(visor, QStringLiteral("Adelante"))->isEnabled());
+  accion(visor, QStringLiteral("Adelante"))->trigger();
+  EXPECT_TRUE(visor.pagina()->source().path().endsWith(QLatin1String("/korpesa/index.html")));
+
+  // A link of the page leads to its topic, in the viewer: the first link of Kelto's
+  // contents is the glossary's "Red feed-forward".
+  visor.pagina()->setFocus();
+  for (int tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QCoreApplication::sendEvent(visor.pagina(), &pulsa);
+  }
+  EXPECT_EQ(visor.pagina()->source().fileName(), QStringLiteral("glosario.html"));
+  EXPECT_EQ(visor.pagina()->source().fragment(), QStringLiteral("red-feed-forward"));
+}
+
+TEST_F(VisorAyudaTest, AMissingTopicSaysWhichFileAndTopicWereAskedFor) {
+  plat::InteraccionQt qt;
+  plat::visorDelPrograma().hide();  // when an earlier case of this process showed it
+  for (const PedidoAyuda& p : {PedidoAyuda{"Dunmira.HLP", TipoAyuda::Contexto, 4242},
+                               PedidoAyuda{"Otro.HLP", TipoAyuda::Contenido, 0}}) {
+    QString texto;
+    plat::alMostrarseModal([&](QWidget* w) {
+      auto* caja = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(caja, nullptr);
+      texto = caja->text();
+      caja->accept();
+    });
+    qt.ayuda(p);
+    EXPECT_EQ(texto.toStdString(), plat::textoAyudaAusente(p));
+  }
+  EXPECT_FALSE(plat::visorDelPrograma().isVisible()) << "no empty viewer";
+}
+
+TEST_F(VisorAyudaTest, RequestsNameTheHelpFileWithoutRegardToCaseOrFolder) {
+  plat::VisorAyuda visor(ayudaConstruida(), cacheDePrueba() + QStringLiteral("/nombres"));
+  ASSERT_TRUE(visor.listo());
+  const QUrl tema = visor.temaDe(kEntrenar);
+  EXPECT_FALSE(tema.isEmpty());
+  EXPECT_EQ(visor.temaDe({"dunmira.hlp", TipoAyuda::Contexto, 1994}), tema);
+  EXPECT_EQ(visor.temaDe({"C:\\AYUDA\\DUNMIRA.HLP", TipoAyuda::Contexto, 1994}), tema);
+  EXPECT_TRUE(visor.temaDe({"Korpesa.HLP", TipoAyuda::Contexto, 1994}).isEmpty())
+      << "a context of one help file is not one of another";
+  EXPECT_TRUE(visor.temaDe({"", TipoAyuda::Contenido, 0}).isEmpty());
+}
+
+TEST_F(VisorAyudaTest, WithoutItsHelpFileTheViewerShowsNothing) {
+  plat::VisorAyuda visor(QStringLiteral("/no/existe/ayuda.qch"),
+                         cacheDePrueba() + QStringLiteral("/sin-archivo"));
+  EXPECT_FALSE(visor.listo());
+  EXPECT_FALSE(visor.abre(kEntrenar));
+  EXPECT_FALSE(visor.isVisible());
+}
+
+TEST_F(VisorAyudaTest, ContentsIndexAndSearchLeadToTopics) {
+  plat::VisorAyuda visor(ayudaConstruida(), cacheDePrueba() + QStringLiteral("/busqueda"));
+  ASSERT_TRUE(visor.abre(kEntrenar));
+  QHelpEngine& motor = *visor.motor();
+
+  // The contents tree marks the page shown, once the engine has built it.
+  QHelpContentWidget* contenido = motor.contentWidget();
+  ASSERT_TRUE(esperaHasta([&] { return contenido->currentIndex().isValid(); }));
+  EXPECT_EQ(motor.contentModel()->contentItemAt(contenido->currentIndex())->url(),
+            visor.pagina()->source());
+  // ... and follows the next request.
+  const PedidoAyuda limites{"Dunmira.HLP", TipoAyuda::Contexto, 1997};
+  ASSERT_TRUE(visor.abre(limites));
+  EXPECT_EQ(motor.contentModel()->contentItemAt(contenido->currentIndex())->url(),
+            visor.temaDe(limites));
+  const QUrl glosario(QStringLiteral("qthelp://ze-lormi.ayuda/ayuda/glosario.html"));
+  emit contenido->clicked(contenido->indexOf(glosario));  // one click opens a topic
+  EXPECT_EQ(visor.pagina()->source(), glosario);
+
+  // The index holds the glossary's words.
+  ASSERT_TRUE(esperaHasta([&] { return motor.indexModel()->rowCount() > 0; }));
+  EXPECT_TRUE(motor.indexModel()->stringList().contains(QStringLiteral("Momento")));
+
+  // Full-text search finds a word of the glossary once the pages are indexed.
+  QHelpSearchEngine* busqueda = motor.searchEngine();
+  bool buscando = false;
+  QObject::connect(busqueda, &QHelpSearchEngine::searchingFinished, [&] { buscando = false; });
+  bool hallado = esperaHasta([&] {
+    if (buscando) return false;
+    for (const QHelpSearchResult& r : busqueda->searchResults(0, busqueda->searchResultCount()))
+      if (r.url().path().endsWith(QLatin1String("/glosario.html"))) return true;
+    buscando = true;
+    busqueda->search(QStringLiteral("generalización"));
+    return false;
+  });
+  EXPECT_TRUE(hallado);
+  // Its texts are Spanish, also the one Qt's catalogue files under an older class name.
+  buscando = true;
+  busqueda->search(QStringLiteral("xyzzyq"));
+  ASSERT_TRUE(esperaHasta([&] { return !buscando; }));
+  auto* resultados = busqueda->resultWidget()->findChild<QTextBrowser*>();
+  ASSERT_NE(resultados, nullptr);
+  EXPECT_TRUE(resultados->toPlainText().contains(QStringLiteral("Su búsqueda no encontró")))
+      << resultados->toPlainText().toStdString();
+  emit busqueda->resultWidget()->requestShowLink(visor.temaDe(kEntrenar));
+  EXPECT_EQ(visor.pagina()->source(), visor.temaDe(kEntrenar));
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// Command lines with what they must answer: the exit status, a line of their
+// messages or results, and which files they leave behind. Every case starts from
+// the same small folder of good and bad files; a failing command adds nothing to it.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "CarpetaTemporal.h"
+#include "EjecucionLormi.h"
+
+using prueba::CarpetaTemporal;
+
+namespace {
+
+const std::string kEjemplos = RN_EXAMPLES_DIR;
+const std::string kFalso = MURVO_PLUGIN_FALSO;
+const std::string kIncompleto = MURVO_PLUGIN_INCOMPLETO;
+
+// The folder every case runs in.
+const std::map<std::string, std::string>& archivosDePartida() {
+  static const std::map<std::string, std::string> archivos = {
+      {"xor.RED", contenido(kEjemplos + "/xor.RED")},
+      {"xor.PAT", contenido(kEjemplos + "/xor.PAT")},
+      {"xor_entrenada.RED", contenido(kEjemplos + "/xor_entrenada.RED")},
+      {"recurrente.RED", contenido(kEjemplos + "/recurrente.RED")},
+      {"umbral.RED", "ZE_Lormi\r\n  2   1\r\n1 0 0 0 0 0 0\r\n2 0,5 2 0 0 1 1\r\n1 2 0.5 0\r\n"},
+      {"columnas.PAT", "(0 0 0)\r\n(0 1)\r\n"},
+      {"dos.PAT", "(0 1)\r\n(1 0)\r\n"},
+      {"uno.PAT", "(1)\r\n"},
+      {"lineal.RED", "ZE_Lormi\r\n  2   1\r\n1 0 0 0 0 0 0\r\n2 0 2 2 0 1 0\r\n1 2 0.5 0\r\n"},
+      {"par.PAT", "(1 1)\r\n"},
+      {"datos.csv", "a,b,c\n1,2,3\n4,x,6\n"},
+      {"cortos.csv", "1;2;3\n4;5\n"},
+      {"buenos.csv", "x1,x2,y\n0,0,0\n0,1,1\n1,0,1\n1,1,0\n"},
+      {"incompleto.data", "3 2 1\n0 0\n0\n0 1\n1\n"},
+      {"registro.csv", "iteracion,error_rms,error_max,error_generalizacion\n1,0.5,0.9,\n2,0.4,0.8,\n"},
+      {"carpeta", ""},  // made a folder below
+  };
+  return archivos;
+}
+
+struct Caso {
+  const char* nombre;
+  std::vector<std::string> argumentos;
+  int codigo;
+  std::string enErrores;              // a part of the messages; empty: there must be none
+  std::string enSalida;               // a part of the results
+  std::vector<std::string> creados;   // the only files added to the folder
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+class LineaDeOrden : public ::testing::TestWithParam<Caso> {};
+
+// Large enough data for the pattern file's limit, made once.
+std::string muchasFilas() {
+  std::string t = "x,y,z\n";
+  for (int i = 0; i < 6000; ++i) t += "0.5,0.25,1\n";
+  return t;
+}
+
+TEST_P(LineaDeOrden, AnswersAsExpected) {
+  const Caso& c = GetParam();
+  CarpetaTemporal carpeta;
+  for (const auto& [nombre, texto] : archivosDePartida())
+    if (nombre == "carpeta") std::filesystem::create_directory(carpeta.ruta(nombre));
+    else carpeta.escribe(nombre, texto);
+  carpeta.escribe("muchas.csv", muchasFilas());
+  const std::set<std::string> antes = archivosEn(carpeta.ruta());
+
+  const Ejecucion e = ejecutaLormi(carpeta.ruta(), c.argumentos);
+  EXPECT_EQ(e.codigo, c.codigo) << e.errores;
+  if (c.enErrores.empty())
+    EXPECT_EQ(e.errores, "");
+  else
+    EXPECT_NE(e.errores.find(c.enErrores), std::string::npos) << e.errores;
+  EXPECT_NE(e.salida.find(c.enSalida), std::string::npos) << e.salida;
+  std::set<std::string> esperados = antes;
+  esperados.insert(c.creados.begin(), c.creados.end());
+  EXPECT_EQ(archivosEn(carpeta.ruta()), esperados);
+}
+
+const Caso kCasos[] = {
+    // The program and its help.
+    {"SinOrden", {}, 2, "Códigos de salida", "", {}},
+    {"OrdenDesconocida", {"entrena"}, 2, "lormi: orden desconocida: «entrena»", "", {}},
+    {"AyudaGeneral", {"--ayuda"}, 0, "", "Códigos de salida", {}},
+    {"AyudaConOtrosErrores", {"entrenar", "--nada", "-h"}, 0, "", "Uso: lormi entrenar", {}},
+
+    // entrenar
+    {"EntrenarSinSalida", {"entrenar", "xor.RED", "xor.PAT"}, 2,
+     "lormi entrenar: falta --salida", "", {}},
+    {"EntrenarSinPatrones", {"entrenar", "xor.RED", "-o", "s.RED"}, 2,
+     "falta el archivo de patrones", "", {}},
+    {"EntrenarOpcionDesconocida", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "--tasa", "1"},
+     2, "opción desconocida: --tasa", "", {}},
+    {"EntrenarIteracionesFueraDeRango",
+     {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n", "4294967296"}, 2,
+     "--iteraciones espera un número entero de 1 a 4294967295", "", {}},
+    {"EntrenarEtaNoNumerica", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "--eta", "1,5"}, 2,
+     "--eta espera un número, no «1,5»", "", {}},
+    {"EntrenarRedInexistente", {"entrenar", "no.RED", "xor.PAT", "-o", "s.RED"}, 3,
+     "no.RED: no se puede leer", "", {}},
+    {"EntrenarRedConCampoMalo", {"entrenar", "umbral.RED", "xor.PAT", "-o", "s.RED"}, 4,
+     "umbral.RED:4: neurona 2 de 2, campo 2 (umbral): «0,5» no es un número decimal", "", {}},
+    {"EntrenarRedRecurrente", {"entrenar", "recurrente.RED", "xor.PAT", "-o", "s.RED"}, 4,
+     "recurrente.RED:11: el algoritmo no la acepta: no es una red en capas: las conexiones de "
+     "las líneas 11 (3→4), 14 (4→3) forman un ciclo", "", {}},
+    {"EntrenarPatronesMalos", {"entrenar", "xor.RED", "columnas.PAT", "-o", "s.RED"}, 5,
+     "columnas.PAT:2: la línea tiene 2 valores y la línea 1 tiene 3", "", {}},
+    {"EntrenarPatronesDeOtraRed", {"entrenar", "xor.RED", "dos.PAT", "-o", "s.RED"}, 5,
+     "dos.PAT: no corresponde a la red: tiene 2 valores por patrón y la red necesita 3", "", {}},
+    {"EntrenarGeneralizacionMala",
+     {"entrenar", "xor.RED", "xor.PAT", "-g", "columnas.PAT", "-o", "s.RED"}, 5, "columnas.PAT:2",
+     "", {}},
+    {"EntrenarAlgoritmoInexistente", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-a", "no.so"},
+     8, "no.so: no se pudo cargar la biblioteca del algoritmo", "", {}},
+    {"EntrenarAlgoritmoNoEsBiblioteca",
+     {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-a", "xor.RED"}, 8,
+     "no se pudo cargar la biblioteca", "", {}},
+    {"EntrenarAlgoritmoSinUnaEntrada",
+     {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-a", kIncompleto}, 8,
+     "le falta una de las siete entradas", "", {}},
+    {"EntrenarAlgoritmoSinEntradasOpcionales",
+     {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-a", kFalso, "-n", "3"}, 0, "",
+     "terminado en la iteración 3", {"s.RED"}},
+    {"EntrenarEtaSinLaEntradaOpcional",
+     {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-a", kFalso, "--eta", "0.5"}, 8,
+     "no tiene la entrada opcional «ponParametros»", "", {}},
+    {"EntrenarSemillaSinLaEntradaOpcional",
+     {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-a", kFalso, "-s", "3"}, 8,
+     "no tiene la entrada opcional «inicializaPesoSemilla»", "", {}},
+    {"EntrenarSalidaEnCarpetaInexistente", {"entrenar", "xor.RED", "xor.PAT", "-o", "no/s.RED"}, 7,
+     "no/s.RED: no se puede escribir: la carpeta no no existe", "", {}},
+    {"EntrenarSalidaEsCarpeta", {"entrenar", "xor.RED", "xor.PAT", "-o", "carpeta"}, 7,
+     "carpeta: no se puede escribir: es una carpeta", "", {}},
+    {"EntrenarConRegistro",
+     {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n", "5", "-r", "r.csv", "-q"}, 0, "", "",
+     {"s.RED", "r.csv"}},
+    // A huge learning rate on a linear neuron leaves float range within a few iterations.
+    {"EntrenarDivergeYNoGuarda",
+     {"entrenar", "lineal.RED", "par.PAT", "-o", "s.RED", "--eta", "1e30", "-n", "50", "-r", "r.csv"},
+     9, "la red divergió en la iteración", "la red divergió", {"r.csv"}},
+
+    // propagar
+    {"PropagarConObjetivos", {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "x.SAL"}, 0, "",
+     "error RMS medio", {"x.SAL"}},
+    {"PropagarRecurrenteComoFeedForward", {"propagar", "recurrente.RED", "xor.PAT"}, 4,
+     "el simulador (como red feed-forward) no la acepta", "", {}},
+    {"PropagarRecurrenteComoGeneral",
+     {"propagar", "recurrente.RED", "xor.PAT", "--general", "--pasos", "2", "-o", "r.SAL"}, 0, "",
+     "(red general)", {"r.SAL"}},
+    {"PropagarPocosDatos", {"propagar", "xor.RED", "uno.PAT"}, 5,
+     "uno.PAT: no posee suficientes datos: 1 valores por patrón y la red tiene 2 entradas", "", {}},
+    {"PropagarPasosSinGeneral", {"propagar", "xor.RED", "xor.PAT", "--pasos", "2"}, 2,
+     "--pasos solo se aplica con --general", "", {}},
+    {"PropagarSalidaYCsvIguales", {"propagar", "xor.RED", "xor.PAT", "-o", "a", "--csv", "a"}, 2,
+     "nombran el mismo archivo", "", {}},
+    {"PropagarSalidaEsCarpeta", {"propagar", "xor.RED", "xor.PAT", "--csv", "carpeta"}, 7,
+     "es una carpeta", "", {}},
+
+    // generar
+    {"GenerarPrograma", {"generar", "xor_entrenada.RED", "-o", "XOR.CPP"}, 0, "", "", {"XOR.CPP"}},
+    {"GenerarSinSalida", {"generar", "xor.RED"}, 2, "falta --salida", "", {}},
+    {"GenerarRecurrenteComoFeedForward", {"generar", "recurrente.RED", "-o", "R.CPP"}, 4,
+     "recurrente.RED:11", "", {}},
+    {"GenerarRecurrenteComoGeneral", {"generar", "recurrente.RED", "--general", "-o", "R.CPP"}, 0,
+     "", "", {"R.CPP"}},
+
+    // importar
+    {"ImportarCsv", {"importar", "buenos.csv", "-o", "b.PAT"}, 0, "", "b.PAT: 4 patrones de 3 valores",
+     {"b.PAT"}},
+    {"ImportarCampoNoNumerico", {"importar", "datos.csv", "-o", "d.PAT"}, 6,
+     "datos.csv:3: columna 2 (b): «x» no es un número", "", {}},
+    {"ImportarFilaCorta", {"importar", "cortos.csv", "-o", "c.PAT"}, 6,
+     "cortos.csv:2: la fila tiene 2 campos y la línea 1 tiene 3", "", {}},
+    {"ImportarDemasiadosValores", {"importar", "muchas.csv", "-o", "m.PAT"}, 6,
+     "18000 en total, y un archivo de patrones admite 16383: caben 5461 patrones", "", {}},
+    {"ImportarFannIncompleto", {"importar", "incompleto.data", "-o", "i.PAT"}, 6,
+     "incompleto.data:6: faltan datos: el par 3 de 3 está incompleto", "", {}},
+    {"ImportarDividirSinGeneralizacion", {"importar", "buenos.csv", "-o", "b.PAT", "-d", "0.5"}, 2,
+     "--dividir necesita --generalizacion", "", {}},
+    {"ImportarFactoresSinEscala", {"importar", "buenos.csv", "-o", "b.PAT", "--factores", "1=0:1"},
+     2, "falta --escala", "", {}},
+    {"ImportarColumnaInexistente", {"importar", "buenos.csv", "-o", "b.PAT", "-e", "1-4"}, 2,
+     "--entradas: «1-4» no es una columna de 1 a 3", "", {}},
+    {"ImportarDivisionYAmbosArchivos",
+     {"importar", "buenos.csv", "-o", "e.PAT", "-g", "g.PAT", "-d", "0.5"}, 0, "",
+     "g.PAT: 2 patrones", {"e.PAT", "g.PAT"}},
+    {"ImportarSegundoArchivoImposible",
+     {"importar", "buenos.csv", "-o", "e.PAT", "-g", "carpeta", "-d", "0.5"}, 7, "es una carpeta",
+     "", {}},
+
+    // crear
+    {"CrearRed", {"crear", "4-6-3", "-o", "n.RED", "-s", "7"}, 0, "",
+     "n.RED: red 4-6-3 con 13 neuronas y 42 conexiones (semilla 7)", {"n.RED"}},
+    {"CrearFormaMala", {"crear", "4-x-3", "-o", "n.RED"}, 2, "la forma «4-x-3» no es válida", "", {}},
+    {"CrearUnaCapa", {"crear", "4", "-o", "n.RED"}, 2, "necesita al menos dos capas", "", {}},
+    {"CrearNoCabeEnLaGrilla",
+     {"crear", "31-31-31-31-31-31-31-31-31-31-31-31-31-31-31-31", "-o", "n.RED"}, 2,
+     "no cabe en la grilla de 30 x 30: sus capas necesitan 32 columnas", "", {}},
+    {"CrearDemasiadasConexiones", {"crear", "300-300", "-o", "n.RED"}, 2,
+     "tendría 90000 conexiones", "", {}},
+    {"CrearActivacionDesconocida", {"crear", "2-2-1", "-a", "relu", "-o", "n.RED"}, 2,
+     "función de activación desconocida: «relu»", "", {}},
+    {"CrearActivacionesDeMas", {"crear", "2-2-1", "-a", "tangh,lineal,lineal", "-o", "n.RED"}, 2,
+     "da 3 funciones y la red tiene 2 capas", "", {}},
+
+    // verificar
+    {"VerificarBuenos", {"verificar", "xor.RED", "xor.PAT", "--red", "xor.RED"}, 0, "",
+     "xor.PAT: patrones correctos: 4 patrones de 3 valores", {}},
+    {"VerificarRecurrente", {"verificar", "recurrente.RED"}, 0, "",
+     "simulador: solo como red general", {}},
+    {"VerificarRecurrenteEnCapas", {"verificar", "recurrente.RED", "--capas"}, 4,
+     "recurrente.RED:11: el entrenador no la acepta", "", {}},
+    {"VerificarPatronesDeOtraRed", {"verificar", "dos.PAT", "--red", "xor.RED"}, 5,
+     "dos.PAT: no corresponde a la red xor.RED para entrenar", "", {}},
+    {"VerificarSigueTrasUnError", {"verificar", "umbral.RED", "xor.PAT"}, 4, "umbral.RED:4",
+     "xor.PAT: patrones correctos", {}},
+
+    // dibujar
+    {"DibujarRedPng", {"dibujar", "xor.RED", "-o", "x.png"}, 0, "", "", {"x.png"}},
+    {"DibujarRegistroSvg", {"dibujar", "registro.csv", "-o", "r.svg"}, 0, "", "", {"r.svg"}},
+    {"DibujarFormatoDesconocido", {"dibujar", "xor.RED", "-o", "x.gif"}, 2,
+     "termine el nombre en .png o .svg", "", {}},
+    {"DibujarEntradasDeMas", {"dibujar", "xor.RED", "--entradas", "1,0,1", "-o", "x.png"}, 2,
+     "--entradas da 3 valores y la red tiene 2 entradas", "", {}},
+    {"DibujarComoDesconocido", {"dibujar", "xor.RED", "--como", "editor", "-o", "x.png"}, 2,
+     "--como espera simulador o disenador", "", {}},
+    {"DibujarRegistroMalo", {"dibujar", "dos.PAT", "-o", "x.png"}, 4, "dos.PAT:1", "", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lormi, LineaDeOrden, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; });
+
+TEST(AyudaDeLormi, EveryCommandHasItsSpanishPageWithExamples) {
+  CarpetaTemporal carpeta;
+  for (const char* orden : {"entrenar", "propagar", "generar", "importar", "crear", "verificar",
+                            "dibujar"}) {
+    for (const char* pide : {"--ayuda", "-h"}) {
+      const Ejecucion e = ejecutaLormi(carpeta.ruta(), {orden, pide});
+      EXPECT_EQ(e.codigo, 0) << orden;
+      EXPECT_EQ(e.salida.rfind(std::string("Uso: lormi ") + orden, 0), 0u) << orden;
+      EXPECT_NE(e.salida.find("Ejemplo"), std::string::npos) << orden;
+      EXPECT_EQ(e.errores, "") << orden;
+    }
+    EXPECT_EQ(ejecutaLormi(carpeta.ruta(), {"ayuda", orden}).salida, ejecutaLormi(carpeta.ruta(), {orden, "-h"}).salida);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+// What each command writes, byte for byte where the programs fix the bytes, and
+// compared with the programs' own code run in this process.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+#include "ArchivoRedDis.h"
+#include "CarpetaTemporal.h"
+#include "CargaSimulacion.h"
+#include "EjecucionLormi.h"
+#include "GeneradorPrograma.h"
+#include "ModuloGradel.h"
+#include "RedEnMemoria.h"
+#include "SalidaPatrones.h"
+#include "TextoCorto.h"
+#include "VerificaRed.h"
+#include "Vexdraco.h"
+
+using prueba::CarpetaTemporal;
+
+namespace {
+
+using gradel::ModuloGradel;
+using gradel::RedOk;
+using kelto::CargaOk;
+using kelto::cargaPatrones;
+using kelto::cargaRedSim;
+using kelto::escribePrograma;
+using kelto::propagaPatrones;
+
+const std::string kEjemplos = RN_EXAMPLES_DIR;
+
+TEST(ImportarResultado, WritesThePatternGrammarFromAnyCommonCsv) {
+  CarpetaTemporal c;
+  // A header, semicolons with decimal commas, an exponent, quotes and a comment.
+  c.escribe("d.csv", "# medidas\r\n\"largo\";\"ancho\";clase\r\n5,1;3,5e-2;b\r\n4,9;-3;a\r\n\r\n7;0,00001;b\r\n");
+  const Ejecucion e = ejecutaLormi(c.ruta(), {"importar", "d.csv", "--clase", "clase", "-o", "d.PAT"});
+  ASSERT_EQ(e.codigo, 0) << e.errores;
+  EXPECT_EQ(contenido(c.ruta("d.PAT")),
+            "(5.1 0.035 0 1)\r\n(4.9 -3 1 0)\r\n(7 0.00001 0 1)\r\n");
+  EXPECT_NE(e.salida.find("(cabecera: sí; separador: «;»; coma decimal)"), std::string::npos) << e.salida;
+  EXPECT_NE(e.salida.find("2 clases: «a» «b»"), std::string::npos) << e.salida;
+}
+
+TEST(ImportarResultado, PrintedFactorsTreatHeldOutDataLikeTheSplitDid) {
+  CarpetaTemporal c;
+  std::string todas = "x,y,clase\n", apartadas = "x,y,clase\n";
+  for (int i = 0; i < 8; ++i) {
+    const std::string fila = std::to_string(i * 3 - 4) + "," + std::to_string(100 - i * i) + "," +
+                             (i % 2 ? "si" : "no") + "\n";
+    todas += fila;
+    if (i % 4 == 3) apartadas += fila;  // a quarter held out, spread evenly: rows 4 and 8
+  }
+  c.escribe("todas.csv", todas);
+  c.escribe("apartadas.csv", apartadas);
+  const Ejecucion e = ejecutaLormi(c.ruta(), {"importar", "todas.csv", "--clase", "3", "--escala", "-1:1",
+                                     "-d", "0.75", "-o", "e.PAT", "-g", "g.PAT"});
+  ASSERT_EQ(e.codigo, 0) << e.errores;
+  const std::string marca = "para tratar igual otros datos: ";
+  const std::size_t donde = e.salida.find(marca);
+  ASSERT_NE(donde, std::string::npos) << e.salida;
+  std::istringstream opciones(e.salida.substr(donde + marca.size()));
+  // The same columns as before, and the options the first import printed.
+  std::vector<std::string> argumentos{"importar", "apartadas.csv", "--clase", "3", "-o", "a.PAT"};
+  for (std::string palabra; opciones >> palabra;) argumentos.push_back(palabra);
+  EXPECT_EQ(argumentos[6], "--escala");
+  const Ejecucion otra = ejecutaLormi(c.ruta(), argumentos);
+  ASSERT_EQ(otra.codigo, 0) << otra.errores;
+  EXPECT_EQ(contenido(c.ruta("a.PAT")), contenido(c.ruta("g.PAT")));
+  // The training rows reach both ends of the range; held-out rows may pass them.
+  EXPECT_NE(contenido(c.ruta("e.PAT")).find("(-1 "), std::string::npos);
+}
+
+TEST(CrearResultado, LaysTheLayersOutInColumnsAndOpensInEveryProgram) {
+  CarpetaTemporal c;
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"crear", "4-6-3", "-s", "11", "-o", "n.RED", "-q"}).codigo, 0);
+  RedEnMemoria leida;
+  {
+    RedNeuDisco archivo(c.ruta("n.RED").c_str(), RedNeuDisco::entrada, 0);
+    ASSERT_TRUE(copiaVerificada(archivo, leida));
+  }
+  // 27 free columns around three one-column layers: 6, 7, 7 and 7 of them.
+  const int columnas[] = {6, 6, 6, 6, 14, 14, 14, 14, 14, 14, 22, 22, 22};
+  const int filas[] = {11, 13, 15, 17, 9, 11, 13, 15, 17, 19, 12, 14, 16};
+  ASSERT_EQ(leida.Neuronas.size(), 13u);
+  for (std::size_t i = 0; i < 13; ++i) {
+    EXPECT_EQ(leida.Neuronas[i].getPOS().X, columnas[i]) << i;
+    EXPECT_EQ(leida.Neuronas[i].getPOS().Y, filas[i]) << i;
+    EXPECT_EQ(leida.Neuronas[i].getTipo(), i < 4 ? NeuEntrada : i < 10 ? NeuOculta : NeuSalida);
+    EXPECT_LE(std::abs(leida.Neuronas[i].getUmbral()), 0.5);
+  }
+  ASSERT_EQ(leida.Conexiones.size(), 42u);
+  for (const Conexion& k : leida.Conexiones) EXPECT_LE(std::abs(k.getPeso()), 0.5);
+
+  RedNeuDis disenada;
+  EXPECT_EQ(cargaRedDis(c.ruta("n.RED").c_str(), disenada), CargaRed::cargada);
+  ModuloGradel entrenador;
+  EXPECT_EQ(entrenador.inicializaRed(c.ruta("n.RED").c_str()), RedOk);
+  std::unique_ptr<RedNeuSim> simulada;
+  EXPECT_EQ(cargaRedSim(c.ruta("n.RED").c_str(), 1, simulada), CargaOk);
+
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"crear", "4-6-3", "-s", "11", "-o", "otra.RED", "-q"}).codigo, 0);
+  EXPECT_EQ(contenido(c.ruta("otra.RED")), contenido(c.ruta("n.RED")));
+}
+
+TEST(CrearResultado, WideLayersTakeSeveralColumns) {
+  CarpetaTemporal c;
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"crear", "200-200-10", "-s", "1", "-o", "g.RED", "-q"}).codigo, 0);
+  RedEnMemoria leida;
+  RedNeuDisco archivo(c.ruta("g.RED").c_str(), RedNeuDisco::entrada, 0);
+  ASSERT_TRUE(copiaVerificada(archivo, leida));
+  std::set<std::pair<int, int>> celdas;
+  for (const Neurona& n : leida.Neuronas) celdas.insert({n.getPOS().X, n.getPOS().Y});
+  EXPECT_EQ(celdas.size(), 410u);  // no two neurons share a cell
+}
+
+// The whole program trains as the plug-in's engine does in this process.
+TEST(EntrenarResultado, SeededRunSavesWhatTheEngineComputesAndRepeats) {
+  CarpetaTemporal c;
+  std::filesystem::copy_file(kEjemplos + "/xor.RED", c.ruta("xor.RED"));
+  std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
+  const std::vector<std::string> linea{"entrenar", "xor.RED", "xor.PAT", "-o", "a.RED", "-n", "300",
+                                       "-e", "0", "--eta", "0.7", "--alfa", "0.6", "-s", "42",
+                                       "-r", "a.csv", "-g", "xor.PAT"};
+  const Ejecucion e = ejecutaLormi(c.ruta(), linea);
+  ASSERT_EQ(e.codigo, 0) << e.errores;
+  EXPECT_EQ(e.errores, "");  // no progress line off a terminal
+  EXPECT_NE(e.salida.find("terminado en la iteración 300: se llegó al límite de 300 iteraciones"),
+            std::string::npos) << e.salida;
+  EXPECT_NE(e.salida.find("eta 0.7, alfa 0.6"), std::string::npos);
+
+  ModuloGradel motor;
+  ASSERT_EQ(motor.inicializaRed(c.ruta("xor.RED").c_str()), RedOk);
+  motor.putParametros({0.7f, 0.6f});
+  motor.inicializaPeso(42);
+  ASSERT_EQ(motor.inicializaPat(c.ruta("xor.PAT").c_str(), 0), PatOk);
+  ASSERT_EQ(motor.inicializaPat(c.ruta("xor.PAT").c_str(), 1), PatOk);
+  std::istringstream registro(contenido(c.ruta("a.csv")));
+  std::string fila;
+  std::getline(registro, fila);
+  EXPECT_EQ(fila, "iteracion,error_rms,error_max,error_generalizacion");
+  for (int it = 1; it <= 300; ++it) {
+    float rms = 0, max = 0;
+    motor.iteracion(rms, max);
+    ASSERT_TRUE(std::getline(registro, fila)) << it;
+    std::ostringstream esperada;
+    esperada << it << ',' << lormi::textoCorto(rms) << ',' << lormi::textoCorto(max) << ','
+             << lormi::textoCorto(motor.errorGeneraliza());
+    ASSERT_EQ(fila, esperada.str());
+  }
+  EXPECT_FALSE(std::getline(registro, fila));
+  motor.salvar(c.ruta("motor.RED").c_str());
+  EXPECT_EQ(contenido(c.ruta("a.RED")), contenido(c.ruta("motor.RED")));
+
+  std::vector<std::string> otra = linea;
+  otra[4] = "b.RED";
+  otra.back() = "xor.PAT";
+  ASSERT_EQ(ejecutaLormi(c.ruta(), otra).codigo, 0);
+  EXPECT_EQ(contenido(c.ruta("b.RED")), contenido(c.ruta("a.RED")));
+}
+
+TEST(EntrenarResultado, StopsAtTheErrorLimitLikeTheTrainer) {
+  CarpetaTemporal c;
+  std::filesystem::copy_file(kEjemplos + "/xor.RED", c.ruta("xor.RED"));
+  std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
+  const Ejecucion e = ejecutaLormi(c.ruta(), {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n",
+                                     "100000", "-e", "0.2", "-r", "r.csv"});
+  ASSERT_EQ(e.codigo, 0) << e.errores;
+  EXPECT_NE(e.salida.find("el error máximo llegó al límite"), std::string::npos) << e.salida;
+  // The last row is the first whose largest error is at or under the limit.
+  std::istringstream registro(contenido(c.ruta("r.csv")));
+  std::string fila;
+  std::getline(registro, fila);
+  std::vector<float> maximos;
+  while (std::getline(registro, fila)) {
+    const std::size_t primera = fila.find(','), segunda = fila.find(',', primera + 1);
+    maximos.push_back(std::stof(fila.substr(segunda + 1)));
+  }
+  ASSERT_FALSE(maximos.empty());
+  EXPECT_LE(maximos.back(), 0.2f);
+  for (std::size_t i = 0; i + 1 < maximos.size(); ++i) ASSERT_GT(maximos[i], 0.2f) << i;
+  EXPECT_NE(e.salida.find("terminado en la iteración " + std::to_string(maximos.size()) + ":"),
+            std::string::npos) << e.salida;
+  EXPECT_TRUE(redBienFormada(c.ruta("s.RED").c_str()));
+}
+
+TEST(EntrenarResultado, AnInterruptStopsTheRunAndSavesTheNetwork) {
+  CarpetaTemporal c;
+  std::filesystem::copy_file(kEjemplos + "/xor.RED", c.ruta("xor.RED"));
+  std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
+  const std::filesystem::path flujos = c.ruta().string() + ".flujos";
+  std::filesystem::create_directories(flujos);
+  const pid_t pid = iniciaEn(c.ruta(), RN_BIN_DIR "/lormi",
+                             {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n", "4294967295",
+                              "-e", "0", "-r", "r.csv"},
+                             "", flujos);
+  // Wait until iterations are done (the registro beside its target has received
+  // its first buffer of rows), then interrupt.
+  for (int i = 0; i < 2000; ++i) {
+    bool corriendo = false;
+    std::error_code ec;
+    for (const auto& a : std::filesystem::directory_iterator(c.ruta()))
+      corriendo = corriendo || (a.path().filename().string().rfind("r.csv.~", 0) == 0 &&
+                                std::filesystem::file_size(a.path(), ec) > 0);
+    if (corriendo) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ::kill(pid, SIGINT);
+  const Ejecucion e = espera(pid, flujos);
+  EXPECT_EQ(e.codigo, 130) << e.errores;
+  EXPECT_NE(e.errores.find("la red entrenada hasta ahí quedó guardada"), std::string::npos) << e.errores;
+  EXPECT_TRUE(redBienFormada(c.ruta("s.RED").c_str()));
+  EXPECT_EQ(contenido(c.ruta("r.csv")).rfind("iteracion,", 0), 0u);
+  EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"r.csv", "s.RED", "xor.PAT", "xor.RED"}));
+}
+
+TEST(PropagarResultado, TheSalFileIsTheSimulatorsAndTheCsvHoldsEveryColumn) {
+  CarpetaTemporal c;
+  std::filesystem::copy_file(kEjemplos + "/xor_entrenada.RED", c.ruta("x.RED"));
+  std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("x.PAT"));
+  const Ejecucion e = ejecutaLormi(c.ruta(), {"propagar", "x.RED", "x.PAT", "-o", "x.SAL", "--csv", "x.csv"});
+  ASSERT_EQ(e.codigo, 0) << e.errores;
+  std::unique_ptr<RedNeuSim> red;
+  ASSERT_EQ(cargaRedSim(c.ruta("x.RED").c_str(), 1, red), CargaOk);
+  Patrones pat;
+  ASSERT_EQ(cargaPatrones(c.ruta("x.PAT").c_str(), pat, red->getNumEntradas()), PatOk);
+  EXPECT_EQ(contenido(c.ruta("x.SAL")), propagaPatrones(static_cast<RedNeuSimBP&>(*red), pat));
+  const std::string csv = contenido(c.ruta("x.csv"));
+  EXPECT_EQ(csv.substr(0, csv.find('\n')), "entrada1,entrada2,objetivo1,salida1");
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
+  // One output: errors but no classes to count.
+  EXPECT_NE(e.salida.find("error RMS medio"), std::string::npos);
+  EXPECT_EQ(e.salida.find("aciertos"), std::string::npos);
+}
+
+TEST(GenerarResultado, WritesTheSimulatorsBytesForTheNetworksFullPath) {
+  CarpetaTemporal c;
+  std::filesystem::copy_file(kEjemplos + "/xor_entrenada.RED", c.ruta("x.RED"));
+  for (bool general : {false, true}) {
+    std::vector<std::string> linea{"generar", "x.RED", "-o", "X.CPP"};
+    if (general) linea.push_back("--general");
+    ASSERT_EQ(ejecutaLormi(c.ruta(), linea).codigo, 0);
+    std::ostringstream esperado;
+    escribePrograma(esperado, c.ruta("x.RED"), general ? 0 : 1);
+    EXPECT_EQ(contenido(c.ruta("X.CPP")), esperado.str());
+  }
+}
+
+// The width and height a PNG's header gives.
+std::pair<unsigned, unsigned> ladosPng(const std::string& png) {
+  auto entero = [&](std::size_t i) {
+    return (unsigned(std::uint8_t(png[i])) << 24) | (unsigned(std::uint8_t(png[i + 1])) << 16) |
+           (unsigned(std::uint8_t(png[i + 2])) << 8) | unsigned(std::uint8_t(png[i + 3]));
+  };
+  if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+  return {entero(16), entero(20)};
+}
+
+TEST(DibujarResultado, PicturesHaveTheProgramsSizesInBothFormats) {
+  CarpetaTemporal c;
+  std::filesystem::copy_file(kEjemplos + "/xor_entrenada.RED", c.ruta("x.RED"));
+  c.escribe("r.csv", "iteracion,error_rms,error_max,error_generalizacion\n1,0.5,0.9,0.6\n2,0.4,0.7,0.5\n");
+  struct Caso {
+    std::vector<std::string> argumentos;
+    unsigned lado, alto;
+  } casos[] = {
+      {{"dibujar", "x.RED", "-o", "s.png"}, 1501, 1501},  // the simulator's start scale, 2
+      {{"dibujar", "x.RED", "--como", "disenador", "-o", "d.png"}, 1001, 1001},
+      {{"dibujar", "x.RED", "--escala", "5", "--entradas", "1,0", "-o", "e.png"}, 601, 601},
+      {{"dibujar", "r.csv", "-o", "g.png"}, 800, 600},
+  };
+  for (const Caso& k : casos) {
+    const Ejecucion e = ejecutaLormi(c.ruta(), k.argumentos);
+    ASSERT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_EQ(ladosPng(contenido(c.ruta(k.argumentos[k.argumentos.size() - 1]))),
+              std::make_pair(k.lado, k.alto));
+  }
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"dibujar", "x.RED", "-o", "s.svg"}).codigo, 0);
+  const std::string svg = contenido(c.ruta("s.svg"));
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("viewBox=\"0 0 1501 1501\""), std::string::npos);
+}
+
+}  // namespace
