@@ -57,9 +57,13 @@ void liberaControles() {
 bool hayControles() { return estado().crea != nullptr; }
 
 int ejecutaConControles(Aplicacion& app, const char* aviso) {
+  return ejecutaConControles(app, aviso, Icono::Exclamacion);
+}
+
+int ejecutaConControles(Aplicacion& app, const char* aviso, Icono icono) {
   // The warning box needs the application, which the caller made first.
   const bool cargados = cargaControles();
-  if (!cargados) MessageBox(nullptr, aviso, "Advertencia", Icono::Exclamacion, Botones::Ok);
+  if (!cargados) MessageBox(nullptr, aviso, "Advertencia", icono, Botones::Ok);
   const int estadoSalida = app.Run();
   if (cargados) liberaControles();
   return estadoSalida;

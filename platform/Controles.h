@@ -3,6 +3,8 @@
 // Without it dialogs use plain Qt controls.
 #pragma once
 
+#include "Interaccion.h"
+
 namespace plat {
 
 // Loads the custom-control library from the programs' folder; true when loaded.
@@ -17,5 +19,7 @@ class Aplicacion;
 // program's own warning text) when they cannot be loaded, runs the application
 // and frees them again. Returns the application's exit status.
 int ejecutaConControles(Aplicacion& app, const char* aviso);
+// The same with the warning box's icon chosen by the program.
+int ejecutaConControles(Aplicacion& app, const char* aviso, Icono icono);
 
 }  // namespace plat

@@ -182,6 +182,7 @@ bool Ventana::IsIconic() const {
 
 void Ventana::ponCursorVentana(const Cursor& cursor) {
   cursorVentana_ = cursor;
+  cursorCliente_ = cursor;
   if (widget_) widget_->lienzo->setCursor(cursorQt(cursor));
 }
 

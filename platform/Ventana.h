@@ -32,6 +32,12 @@ struct Scroller {
   int XPos = 0, YPos = 0;      // first unit shown
 };
 
+// Where the pointer is, as the platform's hit test answers it.
+enum class ZonaPuntero {
+  Cliente,  // over the client area
+  Fuera     // elsewhere (during a drag the pointer may leave the window)
+};
+
 // Window decoration and size; build it with the chained setters.
 struct EstiloVentana {
   bool barrasDesplazamiento = false;  // horizontal and vertical scroll bars
@@ -84,6 +90,15 @@ class Ventana {
   virtual void WMRButtonDown(Punto /*cliente*/) {}
   // The pointer moved over the window; 'pantalla' is its screen position.
   virtual void WMMouseMove(Punto /*cliente*/, Punto /*pantalla*/, bool /*botonIzquierdo*/) {}
+  // The hit-test query, with every pointer movement over the client area and, while
+  // the left button is held after a press in this window, wherever the pointer is;
+  // 'pantalla' is the pointer's screen position, 'zona' the platform's own result.
+  // Runs before the cursor request and WMMouseMove of the same movement.
+  virtual void WMNCHitTest(Punto /*pantalla*/, ZonaPuntero /*zona*/) {}
+  // The cursor request that follows each hit test: the cursor to show over the
+  // client area now, or std::nullopt for the platform's default (the window's
+  // cursor, ponCursorVentana).
+  virtual std::optional<Cursor> WMSetCursor(ZonaPuntero /*zona*/) { return std::nullopt; }
   // A tick of timer 'id'.
   virtual void WMTimer(int /*id*/) {}
   // The platform is idle while a menu (true) or a dialog (false) is open: the F1 route.
@@ -190,6 +205,9 @@ class Ventana {
   bool IsIconic() const;
   // Shows 'cursor' over this window's client area.
   void ponCursorVentana(const Cursor& cursor);
+  // The cursor shown over the client area: the last cursor request's answer, or the
+  // window's cursor when the request took the default.
+  const Cursor& cursorCliente() const { return cursorCliente_; }
 
   // ---- life ----
   // Creates the widget (and its children's) and runs SetupWindow once.
@@ -257,6 +275,9 @@ class Ventana {
   bool foco_ = false;
   int resaltado_ = 0;
   Cursor cursorVentana_;
+  Cursor cursorCliente_;
+  // The hit test and cursor request of one pointer movement (screen position).
+  void rutaPuntero(Punto pantalla, ZonaPuntero zona);
   VentanaQt* widget_ = nullptr;
   struct Temporizadores;
   std::unique_ptr<Temporizadores> temporizadores_;

@@ -10,6 +10,14 @@
 
 namespace plat {
 
+namespace {
+
+// The smallest default size of a document window, in pixels.
+constexpr int kAnchoMinimoDocumento = 320;
+constexpr int kAltoMinimoDocumento = 240;
+
+}  // namespace
+
 // Deletes a frame's closed document windows when it is deleted itself, which Qt's
 // deferred deletion does once control is back in the event loop that was running when
 // the window closed (never inside a dialog opened by the closing handler).
@@ -36,8 +44,10 @@ VentanaMarco::VentanaMarco(std::string titulo, EstiloVentana estilo)
     : Ventana(nullptr, std::move(titulo), std::move(estilo)), qt_(std::make_unique<Qt>()) {}
 
 VentanaMarco::~VentanaMarco() {
-  // Children's widgets go before the frame's own; closed ones too.
+  // Children's widgets go before the frame's own; closed ones too. A document widget
+  // leaving the area makes it activate another one, whose window may be gone already.
   activa_ = nullptr;
+  if (qt_->area) qt_->area->blockSignals(true);
   delete qt_->barrendero;
   cerradas_.clear();
   hijasMDI_.clear();
@@ -58,6 +68,12 @@ void VentanaMarco::alCrearWidgets() {
 void VentanaMarco::creaWidgetsHija(Ventana& hija, bool documento) {
   if (!creada()) return;
   hija.creaEn(documento ? static_cast<QWidget*>(qt_->area) : widget(), documento);
+  if (documento && (hija.estilo().ancho <= 0 || hija.estilo().alto <= 0)) {
+    // A document window the program leaves unsized opens at two thirds of the area,
+    // not at the few pixels an empty client asks for.
+    hija.widget_->exterior->resize(std::max(kAnchoMinimoDocumento, qt_->area->width() * 2 / 3),
+                                   std::max(kAltoMinimoDocumento, qt_->area->height() * 2 / 3));
+  }
   hija.widget_->exterior->show();
   if (!documento) hija.widget_->exterior->raise();
 }

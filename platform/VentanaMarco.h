@@ -18,7 +18,7 @@ class VentanaMarco : public Ventana {
   ~VentanaMarco() override;
 
   // Adds a document window (owned by the frame), creates it when the frame exists and
-  // makes it the active one.
+  // makes it the active one. Without a size of its own it opens at two thirds of the area.
   Ventana& creaHijaMDI(std::unique_ptr<Ventana> hija);
   // Adds a fixed child window (owned), placed with its MoveWindow.
   Ventana& agregaHija(std::unique_ptr<Ventana> hija);

@@ -63,6 +63,8 @@ void LienzoQt::mouseMoveEvent(QMouseEvent* e) {
     global = QPoint(dentro.x, dentro.y);
   }
   const QPoint local = mapFromGlobal(global);
+  v_.rutaPuntero(Punto{global.x(), global.y()},
+                 rect().contains(local) ? ZonaPuntero::Cliente : ZonaPuntero::Fuera);
   v_.WMMouseMove(Punto{local.x(), local.y()}, Punto{global.x(), global.y()},
                  e->buttons() & Qt::LeftButton);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the toolkit and starts one of its programs: scripts/run.sh [Murvo|Kelto|lormi ...].
+# Builds the toolkit and starts one of its programs: scripts/run.sh [Vexdra|Murvo|Kelto|lormi ...].
 # Without a name it lists the programs and asks which one to start; the words after
 # "lormi" are its command line.
 set -euo pipefail
@@ -7,7 +7,7 @@ source "$(dirname "$0")/common.sh"
 rn_ensure_packages
 rn_configure plain -DRN_SANITIZE=OFF
 # The programs, the plug-in and the custom controls; the tests are the test command's.
-cmake --build "$RN_BUILD/plain" -j "$RN_JOBS" --target Murvo Kelto Gradel controles lormi
+cmake --build "$RN_BUILD/plain" -j "$RN_JOBS" --target Vexdra Murvo Kelto Gradel controles lormi
 
 bin="$RN_BUILD/plain/bin"
 programs=()

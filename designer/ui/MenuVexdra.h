@@ -1,0 +1,11 @@
+// The designer frame's menu bar, resource "Menu".
+#pragma once
+
+#include "Menu.h"
+
+namespace vexdra {
+
+// "&Archivo", "&Edicion", "&Neurona", "&Conexion", "&Ventana" and "A&yuda" at the right end.
+plat::TablaMenu tablaMenuVexdra();
+
+}  // namespace vexdra

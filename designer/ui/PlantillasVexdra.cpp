@@ -1,0 +1,18 @@
+#include "PlantillasVexdra.h"
+
+#include "DIACONEX.h"
+#include "DIANEURO.h"
+
+namespace vexdra {
+
+const std::string& conPlantillas(const std::string& nombre) {
+  static const bool registradas = [] {
+    plat::registraPlantilla(plantillaNeurona());
+    plat::registraPlantilla(plantillaConexion());
+    return true;
+  }();
+  (void)registradas;
+  return nombre;
+}
+
+}  // namespace vexdra

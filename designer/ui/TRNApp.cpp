@@ -1,0 +1,12 @@
+#include "TRNApp.h"
+
+#include "ComandosVexdra.h"
+#include "TRNMDIApp.h"
+
+namespace vexdra {
+
+TRNApp::TRNApp(int& argc, char** argv) : plat::Aplicacion(kNombreAplicacion, argc, argv) {}
+
+void TRNApp::InitMainWindow() { MainWindow = std::make_unique<TRNMDIApp>(kTituloVexdra); }
+
+}  // namespace vexdra

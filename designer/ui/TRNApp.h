@@ -1,0 +1,17 @@
+// The designer's application object.
+#pragma once
+
+#include "Aplicacion.h"
+
+namespace vexdra {
+
+// Application "MDIApp", whose main window is the frame TRNMDIApp.
+class TRNApp : public plat::Aplicacion {
+ public:
+  // The application over the program's arguments.
+  TRNApp(int& argc, char** argv);
+  // Creates the frame.
+  void InitMainWindow() override;
+};
+
+}  // namespace vexdra

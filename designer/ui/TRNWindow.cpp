@@ -1,0 +1,184 @@
+#include "TRNWindow.h"
+
+#include "ComandosVexdra.h"
+#include "Interaccion.h"
+#include "ModosEditor.h"
+#include "NombresRed.h"
+#include "Recursos.h"
+#include "TMENSAJE.h"
+
+namespace vexdra {
+
+namespace {
+
+plat::EstiloVentana estiloEditor() {
+  return plat::EstiloVentana().conBarras().conIcono("VEXDRAWINICON");
+}
+
+// The pictures are drawn many times a paint: converted once to the surface's format.
+QImage imagenDe(const char* nombre) {
+  return recursos::LoadBitmap(nombre).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TRNWindow::TRNWindow(plat::Ventana* padre, Compartido& compartido, std::string Title)
+    : plat::Ventana(padre, std::move(Title), estiloEditor()), comun(compartido) {
+  scroller().XUnit = scroller().YUnit = 100;
+  SetRange(kLadoGrilla, kLadoGrilla);
+  registraComandos();
+}
+
+TRNWindow::~TRNWindow() = default;
+
+void TRNWindow::registraComandos() {
+  struct Registro {
+    int id;
+    void (TRNWindow::*manejador)();
+  };
+  static constexpr Registro kComandos[] = {
+      {CM_CORTAR, &TRNWindow::CMCortar},
+      {CM_COPIAR, &TRNWindow::CMCopiar},
+      {CM_PEGAR, &TRNWindow::CMPegar},
+      {CM_MOVER, &TRNWindow::CMMover},
+      {CM_SEL_BLOQUE, &TRNWindow::CMSelBloque},
+      {CM_BLOQUE_ORIGEN, &TRNWindow::CMConectarPrimerBloque},
+      {CM_BLOQUE_DESTINO, &TRNWindow::CMConectarSegundoBloque},
+      {CM_COPIAR_PORTAPAPELES, &TRNWindow::CMCopiarAlClipBoard},
+      {CM_ADD_ENTRADA, &TRNWindow::CMAddEntrada},
+      {CM_ADD_OCULTA, &TRNWindow::CMAddOculta},
+      {CM_ADD_SALIDA, &TRNWindow::CMAddSalida},
+      {CM_DEL_NEURONA, &TRNWindow::CMDelNeurona},
+      {CM_GET_NEURONA, &TRNWindow::CMGetNeurona},
+      {CM_PUT_NEURONA, &TRNWindow::CMPutNeurona},
+      {CM_MERGE_NEURONA, &TRNWindow::CMMergeNeurona},
+      {CM_ADD_SINAPSIS, &TRNWindow::CMAddSinapsis},
+      {CM_DEL_SINAPSIS, &TRNWindow::CMDelSinapsis},
+      {CM_GET_SINAPSIS, &TRNWindow::CMGetSinapsis},
+      {CM_PUT_SINAPSIS, &TRNWindow::CMPutSinapsis},
+  };
+  // Every command of the menu gives way to its help topic; the zoom commands come
+  // from the system menu and have no help.
+  ponAyudaComandos(kAyudaVexdra, comun.tfF1Pressed);
+  const auto conAyuda = plat::ReglaAyuda::Con;
+  for (const Registro& r : kComandos) enComando(r.id, [this, f = r.manejador] { (this->*f)(); }, conAyuda);
+  enComando(CM_GUARDAR, [this] { CMSalvarArchivo(); }, conAyuda);
+  enComando(CM_GUARDAR_COMO, [this] { CMSalvarComoArchivo(); }, conAyuda);
+}
+
+void TRNWindow::SetupWindow() {
+  AppendSystemMenu(CM_ZOOM_IN, "Acercar");
+  AppendSystemMenu(CM_ZOOM_OUT, "Alejar");
+  MenuPadre = padre() ? padre()->GetMenu() : nullptr;
+  informa(kSinComando);
+  NeuronaBmp0 = imagenDe("ENTRADA");
+  NeuronaBmp1 = imagenDe("OCULTA");
+  NeuronaBmp2 = imagenDe("SALIDA");
+  Pen = plat::Pluma{plat::EstiloPluma::Guiones, 0, plat::Color{0, 0, 0}};
+  NombreArchivo = titulo();
+  Nuevo = 1;
+  RedNeuronal = std::make_unique<RedNeuDis>();
+  Pantalla = std::make_unique<Grilla>();
+  if (esNombreArchivo(NombreArchivo)) {
+    Nuevo = 0;
+    Cargar(NombreArchivo, *RedNeuronal);
+  }
+  Comando = 0;
+  Escala = kEscalaInicial;
+  Escalar();
+  Fase = 0;
+  RSelWinTL = RSelWinBR = PosGrilla{-1, -1};
+  EnPrimerBloque = 0;
+  Modif = 0;
+  PoneTitulo();
+  ScreenRect = plat::GetClipCursor();
+  HCursor = plat::cursorFlecha();
+  SetFocus();
+}
+
+void TRNWindow::WMDestroy() {
+  NeuronaBmp0 = NeuronaBmp1 = NeuronaBmp2 = QImage();
+  Pen = plat::Pluma{};
+}
+
+void TRNWindow::informa(const std::string& texto) {
+  if (comun.Informativa) comun.Informativa->putTexto(texto);
+}
+
+void TRNWindow::avisa(const std::string& texto, const std::string& titulo) {
+  plat::MessageBox(this, texto, titulo, plat::Icono::Exclamacion, plat::Botones::Ok);
+}
+
+Vista TRNWindow::vista() const {
+  const plat::Scroller& s = scroller();
+  return Vista{s.XUnit, s.YUnit, s.XPos, s.YPos};
+}
+
+void TRNWindow::PoneTitulo() { SetCaption(textoTitulo(NombreArchivo, Escala)); }
+
+void TRNWindow::cambiaMenu() {
+  if (!MenuPadre) return;
+  for (auto [id, habilitado] : estadoMenu(comun.hayClipBoard != 0))
+    MenuPadre->EnableMenuItem(id, habilitado ? plat::EstadoItem::Habilitado : plat::EstadoItem::Gris);
+}
+
+bool TRNWindow::CanClose() {
+  if (Modif == 1 && CMSalvarArchivo() == plat::IdCancelar) return false;
+  if (MenuPadre)
+    for (int id : itemsDeVentana()) MenuPadre->EnableMenuItem(id, plat::EstadoItem::Gris);
+  if (comun.Informativa) {
+    comun.Informativa->putActual(PosGrilla{0, 0});
+    comun.Informativa->putTexto(kSinVentanas);
+  }
+  return true;
+}
+
+void TRNWindow::WMMDIActivate(bool activa) {
+  if (!activa) return;
+  if (modo(Comando)) entraEnModo(Comando);
+  else informa(kSinComando);
+  cambiaMenu();
+}
+
+void TRNWindow::WMSysCommand(int id) {
+  if (id == CM_ZOOM_IN) CMZoomIn();
+  else if (id == CM_ZOOM_OUT) CMZoomOut();
+}
+
+// ---- the mode commands ----
+
+void TRNWindow::entraEnModo(int id) {
+  const std::optional<Modo> m = modo(id);
+  if (!m) return;
+  Comando = static_cast<std::int16_t>(id);
+  informa(m->texto);
+  if (m->cursor) {
+    HCursor = plat::LoadCursor(m->cursor);
+    NewMouse = 1;
+  }
+  if (id == CM_MOVER) {
+    rehaceRecuadro();
+  } else if (id == CM_SEL_BLOQUE) {
+    EnPrimerBloque = 0;
+    const bool esquinas = RSelWinTL.X != -1 && RSelWinTL.Y != -1 && RSelWinBR.X != -1 &&
+                          RSelWinBR.Y != -1;
+    if (esquinas && Pantalla->validaRecuadro(RSelWinTL, RSelWinBR) == 0)
+      Pantalla->putRecuadro(RSelWinTL, RSelWinBR);
+  }
+  if (m->terminaArrastre) Fase = 0;
+}
+
+void TRNWindow::CMPegar() { entraEnModo(CM_PEGAR); }
+void TRNWindow::CMMover() { entraEnModo(CM_MOVER); }
+void TRNWindow::CMSelBloque() { entraEnModo(CM_SEL_BLOQUE); }
+void TRNWindow::CMAddEntrada() { entraEnModo(CM_ADD_ENTRADA); }
+void TRNWindow::CMAddOculta() { entraEnModo(CM_ADD_OCULTA); }
+void TRNWindow::CMAddSalida() { entraEnModo(CM_ADD_SALIDA); }
+void TRNWindow::CMDelNeurona() { entraEnModo(CM_DEL_NEURONA); }
+void TRNWindow::CMGetNeurona() { entraEnModo(CM_GET_NEURONA); }
+void TRNWindow::CMMergeNeurona() { entraEnModo(CM_MERGE_NEURONA); }
+void TRNWindow::CMAddSinapsis() { entraEnModo(CM_ADD_SINAPSIS); }
+void TRNWindow::CMDelSinapsis() { entraEnModo(CM_DEL_SINAPSIS); }
+void TRNWindow::CMGetSinapsis() { entraEnModo(CM_GET_SINAPSIS); }
+
+}  // namespace vexdra

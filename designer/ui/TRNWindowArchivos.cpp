@@ -1,0 +1,68 @@
+// Loading and saving the window's network file, and the save questions.
+#include "ArchivoRedDis.h"
+#include "Interaccion.h"
+#include "TRNWindow.h"
+
+namespace vexdra {
+
+void TRNWindow::Cargar(const std::string& NA, RedNeuDis& RNTemporal) {
+  RedNeuDis leida;
+  // The grid holds one neuron per cell: a file that puts two in one cell cannot be
+  // edited here, so it is refused like any file that is no network file.
+  if (cargaRedDis(NA.c_str(), leida) == CargaRed::cargada && ocupaCeldasDistintas(leida))
+    RNTemporal.intercambia(leida);
+  else
+    avisa("Formato de Archivo Incompatible,\n se creará uno nuevo.", "Error");
+  neuronasAGrilla(RNTemporal);
+}
+
+bool TRNWindow::Salvar(const std::string& NA, RedNeuDis& RNTemporal) {
+  if (&RNTemporal == RedNeuronal.get()) compacta();  // keeps the origin block on its neurons
+  const bool guardada = guardaRedDis(RNTemporal, NA.c_str());
+  neuronasAGrilla(RNTemporal);
+  return guardada;
+}
+
+int TRNWindow::CMSalvarArchivo() {
+  int respuesta = plat::IdCancelar;
+  // The name changes only when a save under the new one succeeded.
+  std::string ruta = NombreArchivo;
+  bool elegida = false;
+  if (Nuevo == 1) {
+    respuesta = plat::MessageBox(this, NombreArchivo + "\n\n GUARDAR", "Red Sin Nombre",
+                                 plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
+    if (respuesta == plat::IdSi) {
+      ruta = "*.RED";
+      elegida = plat::interaccion().dialogoArchivo(
+          {this, plat::TipoArchivo::Guardar, "Guardar Red"}, ruta);
+      // No file chosen is no answer to the question: the save did not happen.
+      if (!elegida) return plat::IdCancelar;
+    }
+  }
+  if (Nuevo == 0 || elegida) {
+    respuesta = plat::MessageBox(this, ruta, "Guardar Red Como", plat::Icono::Pregunta,
+                                 plat::Botones::SiNoCancelar);
+    if (respuesta == plat::IdSi) {
+      if (!Salvar(ruta, *RedNeuronal)) {
+        avisa("No se pudo guardar la red en\n" + ruta, "Error");
+        return plat::IdCancelar;
+      }
+      NombreArchivo = ruta;
+      PoneTitulo();
+      Nuevo = 0;
+      Modif = 0;
+    }
+  }
+  return respuesta;
+}
+
+int TRNWindow::CMSalvarComoArchivo() {
+  const std::int16_t nuevoAntes = Nuevo;
+  Nuevo = 1;
+  const int respuesta = CMSalvarArchivo();
+  // A network that was not saved keeps what it was: a new one still asks for a name.
+  if (Nuevo == 1) Nuevo = nuevoAntes;
+  return respuesta;
+}
+
+}  // namespace vexdra

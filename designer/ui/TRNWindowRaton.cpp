@@ -1,0 +1,266 @@
+// The mouse: the press, the drag with its rubber bands and automatic scrolling,
+// the release, and the mode cursor.
+#include "ComandosVexdra.h"
+#include "Cursor.h"
+#include "DIACONEX.h"
+#include "DIANEURO.h"
+#include "Interaccion.h"
+#include "ModosEditor.h"
+#include "TMENSAJE.h"
+#include "TRNWindow.h"
+
+namespace vexdra {
+
+namespace {
+
+plat::Punto punto(PuntoPixeles p) { return plat::Punto{p.x, p.y}; }
+plat::Rect rect(RectPixeles r) { return plat::Rect{r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+void TRNWindow::DibujaLinea(plat::Punto p1, plat::Punto p2) {
+  // A line of no length was never drawn: inverting its one pixel would leave a dot.
+  if (p1 == p2) return;
+  plat::Contexto dc = GetDC();
+  dc.SelectObject(Pen);
+  dc.SelectObject(plat::Brocha::Hueca);
+  dc.SetROP2(plat::OperacionRaster::NoXorPluma);
+  dc.MoveTo(p1.x, p1.y);
+  dc.LineTo(p2.x, p2.y);
+}
+
+void TRNWindow::borraBanda() {
+  if (Comando == CM_SEL_BLOQUE) GetDC().DrawFocusRect(RSel);
+  else if (esModoLinea(Comando)) DibujaLinea({RSel.left, RSel.top}, {RSel.right, RSel.bottom});
+}
+
+// ---- press ----
+
+void TRNWindow::WMLButtonDown(plat::Punto) {
+  PosGrilla actual;
+  ScreenToGrilla(actual);
+  if (actual.X >= kLadoGrilla || actual.Y >= kLadoGrilla) {
+    Fase = 0;
+    return;
+  }
+  Fase = 1;
+  ScreenRect = plat::GetClipCursor();
+  const plat::Rect c = GetClientRect();
+  const plat::Punto ini = ClientToScreen({c.left, c.top});
+  const plat::Punto fin = ClientToScreen({c.right, c.bottom});
+  rClient = plat::Rect{ini.x, ini.y, fin.x, fin.y};
+  plat::ClipCursor(rClient);
+  const plat::Cursor previo = plat::SetCursor(plat::cursorEspera());
+  actuaAlPulsar(actual, previo);
+  plat::SetCursor(previo);
+}
+
+void TRNWindow::actuaAlPulsar(PosGrilla actual, const plat::Cursor& previo) {
+  if (esModoAgregar(Comando)) {
+    if (agregaNeurona(actual, static_cast<std::uint16_t>(Comando - CM_ADD_ENTRADA)) != 0)
+      InvalidateRect(RectInvClient(actual, actual));
+  } else if (Comando == CM_DEL_NEURONA) {
+    if (borraNeurona(actual)) Invalidate();
+  } else if (Comando == CM_GET_NEURONA) {
+    consultaNeurona(actual, previo);
+  } else if (esModoLinea(Comando)) {
+    if (idEn(actual) == 0) {
+      Fase = 0;
+      return;
+    }
+    Anterior = actual;
+    const plat::Punto p = punto(salidaLinea(actual, vista(), Escala));
+    RSel = plat::Rect{p.x, p.y, p.x, p.y};
+  } else if (Comando == CM_SEL_BLOQUE) {
+    Anterior = actual;
+    InvalidateRect(RectInvClient(RSelWinTL, RSelWinBR));
+    RSelWinTL = PosGrilla{-1, -1};
+    const plat::Rect celda = RectInvClient(actual, actual);
+    RSel = plat::Rect{celda.left, celda.top, celda.left, celda.top};
+  } else if (Comando == CM_MOVER) {
+    if (mueveBloque(actual)) Invalidate();
+  } else if (Comando == CM_PEGAR) {
+    pegaEn(actual, previo);
+  }
+}
+
+void TRNWindow::consultaNeurona(PosGrilla actual, const plat::Cursor& previo) {
+  const std::uint16_t id = idEn(actual);
+  if (id == 0) return;
+  Neurona copia = RedNeuronal->consulta(id);
+  plat::ClipCursor(ScreenRect);
+  Fase = 0;
+  plat::SetCursor(previo);  // the dialog is not waited for
+  TNeuronaDialog dialogo(this, "DIANEURONA", &copia);
+  if (dialogo.Execute() != plat::IdOk) return;
+  aplicaNeurona(id, copia);
+  Modif = 1;
+  InvalidateRect(RectInvClient(actual, actual));
+}
+
+void TRNWindow::pegaEn(PosGrilla actual, const plat::Cursor& previo) {
+  const PosGrilla seleccionTL = RSelWinTL, seleccionBR = RSelWinBR;
+  PosGrilla destino;
+  const ResultadoPegado r = pega(*comun.RedClipBoard, actual, destino);
+  if (r == ResultadoPegado::hecho) {
+    InvalidateRect(RectInvClient(seleccionTL, seleccionBR));
+    cambiaMenu();
+    InvalidateRect(RectInvClient(actual, destino));
+    return;
+  }
+  // A refused paste ends the drag at once, before its box.
+  WMLButtonUp(plat::Punto{});
+  plat::SetCursor(previo);
+  switch (r) {
+    case ResultadoPegado::sinEspacio:
+      avisa("Espacio ocupado o insuficiente para pegar la red", "Precaucion");
+      break;
+    case ResultadoPegado::vacio:
+      avisa("El porta papeles no tiene neuronas: no se pegó nada", "Precaucion");
+      break;
+    case ResultadoPegado::sinConexiones:
+      avisa("La red no admite más de 65535 conexiones: no se pegó nada", "Precaucion");
+      break;
+    case ResultadoPegado::sinIds:
+      avisa("La red no admite tantas neuronas: no se pegó nada", "Precaucion");
+      break;
+    case ResultadoPegado::hecho:
+      break;
+  }
+}
+
+// ---- drag ----
+
+void TRNWindow::WMNCHitTest(plat::Punto pantalla, plat::ZonaPuntero zona) {
+  if (Fase == 0 || !tieneFoco() || IsIconic()) {
+    if (zona == plat::ZonaPuntero::Cliente) NewMouse = 1;
+    return;
+  }
+  PosGrilla actual;
+  ScreenToGrilla(actual);
+  borraBanda();
+  plat::Rect nueva;
+  if (Comando == CM_SEL_BLOQUE) {
+    nueva = RectInvClient(Anterior, actual);
+  } else if (esModoLinea(Comando)) {
+    const plat::Punto p1 = punto(salidaLinea(Anterior, vista(), Escala));
+    const plat::Punto p2 = punto(entradaLinea(actual, vista(), Escala));
+    nueva = plat::Rect{p1.x, p1.y, p2.x, p2.y};
+  }
+  // Touching an edge of the client area (the pointer is confined to it) scrolls one cell.
+  if (pantalla.y == rClient.top) {
+    GrillaToScreen(actual);
+    ScrollBy(0, -1);
+  }
+  if (pantalla.y == rClient.bottom - 1) {
+    GrillaToScreen(actual);
+    ScrollBy(0, 1);
+  }
+  if (pantalla.x == rClient.left) {
+    GrillaToScreen(actual);
+    ScrollBy(-1, 0);
+  }
+  if (pantalla.x == rClient.right - 1) {
+    GrillaToScreen(actual);
+    ScrollBy(1, 0);
+  }
+  NewMouse = 1;
+  // A scroll asked for a repaint: it goes first, so it never wipes half of the band.
+  UpdateWindow();
+  RSel = nueva;
+  if (Comando == CM_SEL_BLOQUE) GetDC().DrawFocusRect(RSel);
+  else if (esModoLinea(Comando)) DibujaLinea({RSel.left, RSel.top}, {RSel.right, RSel.bottom});
+}
+
+std::optional<plat::Cursor> TRNWindow::WMSetCursor(plat::ZonaPuntero) {
+  if (NewMouse != 1) return std::nullopt;
+  NewMouse = 0;
+  return HCursor;
+}
+
+void TRNWindow::WMMouseMove(plat::Punto, plat::Punto, bool) {
+  if (!tieneFoco() || IsIconic() || !comun.Informativa) return;
+  PosGrilla celda;
+  ScreenToGrilla(celda);
+  comun.Informativa->putActual(celda);
+}
+
+// ---- release ----
+
+void TRNWindow::WMLButtonUp(plat::Punto) {
+  plat::ClipCursor(ScreenRect);
+  PosGrilla actual;
+  ScreenToGrilla(actual);
+  const plat::Punto pantalla = plat::GetCursorPos();
+  const plat::Cursor previo = plat::SetCursor(plat::cursorEspera());
+  if (plat::WindowFromPoint(pantalla) != this || Fase == 0) {
+    Invalidate();  // also erases any rubber band
+  } else if (esModoLinea(Comando)) {
+    terminaLinea(actual, previo);
+  } else if (Comando == CM_SEL_BLOQUE) {
+    terminaSeleccion(actual);
+  }
+  plat::SetCursor(previo);
+  Fase = 0;
+}
+
+void TRNWindow::terminaLinea(PosGrilla actual, const plat::Cursor& previo) {
+  const std::uint16_t origen = idEn(Anterior);
+  if (Comando == CM_MERGE_NEURONA) Presente = actual;
+  DibujaLinea({RSel.left, RSel.top}, {RSel.right, RSel.bottom});
+  RSel = plat::Rect{};
+  const std::uint16_t destino = idEn(actual);  // 0 also beyond the grid
+  if (destino == 0) return;
+  if (Comando == CM_ADD_SINAPSIS) {
+    if (agregaConexion(origen, destino) == AltaConexion::redLlena) {
+      plat::SetCursor(previo);
+      avisa("La red no admite más de 65535 conexiones", "Precaucion");
+    }
+    InvalidateRect(RectInvClient(Anterior, actual));
+  } else if (Comando == CM_DEL_SINAPSIS) {
+    borraConexion(origen, destino);
+    InvalidateRect(RectInvClient(Anterior, actual));
+  } else if (Comando == CM_GET_SINAPSIS) {
+    Conexion registro = RedNeuronal->consulta(origen, destino);
+    if (registro.getDesde() == 0) return;
+    plat::SetCursor(previo);  // the dialog is not waited for
+    TConexionDialog dialogo(this, "DIACONEXION", &registro);
+    if (dialogo.Execute() != plat::IdOk) return;
+    modificaUnaConexion(origen, destino, registro);
+    InvalidateRect(RectInvClient(Pantalla->Posiciones[origen], Pantalla->Posiciones[destino]));
+  } else if (Comando == CM_MERGE_NEURONA) {
+    if (fusiona()) Invalidate();
+  }
+}
+
+void TRNWindow::terminaSeleccion(PosGrilla actual) {
+  seleccionaBloque(actual);
+  cambiaMenu();
+  // The band last drawn is erased where it is, which may differ from the clamped selection.
+  GetDC().DrawFocusRect(RSel);
+  RSel = RectInvClient(Anterior, Presente);
+  InvalidateRect(RSel);
+}
+
+// ---- coordinates ----
+
+void TRNWindow::ScreenToGrilla(PosGrilla& Point) {
+  const plat::Punto c = ScreenToClient(plat::GetCursorPos());
+  Point = celdaDeCliente(PuntoPixeles{c.x, c.y}, vista());
+}
+
+void TRNWindow::GrillaToScreen(PosGrilla& Point) {
+  plat::SetCursorPos(ClientToScreen(punto(clienteDeCelda(Point, vista()))));
+}
+
+plat::Rect TRNWindow::RectInvClient(PosGrilla ini, PosGrilla fin) {
+  return rect(rectInvClient(ini, fin, vista()));
+}
+
+plat::Rect TRNWindow::RectInvWindow(PosGrilla ini, PosGrilla fin) {
+  return rect(rectInvWindow(ini, fin, vista()));
+}
+
+void TRNWindow::ordena(PosGrilla& ini, PosGrilla& fin) { vexdra::ordena(ini, fin); }
+
+}  // namespace vexdra

@@ -1,0 +1,264 @@
+// New, loaded and saved networks: anonymous names, the save questions and their
+// answers, failures, and including a network file into the clipboard.
+#include <filesystem>
+
+#include "VentanaVexdra.h"
+
+#include "ArchivoRedDis.h"
+#include "RegistroRed.h"
+
+namespace vexdra {
+namespace {
+
+using Lineas = std::vector<std::string>;
+
+class TRNWindowArchivos : public VentanaVexdra {
+ protected:
+  // "&Cargar" of 'ruta'.
+  TRNWindow& abre(const std::string& ruta) {
+    guion.respondeArchivo(ruta);
+    m->ejecutaComando(CM_CARGAR);
+    return prepara(activa());
+  }
+  // A network file written by hand: the magic line, counts, records.
+  std::string archivo(const std::string& nombre, const Lineas& neuronas, const Lineas& conexiones) {
+    std::string t = "ZE_Lormi\r\n" + std::to_string(neuronas.size()) + " " +
+                    std::to_string(conexiones.size()) + "\r\n";
+    for (const auto& l : neuronas) t += l + "\r\n";
+    for (const auto& l : conexiones) t += l + "\r\n";
+    return carpeta.escribe(nombre, t);
+  }
+  Lineas neuronasDe(const std::string& ruta) {
+    RedNeuDis red;
+    EXPECT_EQ(cargaRedDis(ruta.c_str(), red), CargaRed::cargada);
+    return registro(red).Neuronas;
+  }
+};
+
+TEST_F(TRNWindowArchivos, NewWindowsAreNamedAnonimZeroZeroOnwards) {
+  for (const char* nombre : {"anonim00.red", "anonim01.red", "anonim02.red"}) {
+    TRNWindow& w = nueva();
+    EXPECT_EQ(w.titulo(), std::string(nombre) + "   Esc:1/3");
+    EXPECT_EQ(w.Nuevo, 1);
+  }
+  m->contAnonimo = 7;
+  TRNWindow& siete = nueva();
+  EXPECT_EQ(siete.NombreArchivo, "anonim07.red");
+  EXPECT_EQ(siete.Nuevo, 1);
+  EXPECT_TRUE(guion.cajas.empty());
+
+  // With counter 100 the name has 13 characters: it names a file, which is missing.
+  m->contAnonimo = 100;
+  TRNWindow& cien = nueva();
+  EXPECT_EQ(cien.NombreArchivo, "anonim100.red");
+  EXPECT_EQ(cien.Nuevo, 0);
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "Formato de Archivo Incompatible,\n se creará uno nuevo.");
+  EXPECT_EQ(guion.cajas[0].titulo, "Error");
+  EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Exclamacion);
+  EXPECT_EQ(cien.RedNeuronal->numNeuronas(), 0);
+}
+
+TEST_F(TRNWindowArchivos, ALoadedFileShowsItsNeuronsInTheirCells) {
+  TRNWindow& w = abre(std::string(RN_EXAMPLES_DIR) + "/xor.RED");
+  EXPECT_EQ(w.Nuevo, 0);
+  EXPECT_EQ(w.Modif, 0);
+  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 5);
+  EXPECT_EQ(w.RedNeuronal->numConexiones(), 6);
+  EXPECT_EQ(w.idEn({2, 3}), 1);
+  EXPECT_EQ(w.idEn({10, 5}), 5);
+  EXPECT_EQ(w.titulo(), std::string(RN_EXAMPLES_DIR) + "/xor.RED   Esc:1/3");
+  ASSERT_EQ(guion.archivos.size(), 1u);
+  EXPECT_EQ(guion.archivos[0].rutaInicial, "*.RED");
+  EXPECT_EQ(guion.archivos[0].titulo, "Cargar Red");
+}
+
+TEST_F(TRNWindowArchivos, AFileWhoseNeuronsShareACellIsRefusedAndOpensEmpty) {
+  const std::string ruta = archivo("compartida.RED", {"1 0 0 0 0 2 2", "2 0 1 0 0 2 2"}, {"1 2 0.5 0"});
+  TRNWindow& w = abre(ruta);
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "Formato de Archivo Incompatible,\n se creará uno nuevo.");
+  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 0);
+  EXPECT_EQ(w.idEn({2, 2}), 0);
+  EXPECT_EQ(w.NombreArchivo, ruta) << "the name is kept for the next save";
+}
+
+TEST_F(TRNWindowArchivos, SavingANewNetworkAsksForANameThenConfirmsIt) {
+  TRNWindow& w = nueva();
+  pon(w, 1, 1);
+  guion.respondeCaja(plat::IdNo);
+  EXPECT_EQ(w.CMSalvarArchivo(), plat::IdNo);
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "anonim00.red\n\n GUARDAR");
+  EXPECT_EQ(guion.cajas[0].titulo, "Red Sin Nombre");
+  EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Pregunta);
+  EXPECT_EQ(guion.cajas[0].botones, plat::Botones::SiNoCancelar);
+  EXPECT_TRUE(guion.archivos.empty());
+
+  const std::string ruta = carpeta.ruta("nueva.RED");
+  guion.respondeCaja(plat::IdSi);
+  guion.respondeArchivo(ruta);
+  guion.respondeCaja(plat::IdSi);
+  EXPECT_EQ(w.CMSalvarArchivo(), plat::IdSi);
+  ASSERT_EQ(guion.archivos.size(), 1u);
+  EXPECT_EQ(guion.archivos[0].tipo, plat::TipoArchivo::Guardar);
+  EXPECT_EQ(guion.archivos[0].titulo, "Guardar Red");
+  EXPECT_EQ(guion.archivos[0].rutaInicial, "*.RED");
+  EXPECT_EQ(guion.cajas[2].texto, ruta);
+  EXPECT_EQ(guion.cajas[2].titulo, "Guardar Red Como");
+  EXPECT_EQ(w.titulo(), ruta + "   Esc:1/3");
+  EXPECT_EQ(w.Nuevo, 0);
+  EXPECT_EQ(w.Modif, 0);
+  EXPECT_EQ(neuronasDe(ruta), (Lineas{"1 0 1 0 0 1 1"}));
+
+  // Named now: the next save asks only to confirm.
+  pon(w, 2, 2);
+  guion.respondeCaja(plat::IdSi);
+  EXPECT_EQ(w.CMSalvarArchivo(), plat::IdSi);
+  EXPECT_EQ(guion.cajas.back().titulo, "Guardar Red Como");
+  EXPECT_EQ(neuronasDe(ruta).size(), 2u);
+  EXPECT_EQ(guion.sinGuion, 0);
+}
+
+TEST_F(TRNWindowArchivos, ACancelledFileDialogIsCancelAndKeepsTheName) {
+  TRNWindow& w = nueva();
+  pon(w, 1, 1);
+  guion.respondeCaja(plat::IdSi);
+  guion.respondeArchivo(std::nullopt);
+  EXPECT_EQ(w.CMSalvarArchivo(), plat::IdCancelar);
+  EXPECT_EQ(w.NombreArchivo, "anonim00.red");
+  EXPECT_EQ(w.Nuevo, 1);
+  EXPECT_EQ(w.Modif, 1);
+
+  // Closing asks, the dialog is cancelled: the window stays open.
+  guion.respondeCaja(plat::IdSi);
+  guion.respondeArchivo(std::nullopt);
+  EXPECT_FALSE(w.CloseWindow());
+  EXPECT_EQ(m->hijasMDI().size(), 1u);
+
+  // Save as, cancelled: a new network still asks for its name next time.
+  guion.respondeCaja(plat::IdSi);
+  guion.respondeArchivo(std::nullopt);
+  w.ejecutaComando(CM_GUARDAR_COMO);
+  EXPECT_EQ(w.Nuevo, 1);
+  EXPECT_EQ(w.NombreArchivo, "anonim00.red");
+}
+
+TEST_F(TRNWindowArchivos, AFailedSaveIsToldAndCountsAsCancel) {
+  TRNWindow& w = nueva();
+  pon(w, 1, 1);
+  struct Caso {
+    const char* que;
+    std::string ruta;
+  };
+  std::filesystem::create_directory(carpeta.ruta("carpeta.RED"));
+  for (const Caso& c : {Caso{"a folder", carpeta.ruta("carpeta.RED")},
+                        Caso{"a missing folder", carpeta.ruta("no/hay/red.RED")}}) {
+    olvida();
+    guion.respondeCaja(plat::IdSi);
+    guion.respondeArchivo(c.ruta);
+    guion.respondeCaja(plat::IdSi);
+    guion.respondeCaja(plat::IdOk);
+    EXPECT_FALSE(w.CloseWindow()) << c.que;
+    ASSERT_EQ(guion.cajas.size(), 3u) << c.que;
+    EXPECT_EQ(guion.cajas[2].texto, "No se pudo guardar la red en\n" + c.ruta);
+    EXPECT_EQ(guion.cajas[2].titulo, "Error");
+    EXPECT_EQ(w.Modif, 1);
+    EXPECT_EQ(w.Nuevo, 1);
+    EXPECT_EQ(w.NombreArchivo, "anonim00.red");
+    EXPECT_EQ(m->hijasMDI().size(), 1u);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(carpeta.ruta("carpeta.RED")));
+}
+
+TEST_F(TRNWindowArchivos, ClosingAnUnchangedWindowAsksNothing) {
+  TRNWindow& w = abre(std::string(RN_EXAMPLES_DIR) + "/xor.RED");
+  EXPECT_TRUE(w.CloseWindow());
+  EXPECT_TRUE(guion.cajas.empty());
+  EXPECT_TRUE(m->hijasMDI().empty());
+}
+
+TEST_F(TRNWindowArchivos, SavingRenumbersTheNeuronsAndTheGridFollows) {
+  TRNWindow& w = nueva();
+  pon(w, 0, 0);  // 1
+  pon(w, 1, 0);  // 2
+  pon(w, 2, 0);  // 3
+  pon(w, 3, 0);  // 4
+  w.RedNeuronal->add(Conexion(3, 4, 0.5, 0));
+  w.ejecutaComando(CM_DEL_NEURONA);
+  clic(w, 1, 0);  // 1, 3, 4 remain
+  const std::string ruta = carpeta.ruta("renumerada.RED");
+  guion.respondeCaja(plat::IdSi);
+  guion.respondeArchivo(ruta);
+  guion.respondeCaja(plat::IdSi);
+  w.ejecutaComando(CM_GUARDAR);
+  EXPECT_EQ(neuronasDe(ruta), (Lineas{"1 0 1 0 0 0 0", "2 0 1 0 0 2 0", "3 0 1 0 0 3 0"}));
+  RedNeuDis leida;
+  cargaRedDis(ruta.c_str(), leida);
+  EXPECT_EQ(registro(leida).Conexiones, (Lineas{"2 3 0.5 0"}));
+  EXPECT_EQ(w.idEn({2, 0}), 2);
+  EXPECT_EQ(w.idEn({3, 0}), 3);
+}
+
+TEST_F(TRNWindowArchivos, AnIncludedNetworkPastesWithItsCornerAtTheCell) {
+  const std::string ruta = archivo("esquinas.RED", {"1 0.5 0 0 0 5 3", "2 -1 2 1 1 7 9"}, {"1 2 0.25 0"});
+  TRNWindow& w = nueva();
+  guion.respondeArchivo(ruta);
+  m->ejecutaComando(CM_INCLUIR_RED);
+  EXPECT_TRUE(guion.cajas.empty());
+  EXPECT_EQ(m->compartido().RedClipBoard->getInicial().X, 5);
+  EXPECT_EQ(m->compartido().RedClipBoard->getInicial().Y, 3);
+  EXPECT_EQ(m->compartido().RedClipBoard->getFinal().X, 7);
+  EXPECT_EQ(m->compartido().RedClipBoard->getFinal().Y, 9);
+  EXPECT_TRUE(habilitado(CM_PEGAR));
+  w.ejecutaComando(CM_PEGAR);
+  clic(w, 0, 0);
+  EXPECT_EQ(registro(*w.RedNeuronal).Neuronas, (Lineas{"1 0.5 0 0 0 0 0", "2 -1 2 1 1 2 6"}));
+  EXPECT_EQ(w.RSelWinBR.X, 2);
+  EXPECT_EQ(w.RSelWinBR.Y, 6);
+  EXPECT_TRUE(habilitado(CM_COPIAR)) << "the pasted block is selected";
+}
+
+TEST_F(TRNWindowArchivos, AFileThatCannotBeIncludedKeepsTheUsersClipboard) {
+  TRNWindow& w = nueva();
+  pon(w, 4, 4);
+  selecciona(w, {4, 4}, {4, 4});
+  w.ejecutaComando(CM_COPIAR);
+  const RNClipBoard* antes = m->compartido().RedClipBoard.get();
+  for (const std::string& ruta :
+       {carpeta.escribe("mala.RED", "no es una red\r\n"),
+        archivo("apiladas.RED", {"1 0 0 0 0 3 3", "2 0 0 0 0 3 3"}, {})}) {
+    olvida();
+    guion.respondeArchivo(ruta);
+    m->ejecutaComando(CM_INCLUIR_RED);
+    ASSERT_EQ(guion.cajas.size(), 1u) << ruta;
+    EXPECT_EQ(guion.cajas[0].texto, "Formato de Archivo Incompatible.");
+    EXPECT_EQ(guion.cajas[0].titulo, "Error");
+    EXPECT_EQ(m->compartido().RedClipBoard.get(), antes);
+  }
+  EXPECT_EQ(m->compartido().RedClipBoard->numNeuronas(), 1);
+
+  // A cancelled dialog changes nothing either.
+  guion.respondeArchivo(std::nullopt);
+  m->ejecutaComando(CM_INCLUIR_RED);
+  EXPECT_EQ(m->compartido().RedClipBoard.get(), antes);
+}
+
+TEST_F(TRNWindowArchivos, PastingAnIncludedNetworkWithoutNeuronsPlacesNothingAndSaysSo) {
+  TRNWindow& w = nueva();
+  guion.respondeArchivo(archivo("vacia.RED", {}, {}));
+  m->ejecutaComando(CM_INCLUIR_RED);
+  ASSERT_TRUE(guion.cajas.empty());
+  w.ejecutaComando(CM_PEGAR);
+  guion.respondeCaja(plat::IdOk);
+  clic(w, 3, 3);
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "El porta papeles no tiene neuronas: no se pegó nada");
+  EXPECT_EQ(guion.cajas[0].titulo, "Precaucion");
+  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 0);
+  EXPECT_FALSE(w.haySeleccion());
+  EXPECT_EQ(w.Fase, 0);
+}
+
+}  // namespace
+}  // namespace vexdra
