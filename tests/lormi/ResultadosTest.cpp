@@ -22,6 +22,8 @@ using prueba::CarpetaTemporal;
 
 namespace {
 
+using gradel::ModuloGradel;
+using gradel::RedOk;
 using kelto::CargaOk;
 using kelto::cargaPatrones;
 using kelto::cargaRedSim;
