@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+namespace gradel {
+
 std::string textoParametro(float valor) {
   char buffer[64];
   auto [fin, ec] =
@@ -23,3 +25,5 @@ float leeParametro(std::string_view texto) {
   std::from_chars_result r = std::from_chars(texto.data() + i, texto.data() + texto.size(), valor);
   return r.ec == std::errc() ? static_cast<float>(valor) : 0.0f;
 }
+
+}  // namespace gradel

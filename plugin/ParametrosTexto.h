@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace gradel {
+
 // The most characters the dialog converts from an edit.
 inline constexpr std::size_t kLargoParametro = 8;
 
@@ -14,3 +16,5 @@ std::string textoParametro(float valor);
 // skipped, conversion stops at the first character that does not fit, 0 when
 // there is no number.
 float leeParametro(std::string_view texto);
+
+}  // namespace gradel

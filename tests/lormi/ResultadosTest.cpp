@@ -23,6 +23,8 @@ using prueba::leeArchivo;
 
 namespace {
 
+using gradel::ModuloGradel;
+using gradel::RedOk;
 using kelto::CargaOk;
 using kelto::cargaPatrones;
 using kelto::cargaRedSim;
