@@ -10,10 +10,6 @@ namespace lormi {
 
 namespace {
 
-using kelto::bordeGrilla;
-using kelto::cuadroCelda;
-using kelto::lazoConexion;
-using kelto::lineaConexion;
 using kelto::marcaActiva;
 
 const QColor kGris(128, 128, 128);
@@ -77,7 +73,7 @@ void dibujaConexiones(QPainter& pintor, const VistaRed& v) {
 
 }  // namespace
 
-int ladoDibujo(const VistaRed& vista) { return kelto::bordeGrilla(vista.escala) + 1; }
+int ladoDibujo(const VistaRed& vista) { return bordeGrilla(vista.escala) + 1; }
 
 void dibujaRed(QPainter& pintor, const VistaRed& v) {
   pintor.setRenderHint(QPainter::Antialiasing, false);
@@ -88,7 +84,7 @@ void dibujaRed(QPainter& pintor, const VistaRed& v) {
   // surface's plain one.
   pintor.setPen(v.estilo == EstiloDibujo::Simulador ? pluma(Qt::black, 0, Qt::DashLine)
                                                     : pluma(Qt::black, 0, Qt::SolidLine));
-  const int borde = kelto::bordeGrilla(v.escala);
+  const int borde = bordeGrilla(v.escala);
   pintor.drawPolyline(QPolygon({QPoint(borde, 0), QPoint(borde, borde), QPoint(0, borde)}));
 }
 

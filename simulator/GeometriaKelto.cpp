@@ -4,33 +4,10 @@
 
 namespace kelto {
 
-int ladoCelda(int escala) { return 100 / escala; }
-
-plat::Rect cuadroCelda(PosGrilla p, int escala) {
-  int left = p.X * 100 / escala;
-  int top = p.Y * 100 / escala;
-  return {left, top, left + ladoCelda(escala), top + ladoCelda(escala)};
-}
-
 plat::Rect marcaActiva(PosGrilla p, int escala) {
   return {(p.X * 100 + 25) / escala, (p.Y * 100 + 30) / escala, (p.X * 100 + 65) / escala,
           (p.Y * 100 + 70) / escala};
 }
-
-std::array<plat::Punto, 2> lineaConexion(PosGrilla desde, PosGrilla hasta, int escala) {
-  return {{{(desde.X * 100 + 80) / escala, (desde.Y * 100 + 50) / escala},
-           {(hasta.X * 100 + 20) / escala, (hasta.Y * 100 + 50) / escala}}};
-}
-
-std::array<plat::Punto, 4> lazoConexion(PosGrilla p, int escala) {
-  int x = p.X * 100, y = p.Y * 100;
-  return {{{(x + 80) / escala, (y + 50) / escala},
-           {(x + 80) / escala, (y + 10) / escala},
-           {(x + 20) / escala, (y + 10) / escala},
-           {(x + 20) / escala, (y + 50) / escala}}};
-}
-
-int bordeGrilla(int escala) { return 3000 / escala; }
 
 PosGrilla pantallaAGrilla(int x, int y, int unidad, int xPos, int yPos) {
   PosGrilla p;

@@ -13,28 +13,6 @@ int en16(int v) { return static_cast<std::int16_t>(v); }
 
 }  // namespace
 
-int unidadCelda(int escala) { return 100 / escala; }
-
-plat::Rect cuadroNeurona(PosGrilla celda, int escala) {
-  const int left = celda.X * 100 / escala, top = celda.Y * 100 / escala;
-  return {left, top, left + unidadCelda(escala), top + unidadCelda(escala)};
-}
-
-std::array<plat::Punto, 2> lineaConexion(PosGrilla ini, PosGrilla fin, int escala) {
-  return {{{(ini.X * 100 + 80) / escala, (ini.Y * 100 + 50) / escala},
-           {(fin.X * 100 + 20) / escala, (fin.Y * 100 + 50) / escala}}};
-}
-
-std::array<plat::Punto, 4> lazoConexion(PosGrilla celda, int escala) {
-  const int x = celda.X * 100, y = celda.Y * 100;
-  return {{{(x + 80) / escala, (y + 50) / escala},
-           {(x + 80) / escala, (y + 10) / escala},
-           {(x + 20) / escala, (y + 10) / escala},
-           {(x + 20) / escala, (y + 50) / escala}}};
-}
-
-int bordeGrilla(int escala) { return 3000 / escala; }
-
 void ordena(PosGrilla& ini, PosGrilla& fin) {
   if (ini.Y > fin.Y) std::swap(ini.Y, fin.Y);
   if (ini.X > fin.X) std::swap(ini.X, fin.X);

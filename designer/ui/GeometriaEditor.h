@@ -1,12 +1,11 @@
-// Where the editing window draws cells, pictures and connections at each zoom
-// scale, and how cells and client pixels convert both ways. Drawing positions
-// come from units (a cell is 100 units, shown divided by the scale); the scroller,
-// hit testing and rubber bands use the scroll unit 100 / scale per cell. Every
-// division truncates toward zero. Qt-free.
+// How the editing window's cells and client pixels convert both ways, its
+// selection frame and rubber-line ends; cells, pictures and connections are drawn
+// where every program draws them (DibujoGrilla.h: a cell is 100 units, shown
+// divided by the scale). The scroller, hit testing and rubber bands use the scroll
+// unit 100 / scale per cell. Every division truncates toward zero. Qt-free.
 #pragma once
 
-#include <array>
-
+#include "DibujoGrilla.h"
 #include "Geometria.h"
 #include "RedNeu.h"
 
@@ -25,17 +24,6 @@ inline constexpr int kEscalaMaxima = 5;
 inline constexpr int kEscalaInicial = 3;
 // The side of the clipboard picture in pixels.
 inline constexpr int kLadoImagen = 1000;
-
-// Pixels per cell for the scroller at 'escala': 100 / escala.
-int unidadCelda(int escala);
-// The square a neuron picture is stretched into.
-plat::Rect cuadroNeurona(PosGrilla celda, int escala);
-// A connection from the picture's triangle in 'ini' to the circle's left edge in 'fin'.
-std::array<plat::Punto, 2> lineaConexion(PosGrilla ini, PosGrilla fin, int escala);
-// The three-segment loop above a neuron connected to itself.
-std::array<plat::Punto, 4> lazoConexion(PosGrilla celda, int escala);
-// Where the grid's right and bottom border lines lie: 3000 / escala.
-int bordeGrilla(int escala);
 
 // Orders two corners: 'ini' becomes the top-left and 'fin' the bottom-right cell.
 void ordena(PosGrilla& ini, PosGrilla& fin);

@@ -49,7 +49,7 @@ void TRNWindow::dibujaNeuronas(plat::Contexto& dc, const plat::Rect& r) {
       const std::uint16_t tipo = RedNeuronal->consulta(id).getTipo();
       if (tipo > NeuSalida) continue;
       const PosGrilla celda{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-      dc.StretchBlt(cuadroNeurona(celda, Escala), *imagenes[tipo]);
+      dc.StretchBlt(cuadroCelda(celda, Escala), *imagenes[tipo]);
     }
 }
 
@@ -64,7 +64,7 @@ void TRNWindow::dibujaConexiones(plat::Contexto& dc, const plat::Rect& r) {
 }
 
 void TRNWindow::Escalar() {
-  const int u = unidadCelda(Escala);
+  const int u = ladoCelda(Escala);
   SetUnits(u, u);
   PoneTitulo();
   Invalidate();

@@ -10,28 +10,17 @@ namespace vexdra {
 namespace {
 
 Vista vista(int escala, int xPos = 0, int yPos = 0) {
-  const int u = unidadCelda(escala);
+  const int u = ladoCelda(escala);
   return Vista{u, u, xPos, yPos};
 }
 
 TEST(GeometriaEditorTest, ANeuronAtTwoThreeAtScaleOneAndFive) {
-  EXPECT_EQ(cuadroNeurona({2, 3}, 1), (plat::Rect{200, 300, 300, 400}));
-  EXPECT_EQ(cuadroNeurona({2, 3}, 5), (plat::Rect{40, 60, 60, 80}));
+  EXPECT_EQ(cuadroCelda({2, 3}, 1), (plat::Rect{200, 300, 300, 400}));
+  EXPECT_EQ(cuadroCelda({2, 3}, 5), (plat::Rect{40, 60, 60, 80}));
   // At scale 3 drawing and hit testing part by up to 9 pixels at the far edge.
-  EXPECT_EQ(cuadroNeurona({29, 0}, 3).left, 966);
+  EXPECT_EQ(cuadroCelda({29, 0}, 3).left, 966);
   EXPECT_EQ(rectInvWindow({29, 0}, {29, 0}, vista(3)).left, 957);
   EXPECT_EQ(bordeGrilla(3), 1000);
-}
-
-TEST(GeometriaEditorTest, ConnectionsLeaveAtTheTriangleAndEnterAtTheCircle) {
-  const auto linea = lineaConexion({1, 2}, {4, 2}, 1);
-  EXPECT_EQ(linea[0], (plat::Punto{180, 250}));
-  EXPECT_EQ(linea[1], (plat::Punto{420, 250}));
-  const auto lazo = lazoConexion({1, 2}, 2);
-  EXPECT_EQ(lazo[0], (plat::Punto{90, 125}));
-  EXPECT_EQ(lazo[1], (plat::Punto{90, 105}));
-  EXPECT_EQ(lazo[2], (plat::Punto{60, 105}));
-  EXPECT_EQ(lazo[3], (plat::Punto{60, 125}));
 }
 
 TEST(GeometriaEditorTest, CellsAndClientPointsBothWays) {
