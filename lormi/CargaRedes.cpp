@@ -34,11 +34,11 @@ Fallo compruebaFeedForward(const std::string& ruta, const RegistrosRed& registro
 
 Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros,
                        const std::string& quien) {
-  ModuloGradel modulo;
+  gradel::ModuloGradel modulo;
   switch (modulo.inicializaRed(ruta.c_str())) {
-    case RedOk: return bien();
-    case RedSinMemoria: return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
-    case RedNoMulticapa: return explicaSinCapas(ruta, registros, quien);
+    case gradel::RedOk: return bien();
+    case gradel::RedSinMemoria: return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
+    case gradel::RedNoMulticapa: return explicaSinCapas(ruta, registros, quien);
     default: return falla(Salida::RedInvalida, "el entrenador no puede cargar la red", ruta);
   }
 }

@@ -1,15 +1,21 @@
 // The connection of the training network: a stored connection plus its momentum memory.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 
 #include "Object.h"
 #include "RedNeu.h"
 
+namespace gradel {
+
 class ConexionEnt : public Conexion, public Object {
  public:
   // Every member 0.
   ConexionEnt() = default;
+  // The connection with every member given; fija is kept whole, as a file has it.
+  ConexionEnt(std::uint16_t desde, std::uint16_t hasta, double peso, std::uint16_t fija,
+              float anterior);
   ~ConexionEnt() override = default;
   ConexionEnt(const ConexionEnt&) = default;
   ConexionEnt& operator=(const ConexionEnt&) = default;
@@ -27,3 +33,5 @@ class ConexionEnt : public Conexion, public Object {
 
   float anterior = 0.0f;  // last change applied to peso (momentum memory)
 };
+
+}  // namespace gradel

@@ -6,8 +6,12 @@
 
 #include "ModuloGradel.h"
 
+namespace gradel {
+
 // Runs the parameter dialog on 'datos' over the host window 'padre' (a QWidget*);
 // its closing code, 1 when accepted (datos then holds the new values).
 std::uint16_t ejecutaDialogoParametros(void* padre, Estructura& datos);
 // The ownerless information box "entro" captioned "ventana".
 void muestraVentanaEntro();
+
+}  // namespace gradel

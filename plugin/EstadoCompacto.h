@@ -1,101 +1,117 @@
-// The learning state of an ordered training network in flat arrays, so that a
-// training pass streams through a few bytes per connection instead of whole
-// element objects. The arithmetic on it is exactly that of RedNeuEntBP.
+// The whole state of a training network in flat arrays, one array per member of its
+// elements. It is the network's only copy of what it holds and learns: the training
+// kernels work on it directly, streaming through a few bytes per connection, and the
+// element objects (NeuronaEnt, ConexionEnt) are built from it when someone looks.
+//
+// A kernel is a class bound to one EstadoCompacto that provides prepara() (derive
+// what it needs from the structure, the only place it may allocate), propaga,
+// bpropaga, cambiaPesos and iteracion, with exactly the arithmetic of the plain
+// scalar rendering the tests hold as reference.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "AsignadorAlineado.h"
+#include "ConexionEnt.h"
+#include "NeuronaEnt.h"
 #include "RedNeu.h"
 
+namespace gradel {
+
 struct EstadoCompacto {
-  // Per neuron, by position. Outputs are held as double; each is a float value.
-  std::vector<double> salida;
-  // The outputs of the pattern before, while a fused step computes the next ones.
-  std::vector<double> salidaPrevia;
-  std::vector<float> error;
-  std::vector<float> anteriorUmbral;
+  std::uint16_t NumNeuronas = 0;    // neurons held
+  std::uint16_t NumConexiones = 0;  // connections held
+  std::uint16_t MaxNeuronas = 0;    // capacity of the per-neuron arrays
+  std::uint16_t MaxConexiones = 0;  // capacity of the per-connection arrays
+  std::uint16_t NumEntradas = 0;    // input neurons, at the front once ordered
+  std::uint16_t NumSalidas = 0;     // output neurons, at the back once ordered
+  float Eta = 2.0f;                 // learning rate
+  float Alpha = 0.9f;               // momentum
+
+  // Per neuron, by position.
+  std::vector<std::uint16_t> id;
+  std::vector<std::uint16_t> tipo;
+  std::vector<std::uint16_t> funcActiva;
+  std::vector<std::uint16_t> fijoUmbral;
+  std::vector<PosGrilla> pos;
   std::vector<double> umbral;
-  std::vector<std::uint8_t> fijoUmbral;
+  // Outputs are held as double, so that the sums read them without a conversion;
+  // each is a float value.
+  std::vector<double> salida;
+  std::vector<float> error;
+  std::vector<float> anteriorUmbral;  // momentum memory of the threshold
   std::vector<FuncionTransferencia> transf;
   std::vector<FuncionTransferencia> deri;
   std::vector<std::uint16_t> nEnt;     // incoming run: length
   std::vector<std::uint16_t> apunEnt;  // and first index in the connection arrays
   std::vector<std::uint16_t> nSal;     // outgoing run: length
   std::vector<std::uint16_t> apunSal;  // and first index in salientes
-  // Bit flags per neuron, fixed by the structure.
-  std::vector<std::uint8_t> marcas;
 
-  // Per connection, in the order of the network's connection array.
+  // Per connection, in the order of the connection array.
   std::vector<std::uint16_t> desde;
   std::vector<std::uint16_t> hasta;
-  std::vector<double> peso;
-  std::vector<float> anterior;
-  std::vector<std::uint8_t> fija;
-  // The outgoing index (ConexionesHasta).
+  VectorAlineado<double> peso;
+  VectorAlineado<float> anterior;  // momentum memory of the weight
+  std::vector<std::uint16_t> fija;
+  // The outgoing index: connection indices grouped by source.
   std::vector<std::uint16_t> salientes;
 
-  // The incoming run has no fixed connection.
-  static constexpr std::uint8_t kRunSinFijas = 1;
-  // The incoming run reads consecutive sources from desde[apunEnt] on.
-  static constexpr std::uint8_t kFuentesSeguidas = 2;
-  // Every source of the neuron sits below it.
-  static constexpr std::uint8_t kFuentesAbajo = 4;
-  // The neurons of the group starting here all read one shared run of consecutive
-  // sources (a fully connected layer).
-  static constexpr std::uint8_t kComunes = 8;
-  // ... and their runs follow each other in the connection arrays, none with a fixed
-  // weight, so that the group's weights are one block.
-  static constexpr std::uint8_t kFilasSeguidas = 16;
-  // Per neuron: the neurons from here to here + grupo - 1 (8, 4, 2 or 1) read only
-  // neurons below this one, so their sums can be formed side by side.
-  std::vector<std::uint8_t> grupo;
-  // Per neuron: the neurons from here down to here - grupoAtras + 1 (8, 4, 2 or 1)
-  // feed only neurons above this one, so their error sums can be formed side by side.
-  std::vector<std::uint8_t> grupoAtras;
-  // Scratch of calculaMarcas: the highest source position of each neuron, -1 for none,
-  // and the lowest destination position, N for none.
-  std::vector<long> maxFuente;
-  std::vector<long> minDestino;
+  // Room for 'capacidad' default neurons, none held; throws std::bad_alloc.
+  void dimensionaNeuronas(std::uint16_t capacidad);
+  // Room for 'capacidad' empty connections, none held; throws std::bad_alloc.
+  void dimensionaConexiones(std::uint16_t capacidad);
 
-  // Sizes the arrays for 'neuronas' and 'conexiones' elements.
-  void dimensiona(std::uint16_t neuronas, std::uint16_t conexiones);
-  // Derives the structural flags from the runs and the connection ends.
-  void calculaMarcas();
+  // The neuron at position i, built from the arrays.
+  NeuronaEnt neurona(std::uint16_t i) const;
+  // The connection at index k, built from the arrays.
+  ConexionEnt conexion(std::uint16_t k) const;
+  // Stores every member of n at position i.
+  void guardaNeurona(std::uint16_t i, const NeuronaEnt& n);
+  // Stores every member of c at index k.
+  void guardaConexion(std::uint16_t k, const ConexionEnt& c);
+  // Swaps everything held at positions a and b.
+  void intercambiaNeuronas(std::uint16_t a, std::uint16_t b);
 
-  // Forward pass over positions numEntradas..N-1; entradas may be null.
-  void propaga(const float* entradas, std::uint16_t numEntradas);
-  // Backward pass against the targets of the last numSalidas positions.
-  void bpropaga(const float* objetivo, std::uint16_t numEntradas, std::uint16_t numSalidas);
-  // One learning step on every trainable weight and threshold.
-  void cambiaPesos(std::uint16_t numEntradas, float eta, float alpha);
-  // One online pass over the rows (inputs, then targets); the mean root error and
-  // the largest output error met.
-  void iteracion(const float* filas, std::uint16_t numPatrones, std::uint16_t tamPatrones,
-                 std::uint16_t numEntradas, std::uint16_t numSalidas, float eta, float alpha,
-                 float& rms, float& max);
-  // Root of half the squared output error.
-  float errorRMS(const float* objetivo, std::uint16_t numSalidas) const;
-  // Largest absolute output error.
-  float errorMAX(const float* objetivo, std::uint16_t numSalidas) const;
-
- private:
-  std::uint16_t propagaGrupoEn(std::uint16_t i);
-  void propagaUna(std::uint16_t i);
-  template <int K>
-  void propagaGrupo(std::uint16_t i);
-  template <int K>
-  void propagaGrupoComun(std::uint16_t i);
-  bool grupoLibre(std::size_t i, std::size_t k) const;
-  bool grupoComun(std::size_t i, std::size_t k) const;
-  bool filasSeguidas(std::size_t i, std::size_t k) const;
-  void aprendeGrupo(std::uint16_t i, std::uint16_t tam, std::uint16_t numEntradas, double eta,
-                    double alpha);
-  void cambiaRun(std::uint16_t i, double errorPorEta, double alpha, const double* fuentes);
-  void avanzaFusionado(const float* entradas, std::uint16_t numEntradas, double eta, double alpha);
-  void aprendeNeurona(std::uint16_t i, std::uint16_t numEntradas, double eta, double alpha);
-  void propagaUnaTrasPaso(std::uint16_t i);
-  void calculaGruposAtras();
-  template <int K>
-  void bpropagaGrupo(std::uint16_t i);
+  // The position of the first output neuron.
+  std::uint16_t primeraSalida() const { return NumNeuronas - NumSalidas; }
+  // Root of half the squared output error against the targets.
+  float errorRMS(const float* objetivo) const;
+  // The largest absolute output error against the targets; NaN when an output is.
+  float errorMAX(const float* objetivo) const;
 };
+
+// The larger of two errors. A NaN wins over any number and stays, so that a
+// diverged output is never outdone by a later finite one.
+inline float mayorError(float maximo, float e) {
+  if (std::isnan(maximo) || maximo >= e) return maximo;
+  return e;
+}
+
+// Inline: the training iteration measures both after every pattern.
+inline float EstadoCompacto::errorRMS(const float* objetivo) const {
+  const std::size_t base = primeraSalida();
+  float s = 0.0f;
+  for (std::size_t p = base; p < NumNeuronas; ++p) {
+    const float d = float(double(objetivo[p - base]) - salida[p]);
+    s = float(double(s) + double(d) * double(d));
+  }
+  return float(std::sqrt(double(s) / 2.0));
+}
+
+inline float EstadoCompacto::errorMAX(const float* objetivo) const {
+  const std::size_t base = primeraSalida();
+  float m = 0.0f;
+  bool diverge = false;
+  for (std::size_t p = base; p < NumNeuronas; ++p) {
+    const float d = float(std::fabs(double(objetivo[p - base]) - salida[p]));
+    // The plain maximum, with a NaN noted on the side: one compare each.
+    diverge |= std::isnan(d);
+    m = d > m ? d : m;
+  }
+  return diverge ? std::numeric_limits<float>::quiet_NaN() : m;
+}
+
+}  // namespace gradel

@@ -5,14 +5,18 @@
 #include "GradelAPI.h"
 #include "ModuloBiblioteca.h"
 
+namespace gradel {
+
 ModuloGradel& moduloBiblioteca() {
   static ModuloGradel unico;
   return unico;
 }
 
+}  // namespace gradel
+
 namespace {
 
-ModuloGradel& modulo() { return moduloBiblioteca(); }
+gradel::ModuloGradel& modulo() { return gradel::moduloBiblioteca(); }
 
 }  // namespace
 
@@ -38,12 +42,12 @@ GRADEL_EXPORTA float ERRORGENERALIZA(void) { return modulo().errorGeneraliza(); 
 GRADEL_EXPORTA void SALVAR(const char* NA) { modulo().salvar(NA); }
 
 GRADEL_EXPORTA uint16_t PARAMETROS(void* win) {
-  Estructura datos = modulo().parametros();
-  std::uint16_t codigo = ejecutaDialogoParametros(win, datos);
+  gradel::Estructura datos = modulo().parametros();
+  std::uint16_t codigo = gradel::ejecutaDialogoParametros(win, datos);
   if (codigo == 1) modulo().putParametros(datos);
   return codigo;
 }
 
-GRADEL_EXPORTA void VENTANA(void) { muestraVentanaEntro(); }
+GRADEL_EXPORTA void VENTANA(void) { gradel::muestraVentanaEntro(); }
 
 }  // extern "C"

@@ -4,6 +4,9 @@
 
 #include "ModuloBiblioteca.h"
 
+using gradel::Estructura;
+using gradel::moduloBiblioteca;
+
 extern "C" {
 
 GRADEL_EXPORTA uint16_t PONPARAMETROS(float eta, float alpha) {

@@ -7,5 +7,9 @@
 // Marks a C entry point the library exports; everything else stays inside.
 #define GRADEL_EXPORTA __attribute__((visibility("default")))
 
+namespace gradel {
+
 // The library's module state; it lives until the library is unloaded.
 ModuloGradel& moduloBiblioteca();
+
+}  // namespace gradel

@@ -5,6 +5,16 @@
 #include "VerificaRed.h"
 #include "Vexdraco.h"
 
+namespace gradel {
+
+// inicializaPat hands the pattern file's codes on as the contract's.
+static_assert(int{PatOk} == INICIALIZAPAT_CARGADO &&
+              int{PatSintaxisLinea} == INICIALIZAPAT_SINTAXIS_LINEA &&
+              int{PatSintaxisValor} == INICIALIZAPAT_SINTAXIS_VALOR &&
+              int{PatVacio} == INICIALIZAPAT_VACIO &&
+              int{PatSinMemoria} == INICIALIZAPAT_SIN_MEMORIA &&
+              int{PatNoCorresponde} == INICIALIZAPAT_NO_CORRESPONDE);
+
 std::uint16_t ModuloGradel::inicializaRed(const char* archivo) {
   RedNeuDisco disco(archivo, RedNeuDisco::entrada, 0);
   if (!disco.getAbierto()) return RedFormatoIncompatible;
@@ -78,3 +88,5 @@ void ModuloGradel::putParametros(const Estructura& datos) {
   Red->putEta(datos.eta);
   Red->putAlpha(datos.alpha);
 }
+
+}  // namespace gradel

@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "GradelAPI.h"
 #include "PATRONES.h"
 #include "RedNeuEntBP.h"
 
-// Result codes of inicializaRed.
+namespace gradel {
+
+// Result codes of inicializaRed: the contract's.
 enum CodigoRed : std::uint16_t {
-  RedOk = 0,
-  RedSinMemoria = 1,
-  RedNoMulticapa = 2,
-  RedFormatoIncompatible = 3,
+  RedOk = INICIALIZARED_CARGADA,
+  RedSinMemoria = INICIALIZARED_SIN_MEMORIA,
+  RedNoMulticapa = INICIALIZARED_NO_MULTICAPA,
+  RedFormatoIncompatible = INICIALIZARED_FORMATO_INCOMPATIBLE,
 };
 
 // The record the parameter dialog edits.
@@ -60,3 +63,5 @@ class ModuloGradel {
   std::unique_ptr<Patrones> PatronGen;
   int PatGenCargado = 0;
 };
+
+}  // namespace gradel

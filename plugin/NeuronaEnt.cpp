@@ -4,6 +4,8 @@
 
 #include "TextoNumeros.h"
 
+namespace gradel {
+
 NeuronaEnt::NeuronaEnt() : NeuronaEnt(Neurona(), 0, 0, 0, 0) {}
 
 NeuronaEnt::NeuronaEnt(const Neurona& n, std::uint16_t nCEnt, std::uint16_t aCEnt,
@@ -26,3 +28,5 @@ int NeuronaEnt::isEqual(const Object& obj) const {
   const auto* otra = dynamic_cast<const NeuronaEnt*>(&obj);
   return otra != nullptr && otra->getID() == getID();
 }
+
+}  // namespace gradel

@@ -8,6 +8,8 @@
 #include "Object.h"
 #include "RedNeu.h"
 
+namespace gradel {
+
 class NeuronaEnt : public Neurona, public Object {
  public:
   // A default neuron with empty runs (fills a new array).
@@ -42,3 +44,5 @@ class NeuronaEnt : public Neurona, public Object {
   FuncionTransferencia funcTransf;
   FuncionTransferencia funcDeri;
 };
+
+}  // namespace gradel

@@ -3,6 +3,8 @@
 // fused multiply-add), so both versions round exactly alike.
 #include "PasosPeso.h"
 
+namespace gradel {
+
 namespace {
 
 [[gnu::always_inline]] inline void pasosFilas(double* w, float* ant, const double* x,
@@ -51,3 +53,5 @@ void pasosFilasRapido(double* w, float* ant, const double* x, std::size_t largo,
                       const double* errorPorEta, double alpha) {
   (kConAvx2 ? pasosFilasAvx2 : pasosFilasBase)(w, ant, x, largo, filas, errorPorEta, alpha);
 }
+
+}  // namespace gradel

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace gradel {
+
 // One momentum step: the change is rounded to float, the weight stays double.
 inline void paso(double& peso, float& anterior, double errorPorEtaPorSalida, double alpha) {
   float delta = float(errorPorEtaPorSalida + double(anterior) * alpha);
@@ -26,3 +28,5 @@ void pasosSeguidosRapido(double* w, float* ant, const double* x, std::size_t lar
 // run r learns with errorPorEta[r].
 void pasosFilasRapido(double* w, float* ant, const double* x, std::size_t largo, std::size_t filas,
                       const double* errorPorEta, double alpha);
+
+}  // namespace gradel

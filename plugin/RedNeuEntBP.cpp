@@ -1,3 +1,4 @@
+// The network's elements: filling, looking and changing them.
 #include "RedNeuEntBP.h"
 
 #include <iostream>
@@ -6,123 +7,123 @@
 
 #include "TextoNumeros.h"
 
-NeuronaEnt& RedNeuEntBP::neurona(std::uint16_t i) {
-  modificaObjetos();
-  return Neuronas[i];
-}
+namespace gradel {
 
-const NeuronaEnt& RedNeuEntBP::neurona(std::uint16_t i) const {
-  actualizaObjetos();
-  return Neuronas[i];
-}
+namespace {
 
-ConexionEnt& RedNeuEntBP::conexion(std::uint16_t k) {
-  modificaObjetos();
-  return Conexiones[k];
-}
-
-const ConexionEnt& RedNeuEntBP::conexion(std::uint16_t k) const {
-  actualizaObjetos();
-  return Conexiones[k];
-}
-
-int RedNeuEntBP::putMaxNeuronas(std::uint16_t nuevo) {
-  modificaObjetos();
-  Neuronas.reset();
-  NumNeuronas = 0;
-  Neuronas.reset(new (std::nothrow) NeuronaEnt[nuevo]);
-  MaxNeuronas = Neuronas ? nuevo : 0;
-  return Neuronas ? 0 : 1;
-}
-
-int RedNeuEntBP::putMaxConexiones(std::uint16_t nuevo) {
-  modificaObjetos();
-  Conexiones.reset();
-  ConexionesHasta.reset();
-  NumConexiones = 0;
-  Conexiones.reset(new (std::nothrow) ConexionEnt[nuevo]);
-  ConexionesHasta.reset(new (std::nothrow) std::uint16_t[nuevo]());
-  if (!Conexiones || !ConexionesHasta) {
-    Conexiones.reset();
-    ConexionesHasta.reset();
-    MaxConexiones = 0;
+// Sizes with 'dimensiona'; when memory runs out, sizes to nothing and answers 1.
+template <class Dimensiona>
+int dimensionaOVacia(Dimensiona dimensiona, std::uint16_t nuevo) {
+  try {
+    dimensiona(nuevo);
+  } catch (const std::bad_alloc&) {
+    dimensiona(0);
     return 1;
   }
-  MaxConexiones = nuevo;
   return 0;
 }
 
+}  // namespace
+
+int RedNeuEntBP::putMaxNeuronas(std::uint16_t nuevo) {
+  Ordenada = false;
+  return dimensionaOVacia([this](std::uint16_t n) { Estado.dimensionaNeuronas(n); }, nuevo);
+}
+
+int RedNeuEntBP::putMaxConexiones(std::uint16_t nuevo) {
+  Ordenada = false;
+  return dimensionaOVacia([this](std::uint16_t n) { Estado.dimensionaConexiones(n); }, nuevo);
+}
+
 std::uint16_t RedNeuEntBP::add(const Neurona& origen) {
-  if (NumNeuronas == MaxNeuronas) return 0;
-  modificaObjetos();
-  Neuronas[NumNeuronas++] = NeuronaEnt(origen, 0, 0, 0, 0);
+  if (Estado.NumNeuronas == Estado.MaxNeuronas) return 0;
+  Ordenada = false;
+  Estado.guardaNeurona(Estado.NumNeuronas++, NeuronaEnt(origen, 0, 0, 0, 0));
   return 1;
 }
 
 std::int16_t RedNeuEntBP::add(const Conexion& origen) {
-  if (NumConexiones == MaxConexiones) return 0;
-  modificaObjetos();
-  ConexionEnt& c = Conexiones[NumConexiones++];
-  static_cast<Conexion&>(c) = origen;
-  c.anterior = 0.0f;
+  if (Estado.NumConexiones == Estado.MaxConexiones) return 0;
+  Ordenada = false;
+  // fija is kept whole, as the file has it.
+  Estado.guardaConexion(Estado.NumConexiones++, ConexionEnt(origen.getDesde(), origen.getHasta(),
+                                                     origen.getPeso(), origen.getFija(), 0.0f));
   return 1;
 }
 
 void RedNeuEntBP::copiar(RedNeu& destino) {
-  actualizaObjetos();
-  for (std::uint16_t i = 0; i < NumNeuronas; ++i)
-    destino.add(static_cast<const Neurona&>(Neuronas[i]));
-  for (std::uint16_t k = 0; k < NumConexiones; ++k) {
-    // A plain copy keeps fija whole (the uint8 setter would cut it).
-    Conexion comoArchivo = Conexiones[k];
+  for (std::uint16_t i = 0; i < Estado.NumNeuronas; ++i)
+    destino.add(static_cast<const Neurona&>(Estado.neurona(i)));
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k) {
+    ConexionEnt comoArchivo = Estado.conexion(k);
     comoArchivo.putDesde(static_cast<std::uint16_t>(comoArchivo.getDesde() + 1));
     comoArchivo.putHasta(static_cast<std::uint16_t>(comoArchivo.getHasta() + 1));
-    destino.add(comoArchivo);
+    destino.add(static_cast<const Conexion&>(comoArchivo));
   }
 }
 
 ConexionEnt RedNeuEntBP::consulta(std::uint16_t desde, std::uint16_t hasta) const {
-  actualizaObjetos();
-  for (std::uint16_t k = 0; k < NumConexiones; ++k)
-    if (Conexiones[k].getDesde() == desde && Conexiones[k].getHasta() == hasta)
-      return Conexiones[k];
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k)
+    if (Estado.desde[k] == desde && Estado.hasta[k] == hasta) return Estado.conexion(k);
   return ConexionEnt();
 }
 
+void RedNeuEntBP::putNeurona(std::uint16_t i, const NeuronaEnt& n) {
+  Estado.guardaNeurona(i, n);
+  reestructura();
+}
+
+void RedNeuEntBP::putConexion(std::uint16_t k, const ConexionEnt& c) {
+  Estado.guardaConexion(k, c);
+  reestructura();
+}
+
 void RedNeuEntBP::cadaNeurona(iterFuncType accion, void* paramList) {
-  modificaObjetos();
-  for (std::uint16_t i = 0; i < NumNeuronas; ++i) accion(Neuronas[i], paramList);
+  for (std::uint16_t i = 0; i < Estado.NumNeuronas; ++i) {
+    NeuronaEnt n = Estado.neurona(i);
+    accion(n, paramList);
+    Estado.guardaNeurona(i, n);
+  }
+  reestructura();
 }
 
 void RedNeuEntBP::cadaConexion(iterFuncType accion, void* paramList) {
-  modificaObjetos();
-  for (std::uint16_t k = 0; k < NumConexiones; ++k) accion(Conexiones[k], paramList);
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k) {
+    ConexionEnt c = Estado.conexion(k);
+    accion(c, paramList);
+    Estado.guardaConexion(k, c);
+  }
+  reestructura();
 }
 
 void RedNeuEntBP::intercambiar(std::uint16_t a, std::uint16_t b) {
-  modificaObjetos();
-  std::swap(Neuronas[a], Neuronas[b]);
+  Estado.intercambiaNeuronas(a, b);
+  reestructura();
 }
 
 std::uint16_t RedNeuEntBP::verifica(std::uint16_t i, const std::uint16_t* iden) const {
-  actualizaObjetos();
-  const NeuronaEnt& n = Neuronas[i];
-  for (std::uint16_t k = 0; k < n.nConexionesEnt; ++k) {
-    std::uint16_t posicion = iden[Conexiones[n.apunConexionesEnt + k].getDesde()];
+  const std::uint16_t* desde = Estado.desde.data() + Estado.apunEnt[i];
+  for (std::uint16_t k = 0; k < Estado.nEnt[i]; ++k) {
+    std::uint16_t posicion = iden[desde[k]];
     if (posicion >= i) return posicion;
   }
   return kSinFuente;
 }
 
 void RedNeuEntBP::printOn(std::ostream& sal) {
-  actualizaObjetos();
   auto espera = [] { std::cin.get(); };
-  sal << "Entradas=" << NumEntradas << "  Salidas=" << NumSalidas << kFinLinea;
-  for (std::uint16_t i = 0; i < NumNeuronas; ++i) Neuronas[i].printOn(sal);
+  sal << "Entradas=" << Estado.NumEntradas << "  Salidas=" << Estado.NumSalidas << kFinLinea;
+  for (std::uint16_t i = 0; i < Estado.NumNeuronas; ++i) Estado.neurona(i).printOn(sal);
   espera();
-  for (std::uint16_t k = 0; k < NumConexiones; ++k) Conexiones[k].printOn(sal);
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k) Estado.conexion(k).printOn(sal);
   espera();
-  for (std::uint16_t k = 0; k < NumConexiones; ++k)
-    sal << k << ' ' << ConexionesHasta[k] << kFinLinea;
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k)
+    sal << k << ' ' << Estado.salientes[k] << kFinLinea;
   espera();
 }
+
+void RedNeuEntBP::reestructura() {
+  if (Ordenada) Nucleo.prepara();
+}
+
+}  // namespace gradel

@@ -1,24 +1,27 @@
-// The training network: neurons and connections in two fixed-capacity arrays,
-// ordered once after loading so that a forward pass is one sweep up the neuron
-// array and a backward pass one sweep down.
+// The training network: neurons and connections ordered once after loading so that
+// a forward pass is one sweep up the neurons and a backward pass one sweep down.
 //
-// While it learns, the network keeps the learning state in flat arrays and writes
-// it back into the element objects whenever they are looked at (accessors,
-// consulta, copiar, the per-element actions). A reference to an element shows
-// later learning only when it is fetched again.
+// Everything the network holds and learns lives in one flat state (EstadoCompacto),
+// on which its training kernel works. The element objects are built from that state
+// when someone looks (neurona, conexion, consulta, copiar, printOn, the per-element
+// actions): a NeuronaEnt or ConexionEnt in hand is a copy, and a change to it reaches
+// the network only through putNeurona or putConexion.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
+#include <random>
 
 #include "ConexionEnt.h"
 #include "EstadoCompacto.h"
 #include "NeuronaEnt.h"
+#include "NucleoAgrupado.h"
 #include "Object.h"
 #include "RedNeu.h"
 
 class Patrones;
+
+namespace gradel {
 
 class RedNeuEntBP : public RedNeu {
  public:
@@ -38,21 +41,22 @@ class RedNeuEntBP : public RedNeu {
   std::uint16_t add(const Neurona& origen) override;
   // Stores the connection in the next free element; 0 when full.
   std::int16_t add(const Conexion& origen) override;
-  std::uint16_t numNeuronas() override { return NumNeuronas; }
-  std::uint16_t numConexiones() override { return NumConexiones; }
+  std::uint16_t numNeuronas() override { return Estado.NumNeuronas; }
+  std::uint16_t numConexiones() override { return Estado.NumConexiones; }
 
-  // Replaces the neuron array by 'nuevo' default neurons; 1 when out of memory.
+  // Replaces the neurons by room for 'nuevo' default ones; 1 when out of memory.
   int putMaxNeuronas(std::uint16_t nuevo);
-  // Replaces both connection arrays by 'nuevo' elements; 1 when out of memory.
+  // Replaces the connections and the outgoing index by room for 'nuevo'; 1 when out
+  // of memory.
   int putMaxConexiones(std::uint16_t nuevo);
-  std::uint16_t getMaxNeuronas() const { return MaxNeuronas; }
-  std::uint16_t getMaxConexiones() const { return MaxConexiones; }
-  std::uint16_t getNumEntradas() const { return NumEntradas; }
-  std::uint16_t getNumSalidas() const { return NumSalidas; }
-  float getEta() const { return Eta; }
-  float getAlpha() const { return Alpha; }
-  void putEta(float v) { Eta = v; }
-  void putAlpha(float v) { Alpha = v; }
+  std::uint16_t getMaxNeuronas() const { return Estado.MaxNeuronas; }
+  std::uint16_t getMaxConexiones() const { return Estado.MaxConexiones; }
+  std::uint16_t getNumEntradas() const { return Estado.NumEntradas; }
+  std::uint16_t getNumSalidas() const { return Estado.NumSalidas; }
+  float getEta() const { return Estado.Eta; }
+  float getAlpha() const { return Estado.Alpha; }
+  void putEta(float v) { Estado.Eta = v; }
+  void putAlpha(float v) { Estado.Alpha = v; }
 
   // Inputs first, outputs last (each in their loaded order), every hidden neuron
   // after its sources; renumbers neurons and connection ends to positions. 0 when
@@ -61,11 +65,11 @@ class RedNeuEntBP : public RedNeu {
   int ordena();
   // The first connection whose stored ends are (desde, hasta); all zeros when none.
   ConexionEnt consulta(std::uint16_t desde, std::uint16_t hasta) const;
-  // Calls accion on every neuron, in array order.
+  // Calls accion on every neuron, in array order; what it changes is kept.
   void cadaNeurona(iterFuncType accion, void* paramList);
-  // Calls accion on every connection, in array order.
+  // Calls accion on every connection, in array order; what it changes is kept.
   void cadaConexion(iterFuncType accion, void* paramList);
-  // Swaps everything held in Neuronas[a] and Neuronas[b].
+  // Swaps everything held in positions a and b.
   void intercambiar(std::uint16_t a, std::uint16_t b);
   // iden[desde] of the first incoming connection of position i whose source sits
   // at i or later according to iden; kSinFuente when none.
@@ -73,14 +77,18 @@ class RedNeuEntBP : public RedNeu {
   // Diagnostic dump; waits for a character on standard input between sections.
   void printOn(std::ostream& sal);
 
-  // The neuron at position i (i < numNeuronas()).
-  NeuronaEnt& neurona(std::uint16_t i);
-  const NeuronaEnt& neurona(std::uint16_t i) const;
-  // The connection at index k (k < numConexiones()).
-  ConexionEnt& conexion(std::uint16_t k);
-  const ConexionEnt& conexion(std::uint16_t k) const;
+  // The neuron at position i (i < numNeuronas()), built from the state.
+  NeuronaEnt neurona(std::uint16_t i) const { return Estado.neurona(i); }
+  // The connection at index k (k < numConexiones()), built from the state.
+  ConexionEnt conexion(std::uint16_t k) const { return Estado.conexion(k); }
+  // Stores every member of n at position i.
+  void putNeurona(std::uint16_t i, const NeuronaEnt& n);
+  // Stores every member of c at index k.
+  void putConexion(std::uint16_t k, const ConexionEnt& c);
   // Element k of the outgoing index (meaningful once ordered).
-  std::uint16_t conexionHasta(std::uint16_t k) const { return ConexionesHasta[k]; }
+  std::uint16_t conexionHasta(std::uint16_t k) const { return Estado.salientes[k]; }
+  // The flat state itself, for a kernel or a check beside the network's own.
+  const EstadoCompacto& estado() const { return Estado; }
 
   // Forward pass; when entradas is not null the inputs take its first values.
   void propaga(const float* entradas);
@@ -96,11 +104,12 @@ class RedNeuEntBP : public RedNeu {
   float errorRMS(const float* objetivo) const;
   // Half the sum of the squared output error terms.
   float errorRMS() const;
-  // The largest absolute output error against the targets.
+  // The largest absolute output error against the targets; NaN when an output is.
   float errorMAX(const float* objetivo) const;
 
   // One online pass over 'numPatrones' rows of 'tamPatrones' values; the targets of
-  // a row start at NumEntradas. Sets the mean root error and the largest error.
+  // a row start at NumEntradas. Sets the mean root error and the largest error, a
+  // NaN or infinity in either carried through.
   void iteracion(const float* filas, std::uint16_t numPatrones, std::uint16_t tamPatrones,
                  float& errorRMS, float& errorMAX);
   // The same over a loaded pattern set.
@@ -111,27 +120,18 @@ class RedNeuEntBP : public RedNeu {
   float errorGeneraliza(Patrones& patrones);
 
  private:
-  std::uint16_t primeraSalida() const { return NumNeuronas - NumSalidas; }
-  // The flat learning state, loaded from the objects when they may have changed.
-  EstadoCompacto& compacto() const;
-  // Writes learning done in the flat state back into the objects.
-  void actualizaObjetos() const;
-  // The objects are about to change: flush, then reload the flat state on next use.
-  void modificaObjetos();
+  std::uint16_t primeraSalida() const { return Estado.primeraSalida(); }
 
-  std::unique_ptr<ConexionEnt[]> Conexiones;
-  std::unique_ptr<NeuronaEnt[]> Neuronas;
-  std::unique_ptr<std::uint16_t[]> ConexionesHasta;
-  std::uint16_t NumNeuronas = 0;
-  std::uint16_t NumConexiones = 0;
-  std::uint16_t MaxNeuronas = 0;
-  std::uint16_t MaxConexiones = 0;
-  std::uint16_t NumEntradas = 0;
-  std::uint16_t NumSalidas = 0;
-  float Eta = 2.0f;
-  float Alpha = 0.9f;
+  // The structure changed through the elements: the kernel derives it again.
+  void reestructura();
+  // Draws every trainable weight and threshold from 'generador', momentum memories 0.
+  void sorteaPesos(std::mt19937& generador);
 
-  mutable EstadoCompacto Compacto;
-  mutable bool CompactoVigente = false;  // Compacto holds what the objects hold
-  mutable bool ObjetosVigentes = true;   // the objects hold what Compacto holds
+  EstadoCompacto Estado;
+  NucleoAgrupado Nucleo{Estado};
+  // ordena returned 0 and the structure has not been refilled since: the kernel is
+  // prepared for it, and only then does the network learn.
+  bool Ordenada = false;
 };
+
+}  // namespace gradel

@@ -3,6 +3,8 @@
 #include "Ayuda.h"
 #include "ParametrosTexto.h"
 
+namespace gradel {
+
 plat::Plantilla plantillaParametros() {
   using plat::TipoControl;
   // The group frame comes first so that it lies beneath the controls it surrounds.
@@ -53,3 +55,5 @@ void TParamDialog::WMCommand(int id) {
 }
 
 void TParamDialog::Ayuda() { plat::WinHelpContenido("gradel.hlp"); }
+
+}  // namespace gradel

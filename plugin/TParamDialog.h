@@ -6,6 +6,8 @@
 #include "ModuloGradel.h"
 #include "Plantilla.h"
 
+namespace gradel {
+
 // The template of dialog 2000, "Parametros BackPropagation".
 plat::Plantilla plantillaParametros();
 
@@ -31,3 +33,5 @@ class TParamDialog : public plat::Dialogo {
 
   Estructura* datos;
 };
+
+}  // namespace gradel

@@ -1,6 +1,7 @@
 // The trainer's file commands: choosing the plug-in, loading the network and the
 // pattern sets through it, saving, and the question asked on closing.
 #include "ComandosMurvo.h"
+#include "GradelAPI.h"
 #include "GuardadoVerificado.h"
 #include "Interaccion.h"
 #include "MurvorenaWindow.h"
@@ -15,12 +16,13 @@ constexpr const char* kErrorPatrones = "Error en Archivo de Patrones";
 // What the pattern loader's code means to the user; empty for success.
 std::string textoErrorPatrones(std::uint16_t codigo) {
   switch (codigo) {
-    case 0: return "";
-    case 1:
-    case 2: return "Error de sintaxis...!!";
-    case 3: return "Archivo de patrones vacio...!!";
-    case 4: return "No hay memoria suficiente...!!";
-    case 5: return "Archivo de patrones no \n corresponde a la red...!!";
+    case INICIALIZAPAT_CARGADO: return "";
+    case INICIALIZAPAT_SINTAXIS_LINEA:
+    case INICIALIZAPAT_SINTAXIS_VALOR: return "Error de sintaxis...!!";
+    case INICIALIZAPAT_VACIO: return "Archivo de patrones vacio...!!";
+    case INICIALIZAPAT_SIN_MEMORIA: return "No hay memoria suficiente...!!";
+    case INICIALIZAPAT_NO_CORRESPONDE:
+      return "Archivo de patrones no \n corresponde a la red...!!";
     default: return "No se pudo cargar el archivo de patrones...!!";
   }
 }
@@ -39,13 +41,14 @@ int MurvorenaWindow::CargarAlgoritmo(const std::string& NA) {
 
 int MurvorenaWindow::Cargar(const std::string& NA) {
   const std::uint16_t codigo = libreria.entradas().inicializaRed(NA.c_str());
-  const char* texto = codigo == 1   ? "Memoria insuficiente...!!!"
-                      : codigo == 2 ? "La Red no es Multicapa...!!!"
-                      : codigo == 3 ? "Formato de Red no Compatible...!!!"
-                                    : nullptr;
+  const char* texto = codigo == INICIALIZARED_SIN_MEMORIA    ? "Memoria insuficiente...!!!"
+                      : codigo == INICIALIZARED_NO_MULTICAPA ? "La Red no es Multicapa...!!!"
+                      : codigo == INICIALIZARED_FORMATO_INCOMPATIBLE
+                          ? "Formato de Red no Compatible...!!!"
+                          : nullptr;
   if (texto != nullptr)
     plat::MessageBox(this, texto, kErrorRed, plat::Icono::Informacion, plat::Botones::Ok);
-  return codigo == 0 ? 0 : 1;
+  return codigo == INICIALIZARED_CARGADA ? 0 : 1;
 }
 
 int MurvorenaWindow::CargarPatron(const std::string& NA) {

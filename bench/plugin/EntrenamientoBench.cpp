@@ -25,7 +25,7 @@ const std::vector<Topologia> kTopologias = {
 };
 
 void entrenaRedNeuEntBP(benchmark::State& state, const Topologia& t) {
-  RedNeuEntBP red;
+  gradel::RedNeuEntBP red;
   construyeRed(red, t);
   std::vector<float> filas = datosDeEntrenamiento(t, kPatrones);
   std::uint16_t tam = t.capas.front() + t.capas.back();

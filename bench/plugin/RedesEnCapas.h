@@ -24,7 +24,7 @@ inline double pesoInicial(std::size_t capa, std::size_t fuente, std::size_t dest
 }
 
 // A logistic network of the topology, ordered, with the weights of pesoInicial.
-inline void construyeRed(RedNeuEntBP& red, const Topologia& t) {
+inline void construyeRed(gradel::RedNeuEntBP& red, const Topologia& t) {
   std::uint32_t neuronas = 0, conexiones = 0;
   for (std::size_t c = 0; c < t.capas.size(); ++c) {
     neuronas += t.capas[c];

@@ -9,8 +9,8 @@ std::vector<PedidoEsperado> pedidosDelPlugin() {
   guion.respondeDialogo(plat::RespuestaDialogo(plat::IdCancelar).conAlAbrir([](plat::Dialogo& d) {
     d.pulsa(plat::IdAyuda);
   }));
-  Estructura parametros{2.0f, 0.9f};
-  TParamDialog(nullptr, TParamDialog::kRecurso, &parametros).Execute();
+  gradel::Estructura parametros{2.0f, 0.9f};
+  gradel::TParamDialog(nullptr, gradel::TParamDialog::kRecurso, &parametros).Execute();
   for (const plat::PedidoAyuda& p : guion.ayudas)
     pedidos.push_back({p, textoVisible(guion.dialogos.at(0).titulo),
                        "botón Ayuda de \"" + guion.dialogos.at(0).titulo + "\""});

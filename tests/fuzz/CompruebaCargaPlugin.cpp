@@ -9,6 +9,12 @@
 #include "ModuloGradel.h"
 #include "RedEnMemoria.h"
 
+using gradel::ModuloGradel;
+using gradel::RedNeuEntBP;
+using gradel::RedFormatoIncompatible;
+using gradel::RedNoMulticapa;
+using gradel::RedOk;
+
 namespace {
 
 // Two rows that fit the network, their values taken from the input's bytes.

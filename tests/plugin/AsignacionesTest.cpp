@@ -7,6 +7,7 @@
 #include "ContadorAsignaciones.h"
 #include "RedDePrueba.h"
 
+namespace gradel {
 namespace {
 
 TEST(Asignaciones, TrainingIterationsAllocateNothing) {
@@ -30,10 +31,11 @@ TEST(Asignaciones, TrainingIterationsAllocateNothing) {
 
   // Neither after a re-initialisation of the weights nor after a look at them.
   red.inicializaPesos();
-  red.neurona(5).putUmbral(0.25);
+  cambiaNeurona(red, 5, [](NeuronaEnt& n) { n.putUmbral(0.25); });
   antes = asignacionesHechas();
   red.iteracion(filas.data(), 3, 4, rms, max);
   EXPECT_EQ(asignacionesHechas() - antes, 0);
 }
 
 }  // namespace
+}  // namespace gradel

@@ -9,8 +9,10 @@
 #include "CarpetaTemporal.h"
 #include "EntradasGradel.h"
 #include "ModuloGradel.h"
+#include "RedDePrueba.h"
 #include "VerificaRed.h"
 
+namespace gradel {
 namespace {
 
 const std::string kXorRed = std::string(RN_EXAMPLES_DIR) + "/xor.RED";
@@ -127,9 +129,11 @@ TEST_F(BibliotecaGradel, XorTrainsBelowFivePercentThroughTheEntryPoints) {
   ASSERT_EQ(preparacion.inicializaRed(kXorRed.c_str()), 0);
   RedNeuEntBP& red = *preparacion.red();
   const double pesos[] = {0.7, -0.4, -0.6, 0.55, 0.9, -0.8};
-  for (std::uint16_t k = 0; k < red.numConexiones(); ++k) red.conexion(k).putPeso(pesos[k]);
+  for (std::uint16_t k = 0; k < red.numConexiones(); ++k)
+    cambiaConexion(red, k, [&](ConexionEnt& c) { c.putPeso(pesos[k]); });
   const double umbrales[] = {0.3, -0.2, 0.1};
-  for (std::uint16_t i = 2; i < 5; ++i) red.neurona(i).putUmbral(umbrales[i - 2]);
+  for (std::uint16_t i = 2; i < 5; ++i)
+    cambiaNeurona(red, i, [&](NeuronaEnt& n) { n.putUmbral(umbrales[i - 2]); });
   std::string inicial = archivos.ruta("xor_inicial.RED");
   preparacion.salvar(inicial.c_str());
 
@@ -168,3 +172,4 @@ TEST_F(BibliotecaGradel, CodesAndCarelessHost) {
 }
 
 }  // namespace
+}  // namespace gradel

@@ -6,6 +6,7 @@
 #include "CarpetaTemporal.h"
 #include "ModuloGradel.h"
 
+namespace gradel {
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,3 +109,4 @@ TEST(ModuloGradel, ReloadingResetsLearningParameters) {
 }
 
 }  // namespace
+}  // namespace gradel

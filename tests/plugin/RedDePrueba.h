@@ -6,6 +6,8 @@
 
 #include "RedNeuEntBP.h"
 
+namespace gradel {
+
 struct NeuronaDePrueba {
   std::uint16_t tipo;
   double umbral = 0.0;
@@ -35,3 +37,21 @@ inline void llenaRed(RedNeuEntBP& red, const std::vector<NeuronaDePrueba>& neuro
   }
   for (const ConexionDePrueba& c : conexiones) red.add(Conexion(c.desde, c.hasta, c.peso, c.fija));
 }
+
+// Changes the neuron at position i with 'cambio' and stores it back.
+template <class Cambio>
+void cambiaNeurona(RedNeuEntBP& red, std::uint16_t i, Cambio cambio) {
+  NeuronaEnt n = red.neurona(i);
+  cambio(n);
+  red.putNeurona(i, n);
+}
+
+// Changes the connection at index k with 'cambio' and stores it back.
+template <class Cambio>
+void cambiaConexion(RedNeuEntBP& red, std::uint16_t k, Cambio cambio) {
+  ConexionEnt c = red.conexion(k);
+  cambio(c);
+  red.putConexion(k, c);
+}
+
+}  // namespace gradel

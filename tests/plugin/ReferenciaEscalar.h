@@ -7,22 +7,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "RedNeuEntBP.h"
+#include "EstadoCompacto.h"
+
+namespace gradel {
 
 class ReferenciaEscalar {
  public:
-  explicit ReferenciaEscalar(RedNeuEntBP& red)
-      : NE(red.getNumEntradas()),
-        NS(red.getNumSalidas()),
-        Eta(red.getEta()),
-        Alpha(red.getAlpha()) {
-    for (std::uint16_t i = 0; i < red.numNeuronas(); ++i) {
-      const NeuronaEnt& n = red.neurona(i);
+  // Starts from the elements of an ordered network's state.
+  explicit ReferenciaEscalar(const EstadoCompacto& estado)
+      : NE(estado.NumEntradas), NS(estado.NumSalidas), Eta(estado.Eta), Alpha(estado.Alpha) {
+    for (std::uint16_t i = 0; i < estado.NumNeuronas; ++i) {
+      const NeuronaEnt& n = estado.neurona(i);
       Neuronas.push_back(
           {n.getUmbral(), n.anterior, 0.0f, 0.0f, n.getFuncActiva(), n.getFijoUmbral()});
     }
-    for (std::uint16_t k = 0; k < red.numConexiones(); ++k) {
-      const ConexionEnt& c = red.conexion(k);
+    for (std::uint16_t k = 0; k < estado.NumConexiones; ++k) {
+      const ConexionEnt& c = estado.conexion(k);
       Conexiones.push_back({c.getDesde(), c.getHasta(), c.getPeso(), c.anterior, c.getFija()});
     }
   }
@@ -37,7 +37,8 @@ class ReferenciaEscalar {
       bpropaga(objetivo);
       cambiaPesos();
       float e = errorMax(objetivo);
-      if (!(max >= e)) max = e;
+      // A NaN, once met, is the largest error of the iteration.
+      if (!std::isnan(max) && !(max >= e)) max = e;
       rms = float(double(rms) + double(errorRms(objetivo)));
     }
     rms = float(double(rms) / double(filas.size()));
@@ -122,7 +123,8 @@ class ReferenciaEscalar {
     for (std::size_t p = primeraSalida(); p < Neuronas.size(); ++p) {
       float dif =
           float(std::fabs(double(objetivo[p - primeraSalida()]) - double(Neuronas[p].salida)));
-      if (dif > m) m = dif;
+      if (std::isnan(dif) || dif > m) m = dif;
+      if (std::isnan(m)) break;
     }
     return m;
   }
@@ -130,3 +132,5 @@ class ReferenciaEscalar {
   std::size_t NE, NS;
   float Eta, Alpha;
 };
+
+}  // namespace gradel

@@ -4,6 +4,7 @@
 #include "ParametrosTexto.h"
 #include "TParamDialog.h"
 
+namespace gradel {
 namespace {
 
 using plat::RespuestaDialogo;
@@ -92,3 +93,4 @@ TEST(ParametrosTexto, FormsIgnoreTheLocale) {
 }
 
 }  // namespace
+}  // namespace gradel

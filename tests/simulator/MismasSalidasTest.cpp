@@ -19,6 +19,9 @@
 #include "Vexdraco.h"
 
 using namespace kelto;
+using gradel::ModuloGradel;
+using gradel::RedNeuEntBP;
+using gradel::RedOk;
 
 namespace {
 

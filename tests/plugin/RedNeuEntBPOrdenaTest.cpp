@@ -6,6 +6,7 @@
 #include "RedDePrueba.h"
 #include "RedEnMemoria.h"
 
+namespace gradel {
 namespace {
 
 constexpr std::uint16_t E = NeuEntrada, O = NeuOculta, S = NeuSalida;
@@ -125,62 +126,5 @@ TEST(Ordena, CopiarHandsBackIdsInTheNewOrder) {
   EXPECT_EQ(copia.Conexiones[0].getFija(), 7);
 }
 
-TEST(RedNeuEntBP, CapacityRefusalsAndObjectAnswers) {
-  RedNeuEntBP red;
-  EXPECT_EQ(red.getEta(), 2.0f);
-  EXPECT_EQ(red.getAlpha(), 0.9f);
-  EXPECT_EQ(red.add(Neurona()), 0);
-  EXPECT_EQ(red.add(Conexion()), 0);
-  ASSERT_EQ(red.putMaxNeuronas(1), 0);
-  ASSERT_EQ(red.putMaxConexiones(1), 0);
-  EXPECT_EQ(red.add(Neurona(1, 0.0, 0, 1, {})), 1);
-  EXPECT_EQ(red.add(Neurona(2, 0.0, 0, 0, {})), 0);
-  EXPECT_EQ(red.add(Conexion(1, 1, 0.5, 0)), 1);
-  EXPECT_EQ(red.add(Conexion(1, 1, 0.5, 0)), 0);
-  EXPECT_EQ(red.numNeuronas(), 1);
-  EXPECT_EQ(red.numConexiones(), 1);
-  EXPECT_EQ(red.neurona(0).funcTransf, &funcTanh);
-  EXPECT_EQ(red.neurona(0).funcDeri, &derivTanh);
-
-  const NeuronaEnt& n = red.neurona(0);
-  const ConexionEnt& c = red.conexion(0);
-  EXPECT_EQ(n.isA(), 25002);
-  EXPECT_STREQ(n.nameOf(), "NeuronaEnt");
-  EXPECT_EQ(c.isA(), 25003);
-  EXPECT_STREQ(c.nameOf(), "ConexionEnt");
-  EXPECT_EQ(n.hashValue() + c.hashValue(), 0);
-  NeuronaEnt mismoId(Neurona(1, 9.0, 2, 0, {}), 0, 0, 0, 0);
-  EXPECT_TRUE(n.isEqual(mismoId));
-  EXPECT_FALSE(n.isEqual(c));
-  ConexionEnt otra;
-  EXPECT_FALSE(c.isEqual(otra));
-  static_cast<Conexion&>(otra) = Conexion(1, 1, -3.0, 1);
-  EXPECT_TRUE(c.isEqual(otra));
-
-  int vistas = 0;
-  red.cadaNeurona([](Object& o, void* p) { *static_cast<int*>(p) += o.isA(); }, &vistas);
-  red.cadaConexion([](Object& o, void* p) { *static_cast<int*>(p) += o.isA(); }, &vistas);
-  EXPECT_EQ(vistas, 25002 + 25003);
-}
-
-TEST(RedNeuEntBP, IntercambiarSwapsEverythingIncludingFunctions) {
-  RedNeuEntBP red;
-  llenaRed(red, {{E, 0.5, FunLineal, 1}, {S, -2.0, FunTangh, 0}}, {});
-  red.neurona(0).salida = 3.0f;
-  red.intercambiar(0, 1);
-  EXPECT_EQ(red.neurona(0).getUmbral(), -2.0);
-  EXPECT_EQ(red.neurona(0).funcTransf, &funcTanh);
-  EXPECT_EQ(red.neurona(1).funcDeri, &derivLineal);
-  EXPECT_EQ(red.neurona(1).getFijoUmbral(), 1);
-  EXPECT_EQ(red.neurona(1).salida, 3.0f);
-}
-
-TEST(NeuronaEnt, PrintOnAddsScratchValues) {
-  NeuronaEnt n(Neurona(3, -0.5, 1, 0, {4, 7}), 0, 0, 0, 0);
-  n.salida = 0.5f;
-  std::ostringstream s;
-  n.printOn(s);
-  EXPECT_EQ(s.str(), "3 -0.5 1 0 0 4 7\r\nsal:0.5  err:0  funcDeriv:0.25\r\n");
-}
-
 }  // namespace
+}  // namespace gradel

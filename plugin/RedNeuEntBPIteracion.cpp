@@ -3,11 +3,11 @@
 #include "PATRONES.h"
 #include "RedNeuEntBP.h"
 
+namespace gradel {
+
 void RedNeuEntBP::iteracion(const float* filas, std::uint16_t numPatrones,
                             std::uint16_t tamPatrones, float& rms, float& max) {
-  compacto().iteracion(filas, numPatrones, tamPatrones, NumEntradas, NumSalidas, Eta, Alpha, rms,
-                       max);
-  ObjetosVigentes = false;
+  if (Ordenada) Nucleo.iteracion(filas, numPatrones, tamPatrones, rms, max);
 }
 
 void RedNeuEntBP::iteracion(Patrones& patrones, float& rms, float& max) {
@@ -20,7 +20,7 @@ float RedNeuEntBP::errorGeneraliza(const float* filas, std::uint16_t numPatrones
   for (std::uint16_t j = 0; j < numPatrones; ++j) {
     const float* fila = filas + std::size_t(j) * tamPatrones;
     propaga(fila);
-    suma = static_cast<float>(double(suma) + double(errorRMS(fila + NumEntradas)));
+    suma = static_cast<float>(double(suma) + double(errorRMS(fila + Estado.NumEntradas)));
   }
   return static_cast<float>(double(suma) / double(numPatrones));
 }
@@ -29,3 +29,5 @@ float RedNeuEntBP::errorGeneraliza(Patrones& patrones) {
   return errorGeneraliza(patrones.getPatron(0), patrones.getNumPatrones(),
                          patrones.getTamPatrones());
 }
+
+}  // namespace gradel

@@ -1,13 +1,18 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "RedDePrueba.h"
 #include "ReferenciaEscalar.h"
 #include "TextoNumeros.h"
 
+namespace gradel {
 namespace {
 
 constexpr std::uint16_t E = NeuEntrada, O = NeuOculta, S = NeuSalida;
@@ -88,8 +93,8 @@ TEST(Aprendizaje, WithoutMomentumAStepDependsOnlyOnThePattern) {
   RedNeuEntBP red;
   unaEntradaUnaSalida(red, FunLogistica);
   red.putAlpha(0.0f);
-  red.conexion(0).anterior = 5.0f;
-  red.neurona(1).anterior = -5.0f;
+  cambiaConexion(red, 0, [](ConexionEnt& c) { c.anterior = 5.0f; });
+  cambiaNeurona(red, 1, [](NeuronaEnt& n) { n.anterior = -5.0f; });
   const float entrada = 1.0f, objetivo = 1.0f;
   red.propaga(&entrada);
   red.Bpropaga(&objetivo);
@@ -113,7 +118,7 @@ TEST(Aprendizaje, NetworkWithoutHiddenNeuronsOrWithoutInputs) {
   RedNeuEntBP sinEntradas;
   llenaRed(sinEntradas, {{O, 0.0, FunLineal}, {S, 0.0, FunLineal}}, {{1, 2, 2.0}});
   ASSERT_EQ(sinEntradas.ordena(), 0);
-  sinEntradas.neurona(0).putUmbral(1.5);
+  cambiaNeurona(sinEntradas, 0, [](NeuronaEnt& n) { n.putUmbral(1.5); });
   sinEntradas.propaga(nullptr);
   EXPECT_EQ(sinEntradas.neurona(1).salida, 3.0f);
   const float objetivo = 4.0f;
@@ -132,8 +137,11 @@ TEST(Aprendizaje, GeneralizationErrorIsTheMeanRootErrorWithoutLearning) {
 }
 
 // Trains 'red' (ordered, weights set) on random rows and checks every error, weight,
-// threshold and momentum memory against the plain reference, bit for bit.
-void comparaConReferencia(RedNeuEntBP& red, std::mt19937& g, int iteraciones) {
+// threshold and momentum memory against the plain reference, bit for bit. 'red' is
+// the network, or anything that trains the same state another way and shows it
+// through the same accessors.
+template <class Red>
+void comparaConReferencia(Red& red, std::mt19937& g, int iteraciones) {
   const std::uint16_t tam = red.getNumEntradas() + red.getNumSalidas();
   std::vector<std::vector<float>> filas;
   std::vector<float> plano;
@@ -143,7 +151,7 @@ void comparaConReferencia(RedNeuEntBP& red, std::mt19937& g, int iteraciones) {
     for (int k = 0; k < tam; ++k) filas.back().push_back(valor(g));
     plano.insert(plano.end(), filas.back().begin(), filas.back().end());
   }
-  ReferenciaEscalar referencia(red);
+  ReferenciaEscalar referencia(red.estado());
   for (int it = 0; it < iteraciones; ++it) {
     float rms = -1, max = -1, rmsRef = -2, maxRef = -2;
     red.iteracion(plano.data(), 13, tam, rms, max);
@@ -163,9 +171,8 @@ void comparaConReferencia(RedNeuEntBP& red, std::mt19937& g, int iteraciones) {
 }
 
 // Skip connections, hidden-to-hidden links, every activation, a fixed weight and
-// a fixed threshold.
-TEST(Aprendizaje, IrregularNetworkMatchesThePlainReferenceExactly) {
-  RedNeuEntBP red;
+// a fixed threshold; ordered, with random trainable thresholds.
+void redIrregular(RedNeuEntBP& red, std::mt19937& g) {
   std::vector<NeuronaDePrueba> neuronas = {{E},
                                            {E},
                                            {E},
@@ -176,7 +183,6 @@ TEST(Aprendizaje, IrregularNetworkMatchesThePlainReferenceExactly) {
                                            {S},
                                            {S, 0, FunTangh}};
   std::vector<ConexionDePrueba> conexiones;
-  std::mt19937 g(7);
   std::uniform_real_distribution<double> peso(-1.0, 1.0);
   for (std::uint16_t a = 1; a <= 3; ++a)
     for (std::uint16_t b = 4; b <= 7; ++b) conexiones.push_back({a, b, peso(g)});
@@ -187,7 +193,13 @@ TEST(Aprendizaje, IrregularNetworkMatchesThePlainReferenceExactly) {
   llenaRed(red, neuronas, conexiones);
   ASSERT_EQ(red.ordena(), 0);
   for (std::uint16_t i = 3; i < 9; ++i)
-    if (i != 5) red.neurona(i).putUmbral(peso(g));
+    if (i != 5) cambiaNeurona(red, i, [&](NeuronaEnt& n) { n.putUmbral(peso(g)); });
+}
+
+TEST(Aprendizaje, IrregularNetworkMatchesThePlainReferenceExactly) {
+  RedNeuEntBP red;
+  std::mt19937 g(7);
+  redIrregular(red, g);
   comparaConReferencia(red, g, 50);
 }
 
@@ -238,4 +250,123 @@ TEST(Aprendizaje, WideLayeredNetworksMatchThePlainReferenceExactly) {
   }
 }
 
+// Where a deliberately wrong training differs from the network's own by the least
+// amount: one value one unit in the last place off.
+enum class Desvio { Rms, Max, Peso, AnteriorPeso, Umbral, AnteriorUmbral, Error };
+
+// The network's training, wrong in one value: the errors it reports at every
+// iteration, or the state it leaves after the last one.
+struct Desviada {
+  void iteracion(const float* filas, std::uint16_t n, std::uint16_t tam, float& rms,
+                 float& max) {
+    red.iteracion(filas, n, tam, rms, max);
+    const float arriba = std::numeric_limits<float>::infinity();
+    if (desvio == Desvio::Rms) rms = std::nextafter(rms, arriba);
+    if (desvio == Desvio::Max) max = std::nextafter(max, arriba);
+    if (--restantes > 0) return;
+    auto siguiente = [](double v) { return std::nextafter(v, 2.0 * std::abs(v) + 1.0); };
+    auto siguienteFloat = [](float v) { return std::nextafter(v, std::abs(v) + 1.0f); };
+    const std::uint16_t oculta = 3;
+    if (desvio == Desvio::Peso)
+      cambiaConexion(red, 0, [&](ConexionEnt& c) { c.putPeso(siguiente(c.getPeso())); });
+    if (desvio == Desvio::AnteriorPeso)
+      cambiaConexion(red, 0, [&](ConexionEnt& c) { c.anterior = siguienteFloat(c.anterior); });
+    if (desvio == Desvio::Umbral)
+      cambiaNeurona(red, oculta, [&](NeuronaEnt& m) { m.putUmbral(siguiente(m.getUmbral())); });
+    if (desvio == Desvio::AnteriorUmbral)
+      cambiaNeurona(red, oculta, [&](NeuronaEnt& m) { m.anterior = siguienteFloat(m.anterior); });
+    if (desvio == Desvio::Error)
+      cambiaNeurona(red, oculta, [&](NeuronaEnt& m) { m.error = siguienteFloat(m.error); });
+  }
+  std::uint16_t getNumEntradas() const { return red.getNumEntradas(); }
+  std::uint16_t getNumSalidas() const { return red.getNumSalidas(); }
+  std::uint16_t numNeuronas() { return red.numNeuronas(); }
+  std::uint16_t numConexiones() { return red.numConexiones(); }
+  NeuronaEnt neurona(std::uint16_t i) const { return red.neurona(i); }
+  ConexionEnt conexion(std::uint16_t k) const { return red.conexion(k); }
+  const EstadoCompacto& estado() const { return red.estado(); }
+
+  RedNeuEntBP& red;
+  Desvio desvio;
+  int restantes;  // iterations before the state is put wrong
+};
+
+// The comparison itself is checked: a training wrong anywhere it looks, by one unit
+// in the last place, must fail it.
+TEST(Aprendizaje, ComparisonWithTheReferenceCatchesTheLeastDeviation) {
+  struct Caso {
+    const char* nombre;
+    Desvio desvio;
+  };
+  for (Caso caso : {Caso{"rms", Desvio::Rms}, Caso{"max", Desvio::Max}, Caso{"weight", Desvio::Peso},
+                    Caso{"weight momentum", Desvio::AnteriorPeso},
+                    Caso{"threshold", Desvio::Umbral},
+                    Caso{"threshold momentum", Desvio::AnteriorUmbral},
+                    Caso{"error term", Desvio::Error}}) {
+    RedNeuEntBP red;
+    std::mt19937 g(7);
+    redIrregular(red, g);
+    const int iteraciones = 3;
+    Desviada desviada{red, caso.desvio, iteraciones};
+    ::testing::TestPartResultArray fallos;
+    {
+      ::testing::ScopedFakeTestPartResultReporter captura(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallos);
+      comparaConReferencia(desviada, g, iteraciones);
+    }
+    ASSERT_EQ(fallos.size(), 1) << caso.nombre;
+    EXPECT_TRUE(fallos.GetTestPartResult(0).fatally_failed()) << caso.nombre;
+  }
+}
+
+// Two inputs feeding two linear outputs through fixed unit weights, thresholds fixed
+// at 0: nothing learns, and each output is its input.
+TEST(Aprendizaje, IterationCarriesANonFiniteErrorThrough) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (float diverge : {std::numeric_limits<float>::quiet_NaN(), inf, -inf}) {
+    RedNeuEntBP red;
+    llenaRed(red, {{E}, {E}, {S, 0.0, FunLineal, 1}, {S, 0.0, FunLineal, 1}},
+             {{1, 3, 1.0, 1}, {2, 4, 1.0, 1}});
+    ASSERT_EQ(red.ordena(), 0);
+    // The first output of the first pattern diverges; everything after it is finite.
+    const std::vector<float> filas = {diverge, 0.5f, 0.0f, 0.0f, 0.5f, 0.5f, 0.0f, 0.0f};
+    float rms = 0, max = 0;
+    red.iteracion(filas.data(), 2, 4, rms, max);
+    if (std::isnan(diverge)) {
+      EXPECT_TRUE(std::isnan(max)) << max;
+      EXPECT_TRUE(std::isnan(rms)) << rms;
+    } else {
+      EXPECT_EQ(max, inf);
+      EXPECT_EQ(rms, inf);
+    }
+  }
+}
+
+TEST(Aprendizaje, TwoInitialisationsInARowDrawDifferentWeights) {
+  RedNeuEntBP red;
+  std::mt19937 g(3);
+  redIrregular(red, g);
+  auto entrenables = [&red] {
+    std::vector<double> v;
+    for (std::uint16_t k = 0; k < red.numConexiones(); ++k)
+      if (red.conexion(k).getFija() == 0) v.push_back(red.conexion(k).getPeso());
+    for (std::uint16_t i = red.getNumEntradas(); i < red.numNeuronas(); ++i)
+      if (red.neurona(i).getFijoUmbral() == 0) v.push_back(red.neurona(i).getUmbral());
+    return v;
+  };
+  red.inicializaPesos();
+  const std::vector<double> primera = entrenables();
+  red.inicializaPesos();
+  const std::vector<double> segunda = entrenables();
+  EXPECT_NE(primera, segunda);
+  // Every value is 1 - r x 2 / 32767 for a whole r from 0 to 32767.
+  for (double w : segunda) {
+    const double r = (1.0 - w) * 32767.0 / 2.0;
+    EXPECT_NEAR(r, std::round(r), 1e-6) << w;
+    EXPECT_GE(std::round(r), 0.0);
+    EXPECT_LE(std::round(r), 32767.0);
+  }
+}
+
 }  // namespace
+}  // namespace gradel

@@ -12,6 +12,8 @@
 #include "InteraccionQt.h"
 #include "TParamDialog.h"
 
+namespace gradel {
+
 std::uint16_t ejecutaDialogoParametros(void* padre, Estructura& datos) {
   // A host without a running application has nothing to show a dialog on.
   if (QApplication::instance() == nullptr) return plat::IdCancelar;
@@ -30,3 +32,5 @@ void muestraVentanaEntro() {
   if (QApplication::instance() == nullptr) return;
   plat::MessageBox(nullptr, "entro", "ventana", plat::Icono::Informacion, plat::Botones::Ok);
 }
+
+}  // namespace gradel

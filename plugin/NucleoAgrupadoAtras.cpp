@@ -2,7 +2,9 @@
 // the top down, each from the error terms of the neurons it feeds.
 #include <algorithm>
 
-#include "EstadoCompacto.h"
+#include "NucleoAgrupado.h"
+
+namespace gradel {
 
 namespace {
 
@@ -10,11 +12,12 @@ inline float acumula(float suma, double a, double b) { return float(double(suma)
 
 }  // namespace
 
-void EstadoCompacto::calculaGruposAtras() {
-  const std::size_t n = salida.size();
+void NucleoAgrupado::calculaGruposAtras() {
+  const EstadoCompacto& e = Estado;
+  const std::size_t n = e.NumNeuronas;
   std::fill(minDestino.begin(), minDestino.end(), long(n));
-  for (std::size_t k = 0; k < desde.size(); ++k)
-    minDestino[desde[k]] = std::min(minDestino[desde[k]], long(hasta[k]));
+  for (std::size_t k = 0; k < e.NumConexiones; ++k)
+    minDestino[e.desde[k]] = std::min(minDestino[e.desde[k]], long(e.hasta[k]));
   for (std::size_t i = 0; i < n; ++i) {
     grupoAtras[i] = 1;
     for (std::size_t tam : {8, 4, 2}) {
@@ -28,15 +31,16 @@ void EstadoCompacto::calculaGruposAtras() {
   }
 }
 
-void EstadoCompacto::bpropaga(const float* objetivo, std::uint16_t numEntradas,
-                              std::uint16_t numSalidas) {
-  const std::size_t n = salida.size(), base = n - numSalidas;
+void NucleoAgrupado::bpropaga(const float* objetivo) {
+  EstadoCompacto& e = Estado;
+  const std::size_t n = e.NumNeuronas, base = e.primeraSalida();
   for (std::size_t p = base; p < n; ++p)
-    error[p] = float(double(deri[p](float(salida[p]))) * (double(objetivo[p - base]) - salida[p]));
-  for (std::size_t i = base; i > numEntradas;) {
+    e.error[p] = float(double(e.deri[p](float(e.salida[p]))) *
+                       (double(objetivo[p - base]) - e.salida[p]));
+  for (std::size_t i = base; i > e.NumEntradas;) {
     const std::uint16_t arriba = static_cast<std::uint16_t>(i - 1);
     std::size_t tam = grupoAtras[arriba];
-    if (std::size_t(arriba) + 1 < numEntradas + tam) tam = 1;  // stay among the hidden
+    if (std::size_t(arriba) + 1 < e.NumEntradas + tam) tam = 1;  // stay among the hidden
     switch (tam) {
       case 8:
         bpropagaGrupo<8>(arriba);
@@ -59,13 +63,14 @@ void EstadoCompacto::bpropaga(const float* objetivo, std::uint16_t numEntradas,
 // float roundings side by side; each chain adds its own outgoing connections in run
 // order, so the results are those of one neuron at a time.
 template <int K>
-void EstadoCompacto::bpropagaGrupo(std::uint16_t arriba) {
+void NucleoAgrupado::bpropagaGrupo(std::uint16_t arriba) {
+  EstadoCompacto& e = Estado;
   const std::uint16_t primera = static_cast<std::uint16_t>(arriba + 1 - K);
   const std::uint16_t* indice[K];
   std::uint16_t largo[K];
   for (int j = 0; j < K; ++j) {
-    indice[j] = salientes.data() + apunSal[primera + j];
-    largo[j] = nSal[primera + j];
+    indice[j] = e.salientes.data() + e.apunSal[primera + j];
+    largo[j] = e.nSal[primera + j];
   }
   const std::uint16_t comun = *std::min_element(largo, largo + K);
   float s[K] = {};
@@ -73,15 +78,17 @@ void EstadoCompacto::bpropagaGrupo(std::uint16_t arriba) {
 #pragma GCC unroll 8
     for (int j = 0; j < K; ++j) {
       const std::uint16_t c = indice[j][k];
-      s[j] = acumula(s[j], error[hasta[c]], peso[c]);
+      s[j] = acumula(s[j], e.error[e.hasta[c]], e.peso[c]);
     }
   }
   for (int j = 0; j < K; ++j) {
     for (std::uint16_t k = comun; k < largo[j]; ++k) {
       const std::uint16_t c = indice[j][k];
-      s[j] = acumula(s[j], error[hasta[c]], peso[c]);
+      s[j] = acumula(s[j], e.error[e.hasta[c]], e.peso[c]);
     }
     const std::uint16_t i = primera + j;
-    error[i] = float(double(deri[i](float(salida[i]))) * double(s[j]));
+    e.error[i] = float(double(e.deri[i](float(e.salida[i]))) * double(s[j]));
   }
 }
+
+}  // namespace gradel
