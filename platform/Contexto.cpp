@@ -5,10 +5,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
+
+#include "Recursos.h"
 
 namespace plat {
 
@@ -26,32 +27,6 @@ QColor colorDe(Brocha b) {
 
 QRect rectQt(const Rect& r) { return QRect(r.left, r.top, r.ancho(), r.alto()); }
 
-// 'origen' at 'ancho' x 'alto' as the display stretches a picture by default: each
-// pixel is the AND of the source pixels it covers, so that shrinking keeps the black
-// strokes of a picture on white (a thin outline stays closed, a letter stays legible);
-// growing repeats pixels.
-QImage estiradaConservandoNegro(const QImage& origen, int ancho, int alto) {
-  const QImage fuente = origen.convertToFormat(QImage::Format_RGB32);
-  QImage r(ancho, alto, QImage::Format_RGB32);
-  const int fw = fuente.width(), fh = fuente.height();
-  for (int y = 0; y < alto; ++y) {
-    const int y0 = static_cast<int>(static_cast<long long>(y) * fh / alto);
-    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * fh / alto));
-    auto* fila = reinterpret_cast<QRgb*>(r.scanLine(y));
-    for (int x = 0; x < ancho; ++x) {
-      const int x0 = static_cast<int>(static_cast<long long>(x) * fw / ancho);
-      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * fw / ancho));
-      QRgb v = 0xFFFFFFFFu;
-      for (int sy = y0; sy < y1; ++sy) {
-        const auto* f = reinterpret_cast<const QRgb*>(fuente.constScanLine(sy));
-        for (int sx = x0; sx < x1; ++sx) v &= f[sx];
-      }
-      fila[x] = v;
-    }
-  }
-  return r;
-}
-
 // The pictures are few and drawn at a few sizes, over and over: each size is made once.
 const QImage& estiradaEnCache(const QImage& origen, int ancho, int alto) {
   static std::map<std::tuple<qint64, int, int>, QImage> cache;
@@ -59,7 +34,8 @@ const QImage& estiradaEnCache(const QImage& origen, int ancho, int alto) {
   auto it = cache.find(clave);
   if (it != cache.end()) return it->second;
   if (cache.size() >= 256) cache.clear();  // pictures that went away leave their sizes behind
-  return cache.emplace(clave, estiradaConservandoNegro(origen, ancho, alto)).first->second;
+  const QImage estirada = recursos::estiradaConservandoNegro(origen, ancho, alto);
+  return cache.emplace(clave, estirada).first->second;
 }
 
 }  // namespace

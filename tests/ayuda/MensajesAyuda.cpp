@@ -21,8 +21,9 @@ plat::PedidoAyuda tema(const char* archivo, int contexto) {
 
 // The boxes 'guion' recorded since 'desde', as messages of topic 'pedido'; one with no
 // text when none was shown.
-void anota(const plat::InteraccionGuionada& guion, std::size_t desde, const plat::PedidoAyuda& pedido,
-           const std::string& origen, std::vector<MensajeEsperado>& mensajes) {
+void anota(const plat::InteraccionGuionada& guion, std::size_t desde,
+           const plat::PedidoAyuda& pedido, const std::string& origen,
+           std::vector<MensajeEsperado>& mensajes) {
   if (desde >= guion.cajas.size()) mensajes.push_back({pedido, "", "", origen});
   for (std::size_t i = desde; i < guion.cajas.size(); ++i)
     mensajes.push_back({pedido, guion.cajas[i].texto, guion.cajas[i].titulo, origen});
@@ -33,7 +34,8 @@ void delEntrenador(std::vector<MensajeEsperado>& mensajes) {
   plat::InteraccionGuionada guion;
   for (auto [iteraciones, error] : {std::pair{"70000", "0.05"}, std::pair{"500", "0,05"}}) {
     const std::size_t antes = guion.cajas.size();
-    guion.respondeDialogo(plat::RespuestaDialogo().conTexto(1902, iteraciones).conTexto(1903, error));
+    guion.respondeDialogo(
+        plat::RespuestaDialogo().conTexto(1902, iteraciones).conTexto(1903, error));
     murvo::Estructura limites;
     murvo::TEntrenaDialog(nullptr, &limites).Execute();
     anota(guion, antes, tema(murvo::kAyudaMurvo, murvo::CM_LIMITES),
