@@ -62,7 +62,12 @@ bool esDecorado(TipoControl t) {
 
 class DialogoWidget : public QDialog {
  public:
-  DialogoWidget(Dialogo& d, QWidget* padre) : QDialog(padre), d_(d) {
+  // A dialog's title bar holds its close button alone, as desktop dialogs do: no
+  // minimize, maximize or context-help button, and no sizing border (fixed size).
+  DialogoWidget(Dialogo& d, QWidget* padre)
+      : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+        d_(d) {
     const Plantilla& p = d.plantilla();
     setWindowTitle(QString::fromStdString(p.titulo));
     // Modal to its owner alone, so that the help viewer its help button opens can be
