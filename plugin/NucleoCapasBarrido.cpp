@@ -1,0 +1,200 @@
+// The sweep up one layer: per source, every group of the layer changes that source's
+// weights (learning from the outputs of the pattern before) and adds the source's
+// new output times the changed weight to its neurons' sums. Several groups run side
+// by side, so that the chain of one sum (add, round to float, widen) never waits
+// alone; a group ends with its thresholds and its activation.
+//
+// The plain arithmetic, lane for lane: delta = float(error x Eta x source + previous
+// delta x Alpha), weight += delta; sum = float(sum + source x weight); output =
+// f(float(sum + threshold)). The fused multiply-adds add a product of two floats or
+// a value times 1, products that are exact, so each rounds once where the plain
+// arithmetic rounds once.
+#include <cstddef>
+
+#include "Carriles.h"
+#include "LogisticaCuatro.h"
+#include "NucleoCapas.h"
+#include "PasosPeso.h"
+
+#pragma GCC push_options
+#pragma GCC target("avx2,fma")
+
+namespace gradel {
+
+namespace {
+
+using carriles::Carriles;
+using Paso = NucleoCapas::Paso;
+using Grupo = NucleoCapas::Grupo;
+
+// What a sweep over one layer reads and writes.
+struct Barrido {
+  EstadoCompacto& e;
+  const NucleoCapas::Capa& capa;
+  const Grupo* grupos;        // the layer's
+  const double* previas;      // its sources' outputs the step learns from
+  const double* nuevas;       // its sources' outputs the forward pass sums
+  const double* errorPorEta;  // by position
+  double alpha;
+};
+
+// One group's running sums and where its weights start.
+template <int W>
+struct Cadena {
+  typename Carriles<W>::D suma, errorPorEta;
+  std::size_t lugar;
+};
+
+template <int W, Paso P>
+Cadena<W> empieza(const Barrido& b, const Grupo& g) {
+  using C = Carriles<W>;
+  return {C::cero(), P != Paso::Adelante ? C::carga(b.errorPorEta + g.primera) : C::cero(), g.base};
+}
+
+// Source k of one group: its weights' step, then their term of the sums.
+template <int W, Paso P>
+[[gnu::always_inline]] inline void pasoFuente(Cadena<W>& c, double* peso, float* anterior,
+                                              std::size_t k, typename Carriles<W>::D previa,
+                                              typename Carriles<W>::D nueva,
+                                              typename Carriles<W>::D alpha) {
+  using C = Carriles<W>;
+  double* w = peso + c.lugar + k * W;
+  typename C::D pesos = C::carga(w);
+  if constexpr (P != Paso::Adelante) {
+    float* a = anterior + c.lugar + k * W;
+    // previous delta x Alpha is a product of two floats: exact.
+    const typename C::F delta = C::aFloat(
+        C::sumaProductoExacto(C::deFloat(C::cargaF(a)), alpha, C::producto(c.errorPorEta, previa)));
+    C::guardaF(a, delta);
+    pesos = C::suma(pesos, C::deFloat(delta));
+    C::guarda(w, pesos);
+  }
+  if constexpr (P != Paso::Cambio) c.suma = C::redondea(C::suma(c.suma, C::producto(nueva, pesos)));
+}
+
+template <int W>
+void cambiaUmbrales(const Barrido& b, const Grupo& g) {
+  EstadoCompacto& e = b.e;
+  const std::size_t i = g.primera;
+  if constexpr (W == 4) {
+    if (g.umbralesLibres) {
+      using C = Carriles<4>;
+      const C::F delta = C::aFloat(C::sumaProductoExacto(
+          C::deFloat(C::cargaF(&e.anteriorUmbral[i])), _mm256_set1_pd(b.alpha), C::carga(b.errorPorEta + i)));
+      C::guardaF(&e.anteriorUmbral[i], delta);
+      C::guarda(&e.umbral[i], C::suma(C::carga(&e.umbral[i]), C::deFloat(delta)));
+      return;
+    }
+  }
+  for (std::size_t j = i; j < i + W; ++j)
+    if (e.fijoUmbral[j] == 0) paso(e.umbral[j], e.anteriorUmbral[j], b.errorPorEta[j], b.alpha);
+}
+
+template <int W>
+void activa(const Barrido& b, const Grupo& g, typename Carriles<W>::D suma) {
+  using C = Carriles<W>;
+  EstadoCompacto& e = b.e;
+  const std::size_t i = g.primera;
+  if constexpr (W == 4) {
+    if (g.logisticos) {
+      C::guarda(&e.salida[i], logistica4(C::redondea(C::suma(suma, C::carga(&e.umbral[i])))));
+      return;
+    }
+  }
+  double sumas[W];
+  C::guarda(sumas, suma);
+  for (std::size_t j = 0; j < W; ++j)
+    e.salida[i + j] = e.transf[i + j](float(sumas[j] + e.umbral[i + j]));
+}
+
+template <int W, Paso P>
+void cierra(const Barrido& b, const Grupo& g, const Cadena<W>& c) {
+  if constexpr (P != Paso::Adelante) cambiaUmbrales<W>(b, g);
+  if constexpr (P != Paso::Cambio) activa<W>(b, g, c.suma);
+}
+
+// B4 groups of four from the layer's group 'primero' on, with the layer's group of
+// two (B2 = 1) and its group of one (B1 = 1), all sources in order.
+template <int B4, int B2, int B1, Paso P>
+void pasada(const Barrido& b, std::size_t primero) {
+  using C4 = Carriles<4>;
+  using C2 = Carriles<2>;
+  const Grupo* g4 = b.grupos + primero;
+  const Grupo* angostos = b.grupos + b.capa.anchos;
+  Cadena<4> c4[B4 > 0 ? B4 : 1];
+  for (int j = 0; j < B4; ++j) c4[j] = empieza<4, P>(b, g4[j]);
+  Cadena<2> c2{};
+  Cadena<1> c1{};
+  if constexpr (B2 > 0) c2 = empieza<2, P>(b, angostos[0]);
+  if constexpr (B1 > 0) c1 = empieza<1, P>(b, angostos[B2]);
+  double* peso = b.e.peso.data();
+  float* anterior = b.e.anterior.data();
+  const C4::D alpha4 = _mm256_set1_pd(b.alpha);
+  const C2::D alpha2 = _mm_set1_pd(b.alpha);
+  const double* previas = P != Paso::Adelante ? b.previas : b.nuevas;
+  const double* nuevas = P != Paso::Cambio ? b.nuevas : b.previas;
+  const std::size_t n = b.capa.numFuentes;
+  for (std::size_t k = 0; k < n; ++k) {
+    if constexpr (B4 > 0) {
+      const C4::D previa = C4::difunde(previas + k), nueva = C4::difunde(nuevas + k);
+#pragma GCC unroll 4
+      for (int j = 0; j < B4; ++j) pasoFuente<4, P>(c4[j], peso, anterior, k, previa, nueva, alpha4);
+    }
+    if constexpr (B2 > 0)
+      pasoFuente<2, P>(c2, peso, anterior, k, C2::difunde(previas + k), C2::difunde(nuevas + k),
+                       alpha2);
+    if constexpr (B1 > 0) pasoFuente<1, P>(c1, peso, anterior, k, previas[k], nuevas[k], b.alpha);
+  }
+  for (int j = 0; j < B4; ++j) cierra<4, P>(b, g4[j], c4[j]);
+  if constexpr (B2 > 0) cierra<2, P>(b, angostos[0], c2);
+  if constexpr (B1 > 0) cierra<1, P>(b, angostos[B2], c1);
+}
+
+// The groups of four from 'g' to 'fin', four at a time, the last few together with
+// the narrow groups when this part has them.
+template <Paso P>
+void tramo(const Barrido& b, std::size_t g, std::size_t fin, int b2, int b1) {
+  for (; fin - g >= 4; g += 4) pasada<4, 0, 0, P>(b, g);
+  using Pasada = void (*)(const Barrido&, std::size_t);
+  static constexpr Pasada kFinales[4][2][2] = {
+      {{nullptr, pasada<0, 0, 1, P>}, {pasada<0, 1, 0, P>, pasada<0, 1, 1, P>}},
+      {{pasada<1, 0, 0, P>, pasada<1, 0, 1, P>}, {pasada<1, 1, 0, P>, pasada<1, 1, 1, P>}},
+      {{pasada<2, 0, 0, P>, pasada<2, 0, 1, P>}, {pasada<2, 1, 0, P>, pasada<2, 1, 1, P>}},
+      {{pasada<3, 0, 0, P>, pasada<3, 0, 1, P>}, {pasada<3, 1, 0, P>, pasada<3, 1, 1, P>}},
+  };
+  if (Pasada final = kFinales[fin - g][b2][b1]) final(b, g);
+}
+
+}  // namespace
+
+void NucleoCapas::barreCapa(const Capa& capa, Paso paso, unsigned parte, unsigned partes) {
+  const Grupo* grupos = Grupos.data() + capa.primerGrupo;
+  const Barrido b{Estado,
+                  capa,
+                  grupos,
+                  fuentesPrevias ? fuentesPrevias + capa.fuente : nullptr,
+                  fuentesNuevas ? fuentesNuevas + capa.fuente : nullptr,
+                  errorPorEta.data(),
+                  double(Estado.Alpha)};
+  // The parts split the groups of four; the last part also takes the narrow ones.
+  const std::size_t primero = std::size_t(capa.anchos) * parte / partes;
+  const std::size_t fin = std::size_t(capa.anchos) * (parte + 1) / partes;
+  int b2 = 0, b1 = 0;
+  if (parte + 1 == partes)
+    for (std::size_t g = capa.anchos; g < capa.grupos; ++g) (grupos[g].ancho == 2 ? b2 : b1) = 1;
+  switch (paso) {
+    case Paso::Adelante:
+      tramo<Paso::Adelante>(b, primero, fin, b2, b1);
+      break;
+    case Paso::Cambio:
+      tramo<Paso::Cambio>(b, primero, fin, b2, b1);
+      break;
+    case Paso::Fusionado:
+      tramo<Paso::Fusionado>(b, primero, fin, b2, b1);
+      break;
+  }
+}
+
+}  // namespace gradel
+
+#pragma GCC pop_options
