@@ -42,16 +42,25 @@ class Cuadrilla {
   std::uint32_t esperaTarea(std::uint32_t vista);
   void detiene();
 
+  // The task handed out, in one cache line with the generation that announces it, so
+  // that a worker fetches both at once. The fields are written only while no worker
+  // reads them: after every worker answered the generation before.
+  struct alignas(64) Anuncio {
+    std::atomic<std::uint32_t> generacion{0};
+    Tarea tarea = nullptr;
+    void* contexto = nullptr;
+    unsigned partes = 0;
+    bool termina = false;
+  };
+  // A worker's answer: the last generation it finished, in a line of its own.
+  struct alignas(64) Respuesta {
+    std::atomic<std::uint32_t> generacion{0};
+  };
+
+  Anuncio Actual;
+  std::vector<Respuesta> Respuestas;
   std::vector<std::thread> Trabajadores;
-  // What the current task is; written only while no worker reads it.
-  Tarea TareaActual = nullptr;
-  void* Contexto = nullptr;
-  unsigned Partes = 0;
-  bool Termina = false;
-  // Bumped to hand out a task; workers count down as they finish theirs.
-  alignas(64) std::atomic<std::uint32_t> Generacion{0};
-  alignas(64) std::atomic<std::uint32_t> Pendientes{0};
-  std::atomic<std::uint32_t> Durmientes{0};
+  alignas(64) std::atomic<std::uint32_t> Durmientes{0};
 };
 
 }  // namespace gradel

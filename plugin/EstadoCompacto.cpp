@@ -26,7 +26,7 @@ void EstadoCompacto::dimensionaConexiones(std::uint16_t capacidad) {
   MaxConexiones = 0;
   for (auto* v : {&desde, &hasta, &fija, &salientes}) v->assign(capacidad, 0);
   lugar.resize(capacidad);
-  std::iota(lugar.begin(), lugar.end(), std::uint16_t{0});
+  std::iota(lugar.begin(), lugar.end(), std::uint32_t{0});
   EnOrden = true;
   peso.assign(capacidad, 0.0);
   anterior.assign(capacidad, 0.0f);
@@ -85,10 +85,11 @@ void EstadoCompacto::intercambiaNeuronas(std::uint16_t a, std::uint16_t b) {
   for (auto* v : {&transf, &deri}) std::swap((*v)[a], (*v)[b]);
 }
 
-void EstadoCompacto::dispone(const std::vector<std::uint16_t>& nuevo) {
-  VectorAlineado<double> pesos(peso.size());
-  VectorAlineado<float> anteriores(anterior.size());
-  bool identidad = true;
+void EstadoCompacto::dispone(const std::vector<std::uint32_t>& nuevo, std::size_t lugares) {
+  const std::size_t libres = MaxConexiones - NumConexiones;
+  VectorAlineado<double> pesos(lugares + libres, 0.0);
+  VectorAlineado<float> anteriores(lugares + libres, 0.0f);
+  bool identidad = lugares == NumConexiones;
   for (std::size_t k = 0; k < NumConexiones; ++k) {
     pesos[nuevo[k]] = peso[lugar[k]];
     anteriores[nuevo[k]] = anterior[lugar[k]];
@@ -97,14 +98,17 @@ void EstadoCompacto::dispone(const std::vector<std::uint16_t>& nuevo) {
   peso.swap(pesos);
   anterior.swap(anteriores);
   std::copy(nuevo.begin(), nuevo.begin() + NumConexiones, lugar.begin());
+  // A connection added later finds a place no held one uses.
+  for (std::size_t k = NumConexiones; k < MaxConexiones; ++k)
+    lugar[k] = static_cast<std::uint32_t>(lugares + (k - NumConexiones));
   EnOrden = identidad;
 }
 
 void EstadoCompacto::disponeEnOrden() {
   if (EnOrden) return;
-  std::vector<std::uint16_t> identidad(lugar.size());
-  std::iota(identidad.begin(), identidad.end(), std::uint16_t{0});
-  dispone(identidad);
+  std::vector<std::uint32_t> identidad(NumConexiones);
+  std::iota(identidad.begin(), identidad.end(), std::uint32_t{0});
+  dispone(identidad, NumConexiones);
 }
 
 }  // namespace gradel

@@ -60,7 +60,7 @@ struct EstadoCompacto {
   std::vector<std::uint16_t> hasta;
   std::vector<std::uint16_t> fija;
   // Where connection k's weight and momentum memory sit in the two arrays below.
-  std::vector<std::uint16_t> lugar;
+  std::vector<std::uint32_t> lugar;
   // By place, not by connection index.
   VectorAlineado<double> peso;
   VectorAlineado<float> anterior;  // momentum memory of the weight
@@ -88,8 +88,10 @@ struct EstadoCompacto {
   // The momentum memory of connection k.
   float& anteriorDe(std::uint16_t k) { return anterior[lugar[k]]; }
   // Moves every held weight and momentum memory to its place in 'nuevo' (connection
-  // index to place, a permutation of the held connections); throws std::bad_alloc.
-  void dispone(const std::vector<std::uint16_t>& nuevo);
+  // index to place, distinct places below 'lugares'); the places not used stay 0,
+  // and the connections not held get places of their own above them. Throws
+  // std::bad_alloc.
+  void dispone(const std::vector<std::uint32_t>& nuevo, std::size_t lugares);
   // Puts the weights back in the order of the connection array.
   void disponeEnOrden();
   // True when the weights are in the order of the connection array.

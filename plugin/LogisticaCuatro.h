@@ -25,6 +25,27 @@ namespace gradel {
 
 namespace logistica {
 
+// The sum of c[i] r^i for i below n, by pairs of terms, pairs of pairs and so on
+// (Estrin's scheme): four levels of multiply-adds, not thirteen in a row, so that the
+// four lanes' result is there in a quarter of the time.
+[[gnu::always_inline]] inline __m256d polinomio(__m256d r, const double* c, int n) {
+  __m256d t[16];
+  int m = 0;
+#pragma GCC unroll 8
+  for (int i = 0; i < n; i += 2, ++m)
+    t[m] = i + 1 < n ? _mm256_fmadd_pd(_mm256_set1_pd(c[i + 1]), r, _mm256_set1_pd(c[i]))
+                     : _mm256_set1_pd(c[i]);
+#pragma GCC unroll 4
+  for (__m256d potencia = _mm256_mul_pd(r, r); m > 1; potencia = _mm256_mul_pd(potencia, potencia)) {
+    int k = 0;
+#pragma GCC unroll 8
+    for (int i = 0; i < m; i += 2, ++k)
+      t[k] = i + 1 < m ? _mm256_fmadd_pd(t[i + 1], potencia, t[i]) : t[i];
+    m = k;
+  }
+  return t[0];
+}
+
 // e^x for |x| <= 80, from the first 'terminos' terms of the series.
 [[gnu::always_inline]] inline __m256d exponencial(__m256d x, int terminos) {
   // ln 2 in two parts; the first has 21 low zero bits, so k x ln2Alto is exact.
@@ -39,8 +60,7 @@ namespace logistica {
       1.0,           1.0,            0.5,             1.0 / 6.0,         1.0 / 24.0,
       1.0 / 120.0,   1.0 / 720.0,    1.0 / 5040.0,    1.0 / 40320.0,     1.0 / 362880.0,
       1.0 / 3628800.0, 1.0 / 39916800.0, 1.0 / 479001600.0, 1.0 / 6227020800.0};
-  __m256d p = _mm256_set1_pd(kCoeficientes[terminos - 1]);
-  for (int i = terminos - 2; i >= 0; --i) p = _mm256_fmadd_pd(p, r, _mm256_set1_pd(kCoeficientes[i]));
+  const __m256d p = polinomio(r, kCoeficientes, terminos);
   // x 2^k through the exponent bits; |k| <= 116 keeps it a normal double.
   const __m256i e = _mm256_slli_epi64(
       _mm256_add_epi64(_mm256_cvtepi32_epi64(_mm256_cvtpd_epi32(k)), _mm256_set1_epi64x(1023)),

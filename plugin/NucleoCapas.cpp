@@ -14,12 +14,7 @@
 #include "Procesador.h"
 
 namespace gradel {
-
 namespace {
-
-// At most this many threads share a layer: beyond it the threads wait on each other
-// longer than they save.
-constexpr unsigned kMaxHilos = 4;
 
 // The cores this process may run on.
 unsigned nucleosDisponibles() {
@@ -34,18 +29,21 @@ NucleoCapas::NucleoCapas(EstadoCompacto& estado) : Estado(estado) {}
 
 NucleoCapas::~NucleoCapas() = default;
 
-bool NucleoCapas::prepara(unsigned hilos) {
+bool NucleoCapas::prepara(unsigned hilos, std::uint32_t minimo) {
   Preparado = false;
   if (!hayVectores() || !reconoceCapas()) {
     suelta();
     return false;
   }
-  disponePesos();
+  const unsigned usados = reparteCapas(hilos, minimo);
+  std::size_t lugares = 0;
+  for (Capa& capa : Capas) agrupa(capa, usados > 1, lugares);
+  disponePesos(lugares);
   const std::size_t n = Estado.salida.size();
   errorPorEta.assign(n, 0.0);
   errorDoble.assign(n, 0.0);
   salidaPrevia.assign(n, 0.0);
-  arrancaHilos(hilos);
+  arrancaHilos(usados);
   Preparado = true;
   return true;
 }
@@ -97,9 +95,7 @@ bool NucleoCapas::reconoceCapas() {
   }
   // The last layer is the outputs, and there is no connection besides the layers'.
   if (Capas.back().primera != primeraSalida || conexiones != e.NumConexiones) return false;
-  if (!salientesEnCapas()) return false;
-  for (Capa& capa : Capas) agrupa(capa);
-  return true;
+  return salientesEnCapas();
 }
 
 // The backward pass adds each neuron's outgoing terms in the order of its outgoing
@@ -119,13 +115,28 @@ bool NucleoCapas::salientesEnCapas() const {
   return true;
 }
 
-// Groups of four from the layer's first neuron; two and one end it.
-void NucleoCapas::agrupa(Capa& capa) {
+// Groups of four from the layer's first neuron; two and one end it. Their weights
+// follow each other from place 'lugares' on; with 'porPaginas', the share of each
+// thread (as barreCapa splits the groups) starts on a page of its own.
+void NucleoCapas::agrupa(Capa& capa, bool porPaginas, std::size_t& lugares) {
   const EstadoCompacto& e = Estado;
+  // A page of floats; twice as many bytes of doubles, still whole pages.
+  constexpr std::size_t kLugaresPorPagina = 1024;
+  auto aPagina = [&] {
+    if (porPaginas) lugares = (lugares + kLugaresPorPagina - 1) / kLugaresPorPagina * kLugaresPorPagina;
+  };
   capa.primerGrupo = static_cast<std::uint16_t>(Grupos.size());
-  capa.anchos = 0;
+  const std::size_t anchos = capa.tam / 4;
+  capa.anchos = static_cast<std::uint16_t>(anchos);
+  unsigned parte = 0;
+  aPagina();
   for (std::size_t j = 0; j < capa.tam;) {
     const std::size_t ancho = capa.tam - j >= 4 ? 4 : capa.tam - j >= 2 ? 2 : 1;
+    // The next part's first group of four.
+    if (ancho == 4 && parte + 1 < capa.partes && j / 4 == anchos * (parte + 1) / capa.partes) {
+      ++parte;
+      aPagina();
+    }
     Grupo g{};
     g.primera = static_cast<std::uint16_t>(capa.primera + j);
     g.ancho = static_cast<std::uint8_t>(ancho);
@@ -134,47 +145,47 @@ void NucleoCapas::agrupa(Capa& capa) {
       g.logisticos = g.logisticos && e.transf[i] == &funcSigmoide && e.deri[i] == &derivSigmoide;
       g.umbralesLibres = g.umbralesLibres && e.fijoUmbral[i] == 0;
     }
-    g.base = static_cast<std::uint32_t>(capa.base + j * capa.numFuentes);
+    g.base = static_cast<std::uint32_t>(lugares);
+    lugares += ancho * capa.numFuentes;
     Grupos.push_back(g);
-    if (ancho == 4) ++capa.anchos;
     j += ancho;
   }
   capa.grupos = static_cast<std::uint16_t>(Grupos.size() - capa.primerGrupo);
 }
 
 // Connection (destination d, source k) of a group goes to base + k x width + lane.
-void NucleoCapas::disponePesos() {
-  std::vector<std::uint16_t> lugar(Estado.NumConexiones);
+void NucleoCapas::disponePesos(std::size_t lugares) {
+  std::vector<std::uint32_t> lugar(Estado.NumConexiones);
   for (const Capa& capa : Capas)
     for (std::size_t g = capa.primerGrupo; g < std::size_t(capa.primerGrupo) + capa.grupos; ++g) {
       const Grupo& grupo = Grupos[g];
       for (std::size_t l = 0; l < grupo.ancho; ++l) {
         const std::size_t conexion = capa.base + (grupo.primera + l - capa.primera) * capa.numFuentes;
         for (std::size_t k = 0; k < capa.numFuentes; ++k)
-          lugar[conexion + k] = static_cast<std::uint16_t>(grupo.base + k * grupo.ancho + l);
+          lugar[conexion + k] = static_cast<std::uint32_t>(grupo.base + k * grupo.ancho + l);
       }
     }
-  Estado.dispone(lugar);
+  Estado.dispone(lugar, lugares);
 }
 
-// Workers only for layers worth them: with 'pedidos' 0, a layer gets a thread per
-// kConexionesPorHilo connections, at most kMaxHilos and the cores at hand; a count
-// asked for is given to every layer, however small.
-void NucleoCapas::arrancaHilos(unsigned pedidos) {
-  unsigned mayor = 1;
-  const unsigned nucleos = pedidos == 0 ? nucleosDisponibles() : pedidos;
+// With 'hilos' 0, one thread per core at hand, at most kMaxHilos; every layer of at
+// least 'minimo' connections is shared by all of them. The threads needed.
+unsigned NucleoCapas::reparteCapas(unsigned hilos, std::uint32_t minimo) {
+  if (hilos == 0) hilos = std::min(kMaxHilos, nucleosDisponibles());
+  unsigned usados = 1;
   for (Capa& capa : Capas) {
-    const std::uint32_t conexiones = std::uint32_t(capa.tam) * capa.numFuentes;
-    capa.partes = pedidos != 0 ? pedidos
-                               : std::min({kMaxHilos, nucleos,
-                                           std::max(1u, conexiones / kConexionesPorHilo)});
-    mayor = std::max(mayor, capa.partes);
+    capa.partes = std::uint32_t(capa.tam) * capa.numFuentes >= minimo ? hilos : 1;
+    usados = std::max(usados, capa.partes);
   }
-  if (Trabajadores && Trabajadores->hilos() == mayor) return;
+  return usados;
+}
+
+void NucleoCapas::arrancaHilos(unsigned usados) {
+  if (Trabajadores && Trabajadores->hilos() == usados) return;
   Trabajadores.reset();
-  if (mayor == 1) return;
+  if (usados == 1) return;
   try {
-    Trabajadores = std::make_unique<Cuadrilla>(mayor);
+    Trabajadores = std::make_unique<Cuadrilla>(usados);
   } catch (const std::system_error&) {
     // No threads to be had: this one trains alone.
     for (Capa& capa : Capas) capa.partes = 1;

@@ -33,9 +33,10 @@ class NucleoCapas {
 
   // True when the ordered state is a network of fully connected layers this kernel
   // runs on this processor; it then lays the weights out, sizes its scratch and
-  // starts 'hilos' - 1 workers (0: as many as the largest layer is worth). False
-  // leaves the state as it was and the kernel idle.
-  bool prepara(unsigned hilos);
+  // starts hilos - 1 workers (0: one per core at hand, at most kMaxHilos), which share
+  // every layer of at least 'minimo' connections. False leaves the state as it was
+  // and the kernel idle.
+  bool prepara(unsigned hilos, std::uint32_t minimo = kConexionesPorHilo);
   // Forward pass over the non-input positions; entradas may be null.
   void propaga(const float* entradas);
   // Backward pass against the targets of the output positions.
@@ -51,8 +52,11 @@ class NucleoCapas {
   void suelta();
   // The threads that train, this one included (1 without workers).
   unsigned hilos() const;
-  // Connections a layer needs before workers share it, when the count is automatic.
+  // Connections a layer needs before workers share it: fewer, and the threads would
+  // wait on each other longer than they save.
   static constexpr std::uint32_t kConexionesPorHilo = 20000;
+  // The most threads the automatic count gives.
+  static constexpr unsigned kMaxHilos = 4;
 
   // Neurons side by side in a group; the narrower ones end a layer.
   struct Grupo {
@@ -60,7 +64,7 @@ class NucleoCapas {
     std::uint8_t ancho;     // 4, 2 or 1 neurons
     bool logisticos;        // every neuron runs funcSigmoide and derivSigmoide
     bool umbralesLibres;    // no neuron keeps a fixed threshold
-    std::uint32_t base;     // place of its first weight
+    std::uint32_t base;     // place of its first weight (connection (d, k): base + k x ancho + lane)
   };
   // A fully connected layer and what its loops need.
   struct Capa {
@@ -68,7 +72,7 @@ class NucleoCapas {
     std::uint16_t fuente, numFuentes;   // the layer it reads
     std::uint16_t primerGrupo, grupos;  // in Grupos
     std::uint16_t anchos;  // groups of width 4; then at most one of 2 and one of 1
-    std::uint32_t base;    // place of its first weight: its first connection's index
+    std::uint32_t base;    // index of its first connection
     unsigned partes;       // threads that share its sweeps (1: none)
   };
 
@@ -80,9 +84,10 @@ class NucleoCapas {
   bool reconoceCapas();
   bool leeCapa(std::size_t q, std::size_t fuente, std::size_t numFuentes, std::size_t apun) const;
   bool salientesEnCapas() const;
-  void agrupa(Capa& capa);
-  void disponePesos();
-  void arrancaHilos(unsigned pedidos);
+  unsigned reparteCapas(unsigned hilos, std::uint32_t minimo);
+  void agrupa(Capa& capa, bool porPaginas, std::size_t& lugares);
+  void disponePesos(std::size_t lugares);
+  void arrancaHilos(unsigned usados);
 
   // The layer's sweep for the threads' part 'parte' of 'partes'.
   void barreCapa(const Capa& capa, Paso paso, unsigned parte, unsigned partes);

@@ -6,6 +6,7 @@
 // holds one neuron's weights from the four sources.
 #include <cstddef>
 
+#include "AdelantaLectura.h"
 #include "Carriles.h"
 #include "NucleoCapas.h"
 
@@ -123,6 +124,9 @@ void NucleoCapas::atrasCapa(const Capa& capa, unsigned parte, unsigned partes) {
   const Capa& fuente = *(&capa - 1);
   const Retro r{Estado, capa, Grupos.data() + capa.primerGrupo,
                 Grupos.data() + fuente.primerGrupo, errorDoble.data()};
+  // The error terms above and the outputs below, which other threads wrote.
+  adelantaLectura(errorDoble.data() + capa.primera, capa.tam * sizeof(double));
+  adelantaLectura(Estado.salida.data() + capa.fuente, capa.numFuentes * sizeof(double));
   const std::size_t quads = capa.numFuentes / 4;
   std::size_t q = quads * parte / partes;
   const std::size_t fin = quads * (parte + 1) / partes;

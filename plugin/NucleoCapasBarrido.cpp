@@ -11,6 +11,7 @@
 // arithmetic rounds once.
 #include <cstddef>
 
+#include "AdelantaLectura.h"
 #include "Carriles.h"
 #include "LogisticaCuatro.h"
 #include "NucleoCapas.h"
@@ -38,42 +39,35 @@ struct Barrido {
   double alpha;
 };
 
-// One group's running sums and where its weights start.
-template <int W>
-struct Cadena {
-  typename Carriles<W>::D suma, errorPorEta;
-  std::size_t lugar;
-};
-
+// Source k of one group whose weights start at place 'lugar': the step of its
+// weights, then their terms of the sums.
 template <int W, Paso P>
-Cadena<W> empieza(const Barrido& b, const Grupo& g) {
-  using C = Carriles<W>;
-  return {C::cero(), P != Paso::Adelante ? C::carga(b.errorPorEta + g.primera) : C::cero(), g.base};
-}
-
-// Source k of one group: its weights' step, then their term of the sums.
-template <int W, Paso P>
-[[gnu::always_inline]] inline void pasoFuente(Cadena<W>& c, double* peso, float* anterior,
-                                              std::size_t k, typename Carriles<W>::D previa,
+[[gnu::always_inline]] inline void pasoFuente(typename Carriles<W>::D& suma,
+                                              typename Carriles<W>::D errorPorEta, double* peso,
+                                              float* anterior, std::size_t lugar,
+                                              typename Carriles<W>::D previa,
                                               typename Carriles<W>::D nueva,
                                               typename Carriles<W>::D alpha) {
   using C = Carriles<W>;
-  double* w = peso + c.lugar + k * W;
+  double* w = peso + lugar;
   typename C::D pesos = C::carga(w);
   if constexpr (P != Paso::Adelante) {
-    float* a = anterior + c.lugar + k * W;
+    float* a = anterior + lugar;
     // previous delta x Alpha is a product of two floats: exact.
     const typename C::F delta = C::aFloat(
-        C::sumaProductoExacto(C::deFloat(C::cargaF(a)), alpha, C::producto(c.errorPorEta, previa)));
+        C::sumaProductoExacto(C::deFloat(C::cargaF(a)), alpha, C::producto(errorPorEta, previa)));
     C::guardaF(a, delta);
-    pesos = C::suma(pesos, C::deFloat(delta));
+    // weight + delta and sum + product as multiply-adds by 1, exact products: they run
+    // on the multiply pipes, leaving the add pipes to the conversions.
+    pesos = C::sumaProductoExacto(C::deFloat(delta), C::uno(), pesos);
     C::guarda(w, pesos);
   }
-  if constexpr (P != Paso::Cambio) c.suma = C::redondea(C::suma(c.suma, C::producto(nueva, pesos)));
+  if constexpr (P != Paso::Cambio)
+    suma = C::redondea(C::sumaProductoExacto(C::producto(nueva, pesos), C::uno(), suma));
 }
 
 template <int W>
-void cambiaUmbrales(const Barrido& b, const Grupo& g) {
+[[gnu::always_inline]] inline void cambiaUmbrales(const Barrido& b, const Grupo& g) {
   EstadoCompacto& e = b.e;
   const std::size_t i = g.primera;
   if constexpr (W == 4) {
@@ -108,25 +102,64 @@ void activa(const Barrido& b, const Grupo& g, typename Carriles<W>::D suma) {
 }
 
 template <int W, Paso P>
-void cierra(const Barrido& b, const Grupo& g, const Cadena<W>& c) {
+void cierra(const Barrido& b, const Grupo& g, typename Carriles<W>::D suma) {
   if constexpr (P != Paso::Adelante) cambiaUmbrales<W>(b, g);
-  if constexpr (P != Paso::Cambio) activa<W>(b, g, c.suma);
+  if constexpr (P != Paso::Cambio) activa<W>(b, g, suma);
+}
+
+// The same for B groups of four at once: their thresholds, then their activations,
+// each group's logistic function independent of the others', so that they overlap.
+template <int B, Paso P>
+[[gnu::always_inline]] inline void cierraCuatro(const Barrido& b, const Grupo* g,
+                                                const Carriles<4>::D* suma) {
+  using C = Carriles<4>;
+  EstadoCompacto& e = b.e;
+  if constexpr (P != Paso::Adelante) {
+#pragma GCC unroll 4
+    for (int j = 0; j < B; ++j) cambiaUmbrales<4>(b, g[j]);
+  }
+  if constexpr (P != Paso::Cambio) {
+#pragma GCC unroll 4
+    for (int j = 0; j < B; ++j) {
+      if (!g[j].logisticos) {
+        activa<4>(b, g[j], suma[j]);
+        continue;
+      }
+      double* salida = &e.salida[g[j].primera];
+      C::guarda(salida, logistica4(C::redondea(C::suma(suma[j], C::carga(&e.umbral[g[j].primera])))));
+    }
+  }
+}
+
+template <int W, Paso P>
+typename Carriles<W>::D errorPorEtaDe(const Barrido& b, const Grupo& g) {
+  return P != Paso::Adelante ? Carriles<W>::carga(b.errorPorEta + g.primera) : Carriles<W>::cero();
 }
 
 // B4 groups of four from the layer's group 'primero' on, with the layer's group of
-// two (B2 = 1) and its group of one (B1 = 1), all sources in order.
+// two (B2 = 1) and its group of one (B1 = 1), all sources in order. The sums live in
+// plain local arrays, so that they stay in registers through the loop.
 template <int B4, int B2, int B1, Paso P>
 void pasada(const Barrido& b, std::size_t primero) {
   using C4 = Carriles<4>;
   using C2 = Carriles<2>;
+  constexpr int N4 = B4 > 0 ? B4 : 1;
   const Grupo* g4 = b.grupos + primero;
+  // The narrow groups follow the groups of four; only those this pass has are looked at.
   const Grupo* angostos = b.grupos + b.capa.anchos;
-  Cadena<4> c4[B4 > 0 ? B4 : 1];
-  for (int j = 0; j < B4; ++j) c4[j] = empieza<4, P>(b, g4[j]);
-  Cadena<2> c2{};
-  Cadena<1> c1{};
-  if constexpr (B2 > 0) c2 = empieza<2, P>(b, angostos[0]);
-  if constexpr (B1 > 0) c1 = empieza<1, P>(b, angostos[B2]);
+  C4::D suma4[N4], ee4[N4];
+  std::size_t lugar4[N4];
+#pragma GCC unroll 4
+  for (int j = 0; j < B4; ++j) {
+    suma4[j] = C4::cero();
+    ee4[j] = errorPorEtaDe<4, P>(b, g4[j]);
+    lugar4[j] = g4[j].base;
+  }
+  C2::D suma2 = C2::cero(), ee2 = C2::cero();
+  double suma1 = 0.0, ee1 = 0.0;
+  std::size_t lugar2 = 0, lugar1 = 0;
+  if constexpr (B2 > 0) ee2 = errorPorEtaDe<2, P>(b, angostos[0]), lugar2 = angostos[0].base;
+  if constexpr (B1 > 0) ee1 = errorPorEtaDe<1, P>(b, angostos[B2]), lugar1 = angostos[B2].base;
   double* peso = b.e.peso.data();
   float* anterior = b.e.anterior.data();
   const C4::D alpha4 = _mm256_set1_pd(b.alpha);
@@ -138,16 +171,18 @@ void pasada(const Barrido& b, std::size_t primero) {
     if constexpr (B4 > 0) {
       const C4::D previa = C4::difunde(previas + k), nueva = C4::difunde(nuevas + k);
 #pragma GCC unroll 4
-      for (int j = 0; j < B4; ++j) pasoFuente<4, P>(c4[j], peso, anterior, k, previa, nueva, alpha4);
+      for (int j = 0; j < B4; ++j)
+        pasoFuente<4, P>(suma4[j], ee4[j], peso, anterior, lugar4[j] + 4 * k, previa, nueva, alpha4);
     }
     if constexpr (B2 > 0)
-      pasoFuente<2, P>(c2, peso, anterior, k, C2::difunde(previas + k), C2::difunde(nuevas + k),
-                       alpha2);
-    if constexpr (B1 > 0) pasoFuente<1, P>(c1, peso, anterior, k, previas[k], nuevas[k], b.alpha);
+      pasoFuente<2, P>(suma2, ee2, peso, anterior, lugar2 + 2 * k, C2::difunde(previas + k),
+                       C2::difunde(nuevas + k), alpha2);
+    if constexpr (B1 > 0)
+      pasoFuente<1, P>(suma1, ee1, peso, anterior, lugar1 + k, previas[k], nuevas[k], b.alpha);
   }
-  for (int j = 0; j < B4; ++j) cierra<4, P>(b, g4[j], c4[j]);
-  if constexpr (B2 > 0) cierra<2, P>(b, angostos[0], c2);
-  if constexpr (B1 > 0) cierra<1, P>(b, angostos[B2], c1);
+  if constexpr (B4 > 0) cierraCuatro<B4, P>(b, g4, suma4);
+  if constexpr (B2 > 0) cierra<2, P>(b, angostos[0], suma2);
+  if constexpr (B1 > 0) cierra<1, P>(b, angostos[B2], suma1);
 }
 
 // The groups of four from 'g' to 'fin', four at a time, the last few together with
@@ -179,6 +214,11 @@ void NucleoCapas::barreCapa(const Capa& capa, Paso paso, unsigned parte, unsigne
   // The parts split the groups of four; the last part also takes the narrow ones.
   const std::size_t primero = std::size_t(capa.anchos) * parte / partes;
   const std::size_t fin = std::size_t(capa.anchos) * (parte + 1) / partes;
+  // What another thread may have written since this one last read it (the sources'
+  // outputs, the error terms), fetched all at once rather than a line at a time.
+  adelantaLectura(b.previas, capa.numFuentes * sizeof(double));
+  adelantaLectura(b.nuevas, capa.numFuentes * sizeof(double));
+  adelantaLectura(errorPorEta.data() + capa.primera, capa.tam * sizeof(double));
   int b2 = 0, b1 = 0;
   if (parte + 1 == partes)
     for (std::size_t g = capa.anchos; g < capa.grupos; ++g) (grupos[g].ancho == 2 ? b2 : b1) = 1;

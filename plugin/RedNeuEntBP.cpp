@@ -131,8 +131,9 @@ void RedNeuEntBP::eligeNucleo(Nucleo eleccion) {
   reestructura();
 }
 
-void RedNeuEntBP::putHilos(unsigned hilos) {
+void RedNeuEntBP::putHilos(unsigned hilos, std::uint32_t minimo) {
   Hilos = hilos;
+  MinimoPorHilo = minimo;
   reestructura();
 }
 
@@ -141,7 +142,7 @@ void RedNeuEntBP::preparaNucleo() {
   constexpr std::uint16_t kConexionesEnCapas = 64;
   const bool enCapas = Eleccion == Nucleo::Capas ||
                        (Eleccion == Nucleo::Automatico && Estado.NumConexiones >= kConexionesEnCapas);
-  EnCapas = enCapas && Capas.prepara(Hilos);
+  EnCapas = enCapas && Capas.prepara(Hilos, MinimoPorHilo);
   if (EnCapas) return;
   Capas.suelta();
   Agrupado.prepara();

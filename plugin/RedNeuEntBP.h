@@ -101,9 +101,10 @@ class RedNeuEntBP : public RedNeu {
   void eligeNucleo(Nucleo eleccion);
   // True when the layered kernel trains the network.
   bool entrenaEnCapas() const { return Ordenada && EnCapas; }
-  // The threads the layered kernel trains with (0: as many as the layers are worth,
-  // which is the default), prepared again.
-  void putHilos(unsigned hilos);
+  // The threads the layered kernel trains with (0, the default: one per core at
+  // hand, at most four), shared by the layers of at least 'minimo' connections;
+  // prepared again.
+  void putHilos(unsigned hilos, std::uint32_t minimo = NucleoCapas::kConexionesPorHilo);
   // The threads that train, this one included.
   unsigned getHilos() const { return entrenaEnCapas() ? Capas.hilos() : 1; }
 
@@ -151,6 +152,7 @@ class RedNeuEntBP : public RedNeu {
   NucleoCapas Capas{Estado};
   Nucleo Eleccion = Nucleo::Automatico;
   unsigned Hilos = 0;
+  std::uint32_t MinimoPorHilo = NucleoCapas::kConexionesPorHilo;
   // The layered kernel is prepared and trains.
   bool EnCapas = false;
   // ordena returned 0 and the structure has not been refilled since: the kernel is

@@ -45,7 +45,7 @@ TEST(Asignaciones, LayeredTrainingWithWorkersAllocatesNothing) {
   const DefinicionDePrueba d = redEnCapas({6, 23, 18, 5}, g);
   RedNeuEntBP red;
   red.eligeNucleo(RedNeuEntBP::Nucleo::Capas);
-  red.putHilos(3);
+  red.putHilos(3, 0);
   llenaRed(red, d.neuronas, d.conexiones);
   ASSERT_EQ(red.ordena(), 0);
   EXPECT_EQ(red.getHilos(), hayVectores() ? 3u : 1u);

@@ -21,11 +21,12 @@ std::string nombre(const std::vector<std::uint16_t>& capas) {
   return s;
 }
 
-// Loads 'd' into 'red' with the kernel chosen, orders it.
+// Loads 'd' into 'red' with the kernel chosen and 'hilos' threads sharing every
+// layer, however small; orders it.
 void carga(RedNeuEntBP& red, const DefinicionDePrueba& d,
-           RedNeuEntBP::Nucleo nucleo = RedNeuEntBP::Nucleo::Capas, unsigned hilos = 0) {
+           RedNeuEntBP::Nucleo nucleo = RedNeuEntBP::Nucleo::Capas, unsigned hilos = 1) {
   red.eligeNucleo(nucleo);
-  red.putHilos(hilos);
+  red.putHilos(hilos, 0);
   llenaRed(red, d.neuronas, d.conexiones);
   ASSERT_EQ(red.ordena(), 0);
 }

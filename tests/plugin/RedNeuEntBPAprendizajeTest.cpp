@@ -270,7 +270,7 @@ TEST(Aprendizaje, ComparisonWithTheReferenceCatchesTheLeastDeviation) {
     RedNeuEntBP::Nucleo nucleo;
     unsigned hilos;
   };
-  for (Red tipo : {Red{"irregular", RedNeuEntBP::Nucleo::Automatico, 0},
+  for (Red tipo : {Red{"irregular", RedNeuEntBP::Nucleo::Automatico, 1},
                    Red{"layered", RedNeuEntBP::Nucleo::Capas, 1},
                    Red{"layered, three threads", RedNeuEntBP::Nucleo::Capas, 3}})
     for (Caso caso :
@@ -281,7 +281,7 @@ TEST(Aprendizaje, ComparisonWithTheReferenceCatchesTheLeastDeviation) {
       RedNeuEntBP red;
       std::mt19937 g(7);
       red.eligeNucleo(tipo.nucleo);
-      red.putHilos(tipo.hilos);
+      red.putHilos(tipo.hilos, 0);
       if (tipo.nucleo == RedNeuEntBP::Nucleo::Automatico) {
         redIrregular(red, g);
       } else {
