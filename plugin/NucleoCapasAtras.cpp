@@ -49,9 +49,35 @@ struct Retro {
   c[1] = _mm256_permute4x64_pd(_mm256_unpackhi_pd(f01, f23), 0xD8);
 }
 
-[[gnu::always_inline]] inline C4::D acumula(C4::D suma, const double* error, C4::D pesos) {
-  return C4::redondea(C4::suma(suma, C4::producto(C4::difunde(error), pesos)));
+[[gnu::always_inline]] inline void acumula(C4::D& suma, const double* error, C4::D pesos) {
+  suma = C4::redondea(C4::suma(suma, C4::producto(C4::difunde(error), pesos)));
 }
+
+// Four sums as two halves of two lanes: with one or two quads side by side the chain
+// of the sums is what the pass waits for, and a 128-bit round trip to float and back
+// takes about half as long as a 256-bit one.
+struct Mitades {
+  __m128d baja, alta;
+};
+
+[[gnu::always_inline]] inline void acumula(Mitades& suma, const double* error, C4::D pesos) {
+  using C2 = carriles::Carriles<2>;
+  const C4::D producto = C4::producto(C4::difunde(error), pesos);
+  suma.baja = C2::redondea(C2::suma(suma.baja, _mm256_castpd256_pd128(producto)));
+  suma.alta = C2::redondea(C2::suma(suma.alta, _mm256_extractf128_pd(producto, 1)));
+}
+
+[[gnu::always_inline]] inline C4::D junta(Mitades m) { return _mm256_set_m128d(m.alta, m.baja); }
+[[gnu::always_inline]] inline C4::D junta(C4::D v) { return v; }
+
+template <bool EnMitades>
+struct SumaDeCuatro {
+  using Tipo = Mitades;
+};
+template <>
+struct SumaDeCuatro<false> {
+  using Tipo = C4::D;
+};
 
 // The error terms of four sources from their sums, in the order the plain pass has.
 void cierraCuatro(const Retro& r, std::size_t h, bool logisticos, C4::D suma) {
@@ -74,8 +100,7 @@ void cierraCuatro(const Retro& r, std::size_t h, bool logisticos, C4::D suma) {
 template <int Q>
 void cuadros(const Retro& r, std::size_t primero) {
   const double* peso = r.e.peso.data();
-  C4::D suma[Q];
-  for (int q = 0; q < Q; ++q) suma[q] = C4::cero();
+  typename SumaDeCuatro<(Q <= 2)>::Tipo suma[Q] = {};
   const std::size_t h0 = primero * 4;
   for (std::size_t gi = 0; gi < r.capa.grupos; ++gi) {
     const Grupo& g = r.grupos[gi];
@@ -85,18 +110,18 @@ void cuadros(const Retro& r, std::size_t primero) {
       C4::D c[4];
       if (g.ancho == 4) {
         giraCuatro(peso + g.base + h * 4, c);
-        for (int l = 0; l < 4; ++l) suma[q] = acumula(suma[q], error + l, c[l]);
+        for (int l = 0; l < 4; ++l) acumula(suma[q], error + l, c[l]);
       } else if (g.ancho == 2) {
         giraDos(peso + g.base + h * 2, c);
-        for (int l = 0; l < 2; ++l) suma[q] = acumula(suma[q], error + l, c[l]);
+        for (int l = 0; l < 2; ++l) acumula(suma[q], error + l, c[l]);
       } else {
-        suma[q] = acumula(suma[q], error, C4::carga(peso + g.base + h));
+        acumula(suma[q], error, C4::carga(peso + g.base + h));
       }
     }
   }
   for (int q = 0; q < Q; ++q)
     cierraCuatro(r, r.capa.fuente + h0 + 4 * std::size_t(q),
-                 r.gruposFuente[primero + std::size_t(q)].logisticos, suma[q]);
+                 r.gruposFuente[primero + std::size_t(q)].logisticos, junta(suma[q]));
 }
 
 // The last sources of a layer whose size is not a multiple of four, one by one.

@@ -39,15 +39,12 @@ struct Barrido {
   double alpha;
 };
 
-// Source k of one group whose weights start at place 'lugar': the step of its
-// weights, then their terms of the sums.
+// The step of one group's weights from source k, which start at place 'lugar'; the
+// weights after it.
 template <int W, Paso P>
-[[gnu::always_inline]] inline void pasoFuente(typename Carriles<W>::D& suma,
-                                              typename Carriles<W>::D errorPorEta, double* peso,
-                                              float* anterior, std::size_t lugar,
-                                              typename Carriles<W>::D previa,
-                                              typename Carriles<W>::D nueva,
-                                              typename Carriles<W>::D alpha) {
+[[gnu::always_inline]] inline typename Carriles<W>::D pesosTrasPaso(
+    typename Carriles<W>::D errorPorEta, double* peso, float* anterior, std::size_t lugar,
+    typename Carriles<W>::D previa, typename Carriles<W>::D alpha) {
   using C = Carriles<W>;
   double* w = peso + lugar;
   typename C::D pesos = C::carga(w);
@@ -57,14 +54,75 @@ template <int W, Paso P>
     const typename C::F delta = C::aFloat(
         C::sumaProductoExacto(C::deFloat(C::cargaF(a)), alpha, C::producto(errorPorEta, previa)));
     C::guardaF(a, delta);
-    // weight + delta and sum + product as multiply-adds by 1, exact products: they run
-    // on the multiply pipes, leaving the add pipes to the conversions.
+    // weight + delta as a multiply-add by 1, an exact product: it runs on the multiply
+    // pipes, leaving the add pipes to the conversions.
     pesos = C::sumaProductoExacto(C::deFloat(delta), C::uno(), pesos);
     C::guarda(w, pesos);
   }
-  if constexpr (P != Paso::Cambio)
-    suma = C::redondea(C::sumaProductoExacto(C::producto(nueva, pesos), C::uno(), suma));
+  return pesos;
 }
+
+// Source k of one group: the step of its weights, then their terms of the sums.
+template <int W, Paso P>
+[[gnu::always_inline]] inline void pasoFuente(typename Carriles<W>::D& suma,
+                                              typename Carriles<W>::D errorPorEta, double* peso,
+                                              float* anterior, std::size_t lugar,
+                                              typename Carriles<W>::D previa,
+                                              typename Carriles<W>::D nueva,
+                                              typename Carriles<W>::D alpha) {
+  using C = Carriles<W>;
+  const typename C::D pesos = pesosTrasPaso<W, P>(errorPorEta, peso, anterior, lugar, previa, alpha);
+  if constexpr (P != Paso::Cambio) {
+    // With four groups side by side the pass is bound by throughput: the add as an
+    // exact multiply-add by 1, on the multiply pipes.
+    if constexpr (W == 4)
+      suma = C::redondea(C::sumaProductoExacto(C::producto(nueva, pesos), C::uno(), suma));
+    else
+      suma = C::redondea(C::suma(suma, C::producto(nueva, pesos)));
+  }
+}
+
+// The sums of a group of four as two halves of two lanes. A 128-bit round trip to
+// float and back takes about half as long as a 256-bit one, and with one or two
+// groups side by side the chain of the sums is what a pass waits for.
+struct Mitades {
+  __m128d baja, alta;
+};
+
+template <Paso P>
+[[gnu::always_inline]] inline void pasoCuatro(Mitades& suma, Carriles<4>::D errorPorEta,
+                                              double* peso, float* anterior, std::size_t lugar,
+                                              Carriles<4>::D previa, Carriles<4>::D nueva,
+                                              Carriles<4>::D alpha) {
+  using C2 = Carriles<2>;
+  const Carriles<4>::D pesos = pesosTrasPaso<4, P>(errorPorEta, peso, anterior, lugar, previa, alpha);
+  if constexpr (P != Paso::Cambio) {
+    const Carriles<4>::D producto = Carriles<4>::producto(nueva, pesos);
+    suma.baja = C2::redondea(C2::suma(suma.baja, _mm256_castpd256_pd128(producto)));
+    suma.alta = C2::redondea(C2::suma(suma.alta, _mm256_extractf128_pd(producto, 1)));
+  }
+}
+
+template <Paso P>
+[[gnu::always_inline]] inline void pasoCuatro(Carriles<4>::D& suma, Carriles<4>::D errorPorEta,
+                                              double* peso, float* anterior, std::size_t lugar,
+                                              Carriles<4>::D previa, Carriles<4>::D nueva,
+                                              Carriles<4>::D alpha) {
+  pasoFuente<4, P>(suma, errorPorEta, peso, anterior, lugar, previa, nueva, alpha);
+}
+
+// The form of a group of four's sums: in halves when few groups share a pass.
+template <bool EnMitades>
+struct SumaDeCuatro {
+  using Tipo = Mitades;
+};
+template <>
+struct SumaDeCuatro<false> {
+  using Tipo = Carriles<4>::D;
+};
+
+[[gnu::always_inline]] inline Carriles<4>::D junta(Mitades m) { return _mm256_set_m128d(m.alta, m.baja); }
+[[gnu::always_inline]] inline Carriles<4>::D junta(Carriles<4>::D v) { return v; }
 
 template <int W>
 [[gnu::always_inline]] inline void cambiaUmbrales(const Barrido& b, const Grupo& g) {
@@ -144,14 +202,17 @@ void pasada(const Barrido& b, std::size_t primero) {
   using C4 = Carriles<4>;
   using C2 = Carriles<2>;
   constexpr int N4 = B4 > 0 ? B4 : 1;
+  // Few groups: each sum's chain is the pass's limit, in halves it is shorter.
+  using Suma4 = typename SumaDeCuatro<(B4 + B2 + B1 <= 2)>::Tipo;
   const Grupo* g4 = b.grupos + primero;
   // The narrow groups follow the groups of four; only those this pass has are looked at.
   const Grupo* angostos = b.grupos + b.capa.anchos;
-  C4::D suma4[N4], ee4[N4];
+  Suma4 suma4[N4];
+  C4::D ee4[N4];
   std::size_t lugar4[N4];
 #pragma GCC unroll 4
   for (int j = 0; j < B4; ++j) {
-    suma4[j] = C4::cero();
+    suma4[j] = Suma4{};
     ee4[j] = errorPorEtaDe<4, P>(b, g4[j]);
     lugar4[j] = g4[j].base;
   }
@@ -172,7 +233,7 @@ void pasada(const Barrido& b, std::size_t primero) {
       const C4::D previa = C4::difunde(previas + k), nueva = C4::difunde(nuevas + k);
 #pragma GCC unroll 4
       for (int j = 0; j < B4; ++j)
-        pasoFuente<4, P>(suma4[j], ee4[j], peso, anterior, lugar4[j] + 4 * k, previa, nueva, alpha4);
+        pasoCuatro<P>(suma4[j], ee4[j], peso, anterior, lugar4[j] + 4 * k, previa, nueva, alpha4);
     }
     if constexpr (B2 > 0)
       pasoFuente<2, P>(suma2, ee2, peso, anterior, lugar2 + 2 * k, C2::difunde(previas + k),
@@ -180,7 +241,12 @@ void pasada(const Barrido& b, std::size_t primero) {
     if constexpr (B1 > 0)
       pasoFuente<1, P>(suma1, ee1, peso, anterior, lugar1 + k, previas[k], nuevas[k], b.alpha);
   }
-  if constexpr (B4 > 0) cierraCuatro<B4, P>(b, g4, suma4);
+  if constexpr (B4 > 0) {
+    C4::D sumas[N4];
+#pragma GCC unroll 4
+    for (int j = 0; j < B4; ++j) sumas[j] = junta(suma4[j]);
+    cierraCuatro<B4, P>(b, g4, sumas);
+  }
   if constexpr (B2 > 0) cierra<2, P>(b, angostos[0], suma2);
   if constexpr (B1 > 0) cierra<1, P>(b, angostos[B2], suma1);
 }
