@@ -90,6 +90,34 @@ struct Carriles<1> {
   static D sumaProductoExacto(D a, D b, D c) { return a * b + c; }
 };
 
+// Four doubles as two halves of two lanes. A 128-bit round trip to float and back
+// takes about half as long as a 256-bit one, which crosses the register's halves: a
+// chain of sums that each round to float, when nothing else runs beside it, is
+// shorter in halves.
+struct Mitades {
+  __m128d baja, alta;
+};
+
+// sum + a where every lane is rounded to float, in halves.
+[[gnu::always_inline]] inline void sumaRedondeada(Mitades& suma, __m256d a) {
+  suma.baja = Carriles<2>::redondea(Carriles<2>::suma(suma.baja, _mm256_castpd256_pd128(a)));
+  suma.alta = Carriles<2>::redondea(Carriles<2>::suma(suma.alta, _mm256_extractf128_pd(a, 1)));
+}
+
+// The four lanes in one register again.
+[[gnu::always_inline]] inline __m256d junta(Mitades m) { return _mm256_set_m128d(m.alta, m.baja); }
+[[gnu::always_inline]] inline __m256d junta(__m256d v) { return v; }
+
+// The form of four running sums: in halves when few chains share a pass.
+template <bool EnMitades>
+struct SumasDeCuatro {
+  using Tipo = Mitades;
+};
+template <>
+struct SumasDeCuatro<false> {
+  using Tipo = __m256d;
+};
+
 }  // namespace gradel::carriles
 
 #pragma GCC pop_options

@@ -53,31 +53,10 @@ struct Retro {
   suma = C4::redondea(C4::suma(suma, C4::producto(C4::difunde(error), pesos)));
 }
 
-// Four sums as two halves of two lanes: with one or two quads side by side the chain
-// of the sums is what the pass waits for, and a 128-bit round trip to float and back
-// takes about half as long as a 256-bit one.
-struct Mitades {
-  __m128d baja, alta;
-};
-
-[[gnu::always_inline]] inline void acumula(Mitades& suma, const double* error, C4::D pesos) {
-  using C2 = carriles::Carriles<2>;
-  const C4::D producto = C4::producto(C4::difunde(error), pesos);
-  suma.baja = C2::redondea(C2::suma(suma.baja, _mm256_castpd256_pd128(producto)));
-  suma.alta = C2::redondea(C2::suma(suma.alta, _mm256_extractf128_pd(producto, 1)));
+[[gnu::always_inline]] inline void acumula(carriles::Mitades& suma, const double* error,
+                                           C4::D pesos) {
+  carriles::sumaRedondeada(suma, C4::producto(C4::difunde(error), pesos));
 }
-
-[[gnu::always_inline]] inline C4::D junta(Mitades m) { return _mm256_set_m128d(m.alta, m.baja); }
-[[gnu::always_inline]] inline C4::D junta(C4::D v) { return v; }
-
-template <bool EnMitades>
-struct SumaDeCuatro {
-  using Tipo = Mitades;
-};
-template <>
-struct SumaDeCuatro<false> {
-  using Tipo = C4::D;
-};
 
 // The error terms of four sources from their sums, in the order the plain pass has.
 void cierraCuatro(const Retro& r, std::size_t h, bool logisticos, C4::D suma) {
@@ -100,7 +79,8 @@ void cierraCuatro(const Retro& r, std::size_t h, bool logisticos, C4::D suma) {
 template <int Q>
 void cuadros(const Retro& r, std::size_t primero) {
   const double* peso = r.e.peso.data();
-  typename SumaDeCuatro<(Q <= 2)>::Tipo suma[Q] = {};
+  // One or two quads: each sum's chain is the pass's limit, in halves it is shorter.
+  typename carriles::SumasDeCuatro<(Q <= 2)>::Tipo suma[Q] = {};
   const std::size_t h0 = primero * 4;
   for (std::size_t gi = 0; gi < r.capa.grupos; ++gi) {
     const Grupo& g = r.grupos[gi];
@@ -121,7 +101,7 @@ void cuadros(const Retro& r, std::size_t primero) {
   }
   for (int q = 0; q < Q; ++q)
     cierraCuatro(r, r.capa.fuente + h0 + 4 * std::size_t(q),
-                 r.gruposFuente[primero + std::size_t(q)].logisticos, junta(suma[q]));
+                 r.gruposFuente[primero + std::size_t(q)].logisticos, carriles::junta(suma[q]));
 }
 
 // The last sources of a layer whose size is not a multiple of four, one by one.

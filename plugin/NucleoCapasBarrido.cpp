@@ -25,6 +25,7 @@ namespace gradel {
 namespace {
 
 using carriles::Carriles;
+using carriles::Mitades;
 using Paso = NucleoCapas::Paso;
 using Grupo = NucleoCapas::Grupo;
 
@@ -82,25 +83,13 @@ template <int W, Paso P>
   }
 }
 
-// The sums of a group of four as two halves of two lanes. A 128-bit round trip to
-// float and back takes about half as long as a 256-bit one, and with one or two
-// groups side by side the chain of the sums is what a pass waits for.
-struct Mitades {
-  __m128d baja, alta;
-};
-
 template <Paso P>
 [[gnu::always_inline]] inline void pasoCuatro(Mitades& suma, Carriles<4>::D errorPorEta,
                                               double* peso, float* anterior, std::size_t lugar,
                                               Carriles<4>::D previa, Carriles<4>::D nueva,
                                               Carriles<4>::D alpha) {
-  using C2 = Carriles<2>;
   const Carriles<4>::D pesos = pesosTrasPaso<4, P>(errorPorEta, peso, anterior, lugar, previa, alpha);
-  if constexpr (P != Paso::Cambio) {
-    const Carriles<4>::D producto = Carriles<4>::producto(nueva, pesos);
-    suma.baja = C2::redondea(C2::suma(suma.baja, _mm256_castpd256_pd128(producto)));
-    suma.alta = C2::redondea(C2::suma(suma.alta, _mm256_extractf128_pd(producto, 1)));
-  }
+  if constexpr (P != Paso::Cambio) sumaRedondeada(suma, Carriles<4>::producto(nueva, pesos));
 }
 
 template <Paso P>
@@ -110,19 +99,6 @@ template <Paso P>
                                               Carriles<4>::D alpha) {
   pasoFuente<4, P>(suma, errorPorEta, peso, anterior, lugar, previa, nueva, alpha);
 }
-
-// The form of a group of four's sums: in halves when few groups share a pass.
-template <bool EnMitades>
-struct SumaDeCuatro {
-  using Tipo = Mitades;
-};
-template <>
-struct SumaDeCuatro<false> {
-  using Tipo = Carriles<4>::D;
-};
-
-[[gnu::always_inline]] inline Carriles<4>::D junta(Mitades m) { return _mm256_set_m128d(m.alta, m.baja); }
-[[gnu::always_inline]] inline Carriles<4>::D junta(Carriles<4>::D v) { return v; }
 
 template <int W>
 [[gnu::always_inline]] inline void cambiaUmbrales(const Barrido& b, const Grupo& g) {
@@ -177,14 +153,16 @@ template <int B, Paso P>
     for (int j = 0; j < B; ++j) cambiaUmbrales<4>(b, g[j]);
   }
   if constexpr (P != Paso::Cambio) {
+    // The logistic groups here, so that their functions overlap; the others, rare,
+    // out of line, where their scalar loops do not crowd the pass's registers.
 #pragma GCC unroll 4
     for (int j = 0; j < B; ++j) {
       if (!g[j].logisticos) {
         activa<4>(b, g[j], suma[j]);
         continue;
       }
-      double* salida = &e.salida[g[j].primera];
-      C::guarda(salida, logistica4(C::redondea(C::suma(suma[j], C::carga(&e.umbral[g[j].primera])))));
+      const std::size_t i = g[j].primera;
+      C::guarda(&e.salida[i], logistica4(C::redondea(C::suma(suma[j], C::carga(&e.umbral[i])))));
     }
   }
 }
@@ -203,7 +181,7 @@ void pasada(const Barrido& b, std::size_t primero) {
   using C2 = Carriles<2>;
   constexpr int N4 = B4 > 0 ? B4 : 1;
   // Few groups: each sum's chain is the pass's limit, in halves it is shorter.
-  using Suma4 = typename SumaDeCuatro<(B4 + B2 + B1 <= 2)>::Tipo;
+  using Suma4 = typename carriles::SumasDeCuatro<(B4 + B2 + B1 <= 2)>::Tipo;
   const Grupo* g4 = b.grupos + primero;
   // The narrow groups follow the groups of four; only those this pass has are looked at.
   const Grupo* angostos = b.grupos + b.capa.anchos;
@@ -244,7 +222,7 @@ void pasada(const Barrido& b, std::size_t primero) {
   if constexpr (B4 > 0) {
     C4::D sumas[N4];
 #pragma GCC unroll 4
-    for (int j = 0; j < B4; ++j) sumas[j] = junta(suma4[j]);
+    for (int j = 0; j < B4; ++j) sumas[j] = carriles::junta(suma4[j]);
     cierraCuatro<B4, P>(b, g4, sumas);
   }
   if constexpr (B2 > 0) cierra<2, P>(b, angostos[0], suma2);
