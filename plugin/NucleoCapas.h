@@ -36,7 +36,7 @@ class NucleoCapas {
   // starts hilos - 1 workers (0: one per core at hand, at most kMaxHilos), which share
   // every layer of at least 'minimo' connections. False leaves the state as it was
   // and the kernel idle.
-  bool prepara(unsigned hilos, std::uint32_t minimo = kConexionesPorHilo);
+  bool prepara(unsigned hilos, std::uint32_t minimo = kMinimoParaHilos);
   // Forward pass over the non-input positions; entradas may be null.
   void propaga(const float* entradas);
   // Backward pass against the targets of the output positions.
@@ -54,7 +54,7 @@ class NucleoCapas {
   unsigned hilos() const;
   // Connections a layer needs before workers share it: fewer, and the threads would
   // wait on each other longer than they save.
-  static constexpr std::uint32_t kConexionesPorHilo = 20000;
+  static constexpr std::uint32_t kMinimoParaHilos = 20000;
   // The most threads the automatic count gives.
   static constexpr unsigned kMaxHilos = 4;
 

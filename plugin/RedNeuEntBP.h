@@ -104,7 +104,7 @@ class RedNeuEntBP : public RedNeu {
   // The threads the layered kernel trains with (0, the default: one per core at
   // hand, at most four), shared by the layers of at least 'minimo' connections;
   // prepared again.
-  void putHilos(unsigned hilos, std::uint32_t minimo = NucleoCapas::kConexionesPorHilo);
+  void putHilos(unsigned hilos, std::uint32_t minimo = NucleoCapas::kMinimoParaHilos);
   // The threads that train, this one included.
   unsigned getHilos() const { return entrenaEnCapas() ? Capas.hilos() : 1; }
 
@@ -152,7 +152,7 @@ class RedNeuEntBP : public RedNeu {
   NucleoCapas Capas{Estado};
   Nucleo Eleccion = Nucleo::Automatico;
   unsigned Hilos = 0;
-  std::uint32_t MinimoPorHilo = NucleoCapas::kConexionesPorHilo;
+  std::uint32_t MinimoPorHilo = NucleoCapas::kMinimoParaHilos;
   // The layered kernel is prepared and trains.
   bool EnCapas = false;
   // ordena returned 0 and the structure has not been refilled since: the kernel is

@@ -92,7 +92,7 @@ void entrenaFann(benchmark::State& state, const Topologia& t) {
 // The largest layer's connections decide whether the network is offered workers.
 bool conCapaGrande(const Topologia& t) {
   for (std::size_t c = 1; c < t.capas.size(); ++c)
-    if (std::uint32_t(t.capas[c - 1]) * t.capas[c] >= gradel::NucleoCapas::kConexionesPorHilo)
+    if (std::uint32_t(t.capas[c - 1]) * t.capas[c] >= gradel::NucleoCapas::kMinimoParaHilos)
       return true;
   return false;
 }
