@@ -1,10 +1,12 @@
-// Number text forms shared by every file format: the general 6-significant-digit
-// form for writing, locale-independent token reading.
+// Number text forms shared by every file format and every dialog: the general
+// 6-significant-digit form for writing, the fixed form and the lenient reading of
+// the dialogs' edit fields, locale-independent token reading.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 // The line end of every file the toolkit writes.
 inline constexpr const char* kFinLinea = "\r\n";
@@ -17,6 +19,16 @@ inline constexpr std::size_t kLargoMaxGeneral = 32;
 char* escribeGeneral(char* p, double valor);
 // The same as a string.
 std::string formatoGeneral(double valor);
+
+// The printf %.*f form of 'valor' with 'decimales' (0 to 60) decimals, whatever the
+// process locale: 0.5 with 6 gives "0.500000", a long number is written in full.
+std::string formatoFijo(double valor, int decimales);
+// The number the old C conversion (atof) reads at the start of 'texto', whatever the
+// process locale, as the dialogs read their edit fields: blanks skipped, an optional
+// sign, digits with an optional point and exponent, up to the first character that
+// does not fit ("2.5xyz" is 2.5, "1,5" is 1). 0 when no number starts there, when
+// it lies beyond double range, and for "inf" or "nan", which that conversion never read.
+double decimalAlInicio(std::string_view texto);
 
 // The whole of [inicio, fin) as an unsigned decimal of at most 'maximo'; on
 // failure 'valor' is left alone.

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
+
+#include "LecturaEntera.h"
 
 namespace lormi {
 
@@ -25,20 +26,17 @@ Fallo noSeEscribe(const std::string& ruta, const std::string& motivo) {
 }  // namespace
 
 Fallo leeEntrada(const std::string& ruta, std::string& texto) {
-  std::ostringstream todo;
   if (ruta == "-") {
-    todo << std::cin.rdbuf();
-    texto = std::move(todo).str();
+    if (!leeFlujoEntero(std::cin, texto))
+      return falla(Salida::ArchivoIlegible, "error al leer la entrada estándar", ruta);
     return bien();
   }
-  std::ifstream archivo(ruta, std::ios::binary);
-  if (!archivo)
+  if (!leeArchivoEntero(ruta.c_str(), texto)) {
+    // A folder opens but cannot be read: said as entradaLegible says it.
+    if (errno == EISDIR) return falla(Salida::ArchivoIlegible, "es una carpeta", ruta);
     return falla(Salida::ArchivoIlegible, std::string("no se puede leer: ") + std::strerror(errno),
                  ruta);
-  todo << archivo.rdbuf();
-  if (archivo.bad())
-    return falla(Salida::ArchivoIlegible, "error al leer el archivo", ruta);
-  texto = std::move(todo).str();
+  }
   return bien();
 }
 

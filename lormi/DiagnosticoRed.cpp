@@ -336,7 +336,10 @@ Fallo leeRed(const std::string& ruta, RegistrosRed& registros) {
   RedEnMemoria red;
   bool aceptada = false;
   {
-    RedNeuDisco archivo(ruta.c_str(), RedNeuDisco::entrada, 0);
+    // The text already read, not the file again: the verdict and the diagnosis
+    // speak of the same bytes.
+    std::istringstream copia(texto);
+    RedNeuDisco archivo(copia, 0);
     aceptada = copiaVerificada(archivo, red);
   }
   if (!aceptada)

@@ -10,17 +10,11 @@ namespace lormi {
 
 namespace {
 
-using kelto::bordeGrilla;
-using kelto::cuadroCelda;
-using kelto::lazoConexion;
-using kelto::lineaConexion;
 using kelto::marcaActiva;
-using kelto::PuntoKelto;
-using kelto::RectKelto;
 
 const QColor kGris(128, 128, 128);
 
-QRect rect(const RectKelto& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect rect(const plat::Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 // A pen of one device pixel (width 0) or wider, square-ended as the platform's.
 QPen pluma(const QColor& color, int ancho, Qt::PenStyle estilo) {
@@ -45,7 +39,7 @@ void dibujaNeuronas(QPainter& pintor, const VistaRed& v) {
     }
     // Only the simulator marks a neuron whose output is above 0.5.
     if (v.estilo == EstiloDibujo::Simulador && n.salida > 0.5f) {
-      const RectKelto m = marcaActiva(n.celda, v.escala);
+      const plat::Rect m = marcaActiva(n.celda, v.escala);
       pintor.setPen(marca);
       pintor.setBrush(kGris);
       pintor.drawEllipse(QRect(m.left, m.top, m.right - m.left - 1, m.bottom - m.top - 1));
@@ -68,7 +62,7 @@ void dibujaConexiones(QPainter& pintor, const VistaRed& v) {
     if (c.mismaNeurona) {
       const auto lazo = lazoConexion(c.desde, v.escala);
       QPolygon poligono;
-      for (const PuntoKelto& p : lazo) poligono << QPoint(p.x, p.y);
+      for (const plat::Punto& p : lazo) poligono << QPoint(p.x, p.y);
       pintor.drawPolyline(poligono);
     } else {
       const auto linea = lineaConexion(c.desde, c.hasta, v.escala);
@@ -79,7 +73,7 @@ void dibujaConexiones(QPainter& pintor, const VistaRed& v) {
 
 }  // namespace
 
-int ladoDibujo(const VistaRed& vista) { return kelto::bordeGrilla(vista.escala) + 1; }
+int ladoDibujo(const VistaRed& vista) { return bordeGrilla(vista.escala) + 1; }
 
 void dibujaRed(QPainter& pintor, const VistaRed& v) {
   pintor.setRenderHint(QPainter::Antialiasing, false);
@@ -90,7 +84,7 @@ void dibujaRed(QPainter& pintor, const VistaRed& v) {
   // surface's plain one.
   pintor.setPen(v.estilo == EstiloDibujo::Simulador ? pluma(Qt::black, 0, Qt::DashLine)
                                                     : pluma(Qt::black, 0, Qt::SolidLine));
-  const int borde = kelto::bordeGrilla(v.escala);
+  const int borde = bordeGrilla(v.escala);
   pintor.drawPolyline(QPolygon({QPoint(borde, 0), QPoint(borde, borde), QPoint(0, borde)}));
 }
 

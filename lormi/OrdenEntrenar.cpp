@@ -9,6 +9,7 @@
 #include "CarpetasDialogos.h"
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
+#include "GradelAPI.h"
 #include "GuardadoVerificado.h"
 #include "LibreriaAlgoritmo.h"
 #include "LineaProgreso.h"
@@ -155,12 +156,14 @@ Fallo cargaAlgoritmo(const Pedido& p, LibreriaAlgoritmo& libreria) {
 // The network: loaded by the plug-in; a refusal explained from the file itself.
 Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e) {
   const std::uint16_t codigo = e.inicializaRed(p.red.c_str());
-  if (codigo == 0) return bien();
-  if (codigo == 1) return falla(Salida::ErrorInterno, "memoria insuficiente para la red", p.red);
+  if (codigo == INICIALIZARED_CARGADA) return bien();
+  if (codigo == INICIALIZARED_SIN_MEMORIA)
+    return falla(Salida::ErrorInterno, "memoria insuficiente para la red", p.red);
   // The file read again, for the message: where it is wrong.
   RegistrosRed registros;
   if (Fallo lectura = leeRed(p.red, registros); !lectura.ok()) return lectura;
-  if (codigo == 2) return explicaSinCapas(p.red, registros, "el algoritmo");
+  if (codigo == INICIALIZARED_NO_MULTICAPA)
+    return explicaSinCapas(p.red, registros, "el algoritmo");
   return falla(Salida::RedInvalida, "el algoritmo no acepta la red (código " +
                                         std::to_string(codigo) + ")", p.red);
 }
@@ -168,8 +171,8 @@ Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e) {
 Fallo cargaPatrones(const std::string& ruta, std::int16_t tipo, const Pedido& p,
                     const EntradasAlgoritmo& e) {
   const std::uint16_t codigo = e.inicializaPat(ruta.c_str(), tipo);
-  if (codigo == 0) return bien();
-  if (codigo == PatNoCorresponde) {
+  if (codigo == INICIALIZAPAT_CARGADO) return bien();
+  if (codigo == INICIALIZAPAT_NO_CORRESPONDE) {
     // What the network holds, read from its file for the message.
     RegistrosRed registros;
     leeRed(p.red, registros);
@@ -190,7 +193,8 @@ Fallo cargaPatrones(const std::string& ruta, std::int16_t tipo, const Pedido& p,
   Patrones leidos;
   Fallo f = leePatrones(ruta, leidos);
   if (f.codigo == Salida::ArchivoIlegible || f.codigo == Salida::PatronesInvalidos) return f;
-  if (codigo == PatSinMemoria) return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
+  if (codigo == INICIALIZAPAT_SIN_MEMORIA)
+    return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
   return falla(Salida::PatronesInvalidos,
                "el algoritmo no acepta los patrones (código " + std::to_string(codigo) + ")", ruta);
 }

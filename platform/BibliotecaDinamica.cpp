@@ -2,24 +2,10 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "SimbolosEnMemoria.h"
+#include "SinMayusculas.h"
 
 namespace plat {
-
-namespace {
-
-bool igualesSinMayusculas(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 std::unique_ptr<BibliotecaDinamica> BibliotecaDinamica::carga(const std::string& ruta) {
   // A bare name would make dlopen search the library path: only the file given is loaded.

@@ -1,8 +1,8 @@
 #include "Plantilla.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
+
+#include "SinMayusculas.h"
 
 namespace plat {
 
@@ -11,14 +11,6 @@ namespace {
 std::vector<Plantilla>& registro() {
   static std::vector<Plantilla> plantillas;
   return plantillas;
-}
-
-bool igualesSinMayusculas(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ bool Ventana::WMCommand(int id) {
   auto it = comandos_.find(id);
   if (it == comandos_.end()) return false;
   // A copy: the handler may replace its own registration.
-  const Comando comando = it->second;
+  const RegistroComando comando = it->second;
   bool pideAyuda = false;
   if (ayuda_) {
     // The request is for this one command, whether or not it has a help topic.
@@ -72,7 +72,7 @@ bool Ventana::WMCommand(int id) {
 }
 
 void Ventana::enComando(int id, std::function<void()> manejador, ReglaAyuda regla) {
-  comandos_[id] = Comando{std::move(manejador), regla};
+  comandos_[id] = RegistroComando{std::move(manejador), regla};
 }
 
 void Ventana::ponAyudaComandos(std::string archivo, std::int16_t& bandera) {

@@ -256,7 +256,8 @@ class Ventana {
   EstiloVentana estilo_;
   std::unique_ptr<Menu> menu_;
   std::unique_ptr<Menu> menuSistema_;
-  struct Comando {
+  // What enComando registered for one command number.
+  struct RegistroComando {
     std::function<void()> manejador;
     ReglaAyuda regla = ReglaAyuda::Sin;
   };
@@ -264,7 +265,7 @@ class Ventana {
     std::string archivo;
     std::int16_t* bandera = nullptr;
   };
-  std::map<int, Comando> comandos_;
+  std::map<int, RegistroComando> comandos_;
   std::optional<AyudaComandos> ayuda_;
   std::unique_ptr<QImage> superficie_;
   std::optional<Rect> pendiente_;

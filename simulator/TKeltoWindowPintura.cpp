@@ -10,12 +10,6 @@
 
 namespace kelto {
 
-namespace {
-
-plat::Rect rect(const RectKelto& r) { return plat::Rect{r.left, r.top, r.right, r.bottom}; }
-
-}  // namespace
-
 void TKeltoWindow::Paint(plat::Contexto& dc, const plat::Rect&) {
   PaintDCWin = &dc;
   if (HayRed && RedNeuronal) {
@@ -35,9 +29,9 @@ void TKeltoWindow::Paint(plat::Contexto& dc, const plat::Rect&) {
 
 void TKeltoWindow::dibujaNeurona(plat::Contexto& dc, const NeuronaSim& n) {
   const QImage* imagenes[] = {&NeuronaBmp0, &NeuronaBmp1, &NeuronaBmp2};
-  if (n.getTipo() <= NeuSalida) dc.StretchBlt(rect(cuadroCelda(n.getPOS(), Escala)), *imagenes[n.getTipo()]);
+  if (n.getTipo() <= NeuSalida) dc.StretchBlt(cuadroCelda(n.getPOS(), Escala), *imagenes[n.getTipo()]);
   if (n.getSalida() > 0.5f) {
-    RectKelto m = marcaActiva(n.getPOS(), Escala);
+    plat::Rect m = marcaActiva(n.getPOS(), Escala);
     dc.Ellipse(m.left, m.top, m.right, m.bottom);
   }
 }
@@ -111,7 +105,7 @@ void TKeltoWindow::GrillaToScreen(PosGrilla& celda) {
 }
 
 plat::Rect TKeltoWindow::RectInvClient(PosGrilla a, PosGrilla b) {
-  return rect(rectInvClient(a, b, scroller().XUnit, scroller().XPos, scroller().YPos));
+  return rectInvClient(a, b, scroller().XUnit, scroller().XPos, scroller().YPos);
 }
 
 std::uint16_t TKeltoWindow::neuronaEn(plat::Punto cliente) const {

@@ -1,10 +1,8 @@
 #include "TValor.h"
 
-#include <cctype>
-#include <charconv>
-
 #include "ComandosKelto.h"
 #include "Interaccion.h"
+#include "TextoNumeros.h"
 
 namespace kelto {
 
@@ -33,22 +31,8 @@ bool TValor::CanClose() {
   return true;
 }
 
-std::string textoValor(float valor) {
-  char buffer[64];
-  auto [fin, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(valor),
-                                 std::chars_format::fixed, 7);
-  return ec == std::errc() ? std::string(buffer, fin) : std::string("0.0000000");
-}
+std::string textoValor(float valor) { return formatoFijo(valor, 7); }
 
-float leeValor(const std::string& texto) {
-  const char* p = texto.data();
-  const char* fin = p + texto.size();
-  while (p != fin && std::isspace(static_cast<unsigned char>(*p))) ++p;
-  // from_chars takes no leading plus, which the old conversion allowed.
-  if (p != fin && *p == '+' && p + 1 != fin && p[1] != '-') ++p;
-  double leido = 0.0;
-  auto [q, ec] = std::from_chars(p, fin, leido);
-  return ec == std::errc() ? static_cast<float>(leido) : 0.0f;
-}
+float leeValor(const std::string& texto) { return static_cast<float>(decimalAlInicio(texto)); }
 
 }  // namespace kelto

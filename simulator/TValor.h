@@ -24,7 +24,8 @@ class TValor : public plat::Dialogo {
 
 // The value as the edit shows it: "%.7f", whatever the process locale.
 std::string textoValor(float valor);
-// The decimal number at the start of 'texto' after blanks, or 0 when there is none.
+// The decimal number at the start of 'texto' as the old conversion read it
+// (decimalAlInicio), or 0 when there is none.
 float leeValor(const std::string& texto);
 
 }  // namespace kelto

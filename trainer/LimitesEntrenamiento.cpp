@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "TextoNumeros.h"
 #include "TextosEntrenador.h"
 
 namespace murvo {
@@ -37,7 +38,7 @@ std::string textoLimiteIteraciones(std::uint16_t iter) {
   return t.size() < 5 ? std::string(5 - t.size(), ' ') + t : t;
 }
 
-std::string textoLimiteError(float error) { return textoFijo(error, 5); }
+std::string textoLimiteError(float error) { return formatoFijo(error, 5); }
 
 std::optional<std::uint16_t> leeLimiteIteraciones(std::string_view texto) {
   // Eight characters hold at most eight digits: a 32-bit number sees every overflow.

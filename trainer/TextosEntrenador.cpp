@@ -1,8 +1,7 @@
 #include "TextosEntrenador.h"
 
-#include <charconv>
-
 #include "SinPath.h"
+#include "TextoNumeros.h"
 
 namespace murvo {
 
@@ -14,14 +13,7 @@ std::string textoEntero(int v) { return std::to_string(v); }
 
 }  // namespace
 
-std::string textoFijo(double v, int decimales) {
-  char buf[400];  // the largest double in fixed notation fits
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimales);
-  if (r.ec != std::errc()) return "";
-  return std::string(buf, r.ptr);
-}
-
-std::string textoReal(float v) { return textoFijo(v, 6); }
+std::string textoReal(float v) { return formatoFijo(v, 6); }
 
 std::string textoEscala(float escala) { return textoReal(escala).substr(0, 7); }
 

@@ -16,8 +16,6 @@ struct TextoEn {
   bool operator==(const TextoEn&) const = default;
 };
 
-// printf "%.<decimales>f" of v.
-std::string textoFijo(double v, int decimales);
 // printf "%f" of v.
 std::string textoReal(float v);
 // The chart scale label: the first 7 characters of "%f".

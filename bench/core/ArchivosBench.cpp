@@ -1,7 +1,6 @@
 // Throughput of the two file formats at their size limits: the largest network
 // file (65535 neurons, 65535 connections) and a 16383-value pattern file.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaTemporal.h"
 #include "PATRONES.h"
 #include "RedEnMemoria.h"
 #include "RedNeu.h"
@@ -59,8 +59,10 @@ std::string textoPatronesMaximo() {
   return s.str();
 }
 
+// A file of the run's own scratch folder, removed when the program ends.
 fs::path rutaTemporal(const std::string& nombre) {
-  return fs::temp_directory_path() / ("rn_bench_" + std::to_string(::getpid()) + "_" + nombre);
+  static const prueba::CarpetaTemporal carpeta;
+  return carpeta / nombre;
 }
 
 void BM_EscribeRedMaxima(benchmark::State& estado) {

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "ArchivoRedDis.h"
+#include "CarpetaTemporal.h"
 #include "GRILLA.h"
 #include "RNCLPBRD.h"
 #include "RedNeuDis.h"
+
+using namespace vexdra;
 
 namespace {
 
@@ -44,8 +47,10 @@ std::unique_ptr<RedNeuDis> redConBloques() {
   return red;
 }
 
+// A file of the run's own scratch folder, removed when the program ends.
 std::string rutaTemporal(const char* nombre) {
-  return (std::filesystem::temp_directory_path() / nombre).string();
+  static const prueba::CarpetaTemporal carpeta;
+  return carpeta.ruta(nombre);
 }
 
 void BM_ConectarBloques255x255(benchmark::State& state) {

@@ -3,7 +3,6 @@
 // doing the same: reading its training file, training the same network from the
 // same weights, saving it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "CarpetaTemporal.h"
 #include "EscrituraPatrones.h"
 #include "Importacion.h"
 #include "Lormi.h"
@@ -40,9 +40,10 @@ struct Caso {
   std::string red, pat, data;     // the files, in the scratch folder
 };
 
+// The run's own scratch folder, removed when the program ends.
 const fs::path& carpeta() {
-  static const fs::path c = fs::temp_directory_path() / ("lormi-bench-" + std::to_string(::getpid()));
-  return c;
+  static const prueba::CarpetaTemporal c;
+  return c.ruta();
 }
 
 // The network with the engine benchmark's reproducible weights.
@@ -109,13 +110,11 @@ Caso sintetico(const Topologia& t, std::uint16_t patrones) {
 // The shipped iris data, scaled as the user's guide imports it, on a 4-6-3 network.
 Caso iris() {
   Caso caso = casoEnCarpeta("iris 4-6-3", {4, 6, 3}, 150, "iris");
-  std::ifstream archivo(RN_EXAMPLES_DIR "/iris.csv");
-  std::stringstream texto;
-  texto << archivo.rdbuf();
+  const std::string texto = prueba::leeArchivo(RN_EXAMPLES_DIR "/iris.csv");
   lormi::TablaDatos tabla;
   lormi::PlanImportacion plan;
   lormi::Importados r;
-  if (!lormi::leeCsv(texto.str(), "iris.csv", {}, tabla).ok()) std::abort();
+  if (!lormi::leeCsv(texto, "iris.csv", {}, tabla).ok()) std::abort();
   plan.entradas = {0, 1, 2, 3};
   plan.clase = 4;
   plan.escala = lormi::Rango{0.0, 1.0};
@@ -130,7 +129,6 @@ Caso iris() {
 
 std::vector<Caso>& casos() {
   static std::vector<Caso> todos = [] {
-    fs::create_directories(carpeta());
     std::vector<Caso> c{iris()};
     for (const Topologia& t : std::vector<Topologia>{{"2-2-1", {2, 2, 1}},
                                                      {"16-32-4", {16, 32, 4}},
@@ -235,7 +233,6 @@ int main(int argc, char** argv) {
 #if !RN_CON_FANN
   std::printf("FANN (libfloatfann) was not found at build time: comparison skipped.\n");
 #endif
-  fs::remove_all(carpeta());
   benchmark::Shutdown();
   return 0;
 }

@@ -4,6 +4,8 @@
 #include "VerificaRed.h"
 #include "Vexdraco.h"
 
+namespace vexdra {
+
 CargaRed cargaRedDis(const char* arch, RedNeuDis& red) {
   RedNeuDisco archivo(arch, RedNeuDisco::entrada, 0);
   if (!archivo.getAbierto()) return CargaRed::formatoIncompatible;
@@ -29,3 +31,5 @@ bool guardaRedDis(RedNeuDis& red, const char* arch) {
   red.compactar();
   return guardaRed(red, arch, kCuentaDisenador);
 }
+
+}  // namespace vexdra

@@ -7,6 +7,8 @@
 #include "RNCLPBRD.h"
 #include "RedNeuDis.h"
 
+namespace vexdra {
+
 // What became of a load.
 enum class CargaRed : std::int16_t {
   cargada = 0,              // every record is in the network, IDs as in the file
@@ -24,3 +26,5 @@ CargaRed incluyeRed(const char* arch, RNClipBoard& clip);
 // Compacts 'red' and writes it to 'arch' (replacing it only when the write
 // succeeded); true on success.
 bool guardaRedDis(RedNeuDis& red, const char* arch);
+
+}  // namespace vexdra

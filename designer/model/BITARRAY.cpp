@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+namespace vexdra {
+
 BitLoc::operator int() const { return Array->bit(B_pos); }
 
 BitLoc& BitLoc::operator=(int val) {
@@ -43,3 +45,5 @@ int BitArray::bit(std::uint32_t index) const {
   if (index >= capacidad()) return 0;
   return (vector[index / 16] >> (index % 16)) & 1;
 }
+
+}  // namespace vexdra

@@ -7,6 +7,8 @@
 
 #include "Object.h"
 
+namespace vexdra {
+
 // Class identifier of bit arrays.
 inline constexpr classType BitArrayClass = 25001;
 
@@ -66,3 +68,5 @@ class BitArray : public Object {
 
   std::vector<std::uint16_t> vector;
 };
+
+}  // namespace vexdra

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace vexdra {
+
 namespace {
 
 bool esNinguno(const Object& o) { return &o == &NOOBJECT; }
@@ -54,3 +56,5 @@ void ColeccionConDis::delVector(Object& vector) {
     Con_Repre.detach(clave);
   }
 }
+
+}  // namespace vexdra

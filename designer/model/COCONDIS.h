@@ -7,6 +7,8 @@
 #include "ConexionDis.h"
 #include "MESPARC.h"
 
+namespace vexdra {
+
 // The most connections a network may hold: the network file counts them in 16 bits.
 inline constexpr std::uint16_t kMaxConexiones = UINT16_MAX;
 
@@ -55,3 +57,5 @@ class ColeccionConDis {
 
   Mesparc Con_Repre;
 };
+
+}  // namespace vexdra

@@ -1,5 +1,7 @@
 #include "CONEUDIS.h"
 
+namespace vexdra {
+
 namespace {
 
 // Bits of the ID register: IDs run below this.
@@ -61,3 +63,5 @@ void ColeccionNeuDis::compacta(std::uint16_t cero, std::uint16_t uno) {
   RepreID.modifica(cero, 1);
   RepreID.modifica(uno, 0);
 }
+
+}  // namespace vexdra

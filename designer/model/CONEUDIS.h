@@ -8,6 +8,8 @@
 #include "Btree.h"
 #include "NeuronaDis.h"
 
+namespace vexdra {
+
 // The highest neuron ID: the ID register has 1000 words and bit 0 is never used.
 inline constexpr std::uint16_t kMaxIdNeurona = 15999;
 
@@ -48,3 +50,5 @@ class ColeccionNeuDis {
   BitArray RepreID{1000};
   Neurona Cero;  // handed out for IDs not in use; zeroed before each use
 };
+
+}  // namespace vexdra

@@ -1,5 +1,7 @@
 #include "ConexionDis.h"
 
+namespace vexdra {
+
 ConexionDis& ConexionDis::operator=(const Conexion& con) {
   nFil = con.getDesde();
   nCol = con.getHasta();
@@ -7,3 +9,5 @@ ConexionDis& ConexionDis::operator=(const Conexion& con) {
   fija = static_cast<std::uint8_t>(con.getFija() & 0xFFu);
   return *this;
 }
+
+}  // namespace vexdra

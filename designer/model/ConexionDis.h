@@ -7,6 +7,8 @@
 #include "MesparcElem.h"
 #include "RedNeu.h"
 
+namespace vexdra {
+
 class ConexionDis : public MesparcElem {
  public:
   // The connection desde -> hasta.
@@ -27,3 +29,5 @@ class ConexionDis : public MesparcElem {
   double peso;
   std::uint8_t fija;
 };
+
+}  // namespace vexdra

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vexdra {
+
 namespace {
 
 struct Visita {
@@ -141,3 +143,5 @@ void funCamNFil(Object& elem, void* arg) {
 void funCamNCol(Object& elem, void* arg) {
   static_cast<MesparcElem&>(elem).setnCol(*static_cast<std::uint16_t*>(arg));
 }
+
+}  // namespace vexdra

@@ -10,6 +10,8 @@
 #include "MesparcElem.h"
 #include "MesparcVec.h"
 
+namespace vexdra {
+
 class Mesparc {
  public:
   // An empty matrix.
@@ -63,3 +65,5 @@ class Mesparc {
 void funCamNFil(Object& elem, void* arg);
 // Sets the element's column number to the uint16 at 'arg'.
 void funCamNCol(Object& elem, void* arg);
+
+}  // namespace vexdra

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+namespace vexdra {
+
 // Another class may share the identifier 25001, so the kind is checked, not assumed.
 int MesparcElem::isEqual(const Object& obj) const {
   auto otro = dynamic_cast<const MesparcElem*>(&obj);
@@ -14,3 +16,5 @@ int MesparcElem::isLessThan(const Object& obj) const {
   auto otro = dynamic_cast<const MesparcElem*>(&obj);
   return otro != nullptr && nCol < otro->nCol;
 }
+
+}  // namespace vexdra

@@ -5,6 +5,8 @@
 
 #include "Object.h"
 
+namespace vexdra {
+
 // Class identifier of matrix elements (and so of every connection).
 inline constexpr classType MesparcElemClass = 25001;
 
@@ -32,3 +34,5 @@ class MesparcElem : public Sortable {
   std::uint16_t nFil;  // for a connection: desde
   std::uint16_t nCol;  // for a connection: hasta
 };
+
+}  // namespace vexdra

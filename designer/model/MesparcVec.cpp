@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+namespace vexdra {
+
 int MesparcVec::isEqual(const Object& obj) const {
   auto otro = dynamic_cast<const MesparcVec*>(&obj);
   return otro != nullptr && otro->nVec == nVec;
@@ -17,3 +19,5 @@ int MesparcVec::isLessThan(const Object& obj) const {
 Object& MesparcVec::operator[](std::uint16_t index) {
   return Vec.findMember(MesparcElem(nVec, index));
 }
+
+}  // namespace vexdra

@@ -6,6 +6,8 @@
 #include "List.h"
 #include "MesparcElem.h"
 
+namespace vexdra {
+
 // Class identifier of matrix rows and columns.
 inline constexpr classType MesparcVecClass = 25002;
 
@@ -40,3 +42,5 @@ class MesparcVec : public Sortable {
   std::uint16_t nVec;
   List Vec;
 };
+
+}  // namespace vexdra

@@ -4,6 +4,8 @@
 
 #include "TextoNumeros.h"
 
+namespace vexdra {
+
 NeuronaDis::NeuronaDis(std::uint16_t id, const Neurona& n) : Neurona(n) { ID = id; }
 
 int NeuronaDis::isEqual(const Object& obj) const {
@@ -19,3 +21,5 @@ int NeuronaDis::isLessThan(const Object& obj) const {
   auto otra = dynamic_cast<const NeuronaDis*>(&obj);
   return otra != nullptr && ID < otra->ID;
 }
+
+}  // namespace vexdra

@@ -7,6 +7,8 @@
 #include "Object.h"
 #include "RedNeu.h"
 
+namespace vexdra {
+
 // Class identifier of design neurons.
 inline constexpr classType NeuronaDisClass = 25000;
 
@@ -28,3 +30,5 @@ class NeuronaDis : public Sortable, public Neurona {
   // Lower ID first.
   int isLessThan(const Object& obj) const override;
 };
+
+}  // namespace vexdra

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace vexdra {
+
 void RNClipBoard::copiar(RedNeu& destino) { RedNeuDis::copiar(destino); }
 
 Pegado RNClipBoard::copiar(RedNeuDis& destino, PosGrilla posOrigen) {
@@ -49,3 +51,5 @@ void putinifin(Object& orig, void* arg) {
   clip->putInicial(ini);
   clip->putFinal(fin);
 }
+
+}  // namespace vexdra

@@ -6,6 +6,8 @@
 
 #include "RedNeuDis.h"
 
+namespace vexdra {
+
 // Why a paste was or was not made.
 enum class Pegado : std::int16_t {
   hecho = 0,         // every neuron and connection was added
@@ -53,3 +55,5 @@ void FuncRNClpCopNeu(Object& orig, void* arg);
 void FuncRNClpCopCon(Object& orig, void* arg);
 // Widens the corners of the RNClipBoard at 'arg' to take in the neuron 'orig'.
 void putinifin(Object& orig, void* arg);
+
+}  // namespace vexdra

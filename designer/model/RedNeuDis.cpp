@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+namespace vexdra {
+
 RedNeuDis::RedNeuDis()
     : conexiones(std::make_unique<ColeccionConDis>()),
       neuronas(std::make_unique<ColeccionNeuDis>()) {}
@@ -87,3 +89,5 @@ void imp(Object& orig, void* arg) {
   std::ostream& s = arg != nullptr ? *static_cast<std::ostream*>(arg) : std::cout;
   s << orig << '\n';
 }
+
+}  // namespace vexdra

@@ -11,6 +11,8 @@
 #include "CONEUDIS.h"
 #include "RedNeu.h"
 
+namespace vexdra {
+
 class RedNeuDis : public RedNeu {
  public:
   // An empty network.
@@ -85,3 +87,5 @@ void FuncVexdraCopCon(Object& orig, void* arg);
 // Writes the object's printed form and an end of line to the std::ostream at
 // 'arg', or to the standard output when 'arg' is null.
 void imp(Object& orig, void* arg);
+
+}  // namespace vexdra

@@ -10,7 +10,7 @@ namespace {
 
 // One connection to draw: a line (two points) or a loop (four).
 struct Trazo {
-  std::array<PuntoPixeles, 4> puntos;
+  std::array<plat::Punto, 4> puntos;
   std::uint8_t numPuntos;
   bool guiones;
   std::uint32_t color;
@@ -19,13 +19,13 @@ struct Trazo {
 struct Recoleccion {
   const Grilla* grilla;
   int escala;
-  RectPixeles area;
+  plat::Rect area;
   std::vector<Trazo>* trazos;
 };
 
 // True when the box of the points, one pixel wider each way, meets 'area': a
 // connection that cannot leave a pixel there costs no more than this test.
-bool toca(const Trazo& t, const RectPixeles& area) {
+bool toca(const Trazo& t, const plat::Rect& area) {
   int x0 = t.puntos[0].x, x1 = x0, y0 = t.puntos[0].y, y1 = y0;
   for (std::uint8_t k = 1; k < t.numPuntos; ++k) {
     x0 = std::min(x0, t.puntos[k].x);
@@ -58,7 +58,7 @@ void recoge(Object& o, void* arg) {
 }  // namespace
 
 void dibujaConexiones(const BufferPixeles& buffer, RedNeuDis& red, const Grilla& grilla,
-                      int escala, const RectPixeles& area) {
+                      int escala, const plat::Rect& area) {
   // Gathered first and drawn after: walking the matrix and writing pixels in turn
   // would push each other out of the cache.
   std::vector<Trazo> trazos;

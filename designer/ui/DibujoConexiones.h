@@ -19,6 +19,6 @@ inline constexpr std::uint32_t kColorPositiva = 0xFF0000FFu;
 // Draws every connection of 'red' at 'escala' over 'area' (whole-grid pixels, as
 // the buffer's logical coordinates); each neuron's cell comes from the grid.
 void dibujaConexiones(const BufferPixeles& buffer, RedNeuDis& red, const Grilla& grilla,
-                      int escala, const RectPixeles& area);
+                      int escala, const plat::Rect& area);
 
 }  // namespace vexdra

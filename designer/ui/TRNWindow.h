@@ -19,9 +19,6 @@ namespace vexdra {
 
 class TRNWindow : public plat::Ventana, public EstadoEditor {
  public:
-  // The mode, not the platform's private record of a registered command.
-  using EstadoEditor::Comando;
-
   // A document window of the frame 'padre' with scroll bars of 100 x 100 pixels a
   // cell over 30 x 30 cells; 'Title' is the file name or an anonymous name.
   TRNWindow(plat::Ventana* padre, Compartido& comun, std::string Title);

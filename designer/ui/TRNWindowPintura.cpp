@@ -15,8 +15,6 @@ namespace vexdra {
 
 namespace {
 
-plat::Rect rect(RectPixeles r) { return plat::Rect{r.left, r.top, r.right, r.bottom}; }
-
 // The cells whose pictures may meet the span [desde, hasta) of pixels.
 std::pair<int, int> celdasEntre(int desde, int hasta, int escala) {
   const int primera = std::max(0, desde * escala / 100 - 1);
@@ -34,7 +32,7 @@ void TRNWindow::Paint(plat::Contexto& dc, const plat::Rect& r) {
   dc.MoveTo(borde, 0);
   dc.LineTo(borde, borde);
   dc.LineTo(0, borde);
-  if (haySeleccion()) dc.FrameRect(rect(marcoSeleccion(RSelWinTL, RSelWinBR, vista())), plat::Brocha::Negra);
+  if (haySeleccion()) dc.FrameRect(marcoSeleccion(RSelWinTL, RSelWinBR, vista()), plat::Brocha::Negra);
   PaintDCWin = nullptr;
 }
 
@@ -51,7 +49,7 @@ void TRNWindow::dibujaNeuronas(plat::Contexto& dc, const plat::Rect& r) {
       const std::uint16_t tipo = RedNeuronal->consulta(id).getTipo();
       if (tipo > NeuSalida) continue;
       const PosGrilla celda{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-      dc.StretchBlt(rect(cuadroNeurona(celda, Escala)), *imagenes[tipo]);
+      dc.StretchBlt(cuadroCelda(celda, Escala), *imagenes[tipo]);
     }
 }
 
@@ -61,13 +59,12 @@ void TRNWindow::dibujaConexiones(plat::Contexto& dc, const plat::Rect& r) {
   QImage& superficie = dc.superficie();
   const BufferPixeles buffer{reinterpret_cast<std::uint32_t*>(superficie.bits()), superficie.width(),
                              superficie.height(), superficie.bytesPerLine() / 4,
-                             PuntoPixeles{dc.origen().x, dc.origen().y}};
-  vexdra::dibujaConexiones(buffer, *RedNeuronal, *Pantalla, Escala,
-                           RectPixeles{r.left, r.top, r.right, r.bottom});
+                             dc.origen()};
+  vexdra::dibujaConexiones(buffer, *RedNeuronal, *Pantalla, Escala, r);
 }
 
 void TRNWindow::Escalar() {
-  const int u = unidadCelda(Escala);
+  const int u = ladoCelda(Escala);
   SetUnits(u, u);
   PoneTitulo();
   Invalidate();

@@ -11,13 +11,6 @@
 
 namespace vexdra {
 
-namespace {
-
-plat::Punto punto(PuntoPixeles p) { return plat::Punto{p.x, p.y}; }
-plat::Rect rect(RectPixeles r) { return plat::Rect{r.left, r.top, r.right, r.bottom}; }
-
-}  // namespace
-
 void TRNWindow::DibujaLinea(plat::Punto p1, plat::Punto p2) {
   // A line of no length was never drawn: inverting its one pixel would leave a dot.
   if (p1 == p2) return;
@@ -69,7 +62,7 @@ void TRNWindow::actuaAlPulsar(PosGrilla actual, const plat::Cursor& previo) {
       return;
     }
     Anterior = actual;
-    const plat::Punto p = punto(salidaLinea(actual, vista(), Escala));
+    const plat::Punto p = salidaLinea(actual, vista(), Escala);
     RSel = plat::Rect{p.x, p.y, p.x, p.y};
   } else if (Comando == CM_SEL_BLOQUE) {
     Anterior = actual;
@@ -143,8 +136,8 @@ void TRNWindow::WMNCHitTest(plat::Punto pantalla, plat::ZonaPuntero zona) {
   if (Comando == CM_SEL_BLOQUE) {
     nueva = RectInvClient(Anterior, actual);
   } else if (esModoLinea(Comando)) {
-    const plat::Punto p1 = punto(salidaLinea(Anterior, vista(), Escala));
-    const plat::Punto p2 = punto(entradaLinea(actual, vista(), Escala));
+    const plat::Punto p1 = salidaLinea(Anterior, vista(), Escala);
+    const plat::Punto p2 = entradaLinea(actual, vista(), Escala);
     nueva = plat::Rect{p1.x, p1.y, p2.x, p2.y};
   }
   // Touching an edge of the client area (the pointer is confined to it) scrolls one cell.
@@ -245,20 +238,19 @@ void TRNWindow::terminaSeleccion(PosGrilla actual) {
 // ---- coordinates ----
 
 void TRNWindow::ScreenToGrilla(PosGrilla& Point) {
-  const plat::Punto c = ScreenToClient(plat::GetCursorPos());
-  Point = celdaDeCliente(PuntoPixeles{c.x, c.y}, vista());
+  Point = celdaDeCliente(ScreenToClient(plat::GetCursorPos()), vista());
 }
 
 void TRNWindow::GrillaToScreen(PosGrilla& Point) {
-  plat::SetCursorPos(ClientToScreen(punto(clienteDeCelda(Point, vista()))));
+  plat::SetCursorPos(ClientToScreen(clienteDeCelda(Point, vista())));
 }
 
 plat::Rect TRNWindow::RectInvClient(PosGrilla ini, PosGrilla fin) {
-  return rect(rectInvClient(ini, fin, vista()));
+  return rectInvClient(ini, fin, vista());
 }
 
 plat::Rect TRNWindow::RectInvWindow(PosGrilla ini, PosGrilla fin) {
-  return rect(rectInvWindow(ini, fin, vista()));
+  return rectInvWindow(ini, fin, vista());
 }
 
 void TRNWindow::ordena(PosGrilla& ini, PosGrilla& fin) { vexdra::ordena(ini, fin); }

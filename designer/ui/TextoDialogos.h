@@ -14,9 +14,10 @@ inline constexpr std::size_t kLargoValor = 11;
 
 // printf "%f": fixed notation with six decimals (0.5 shows as 0.500000), in full.
 std::string textoValor(double valor);
-// The conversion of the first 11 characters: leading blanks skipped, an optional
-// sign, digits, an optional point and digits, an optional exponent. No number at
-// all, or one out of the double range, gives 0.0.
+// The conversion of the first 11 characters as the old one read them
+// (decimalAlInicio): leading blanks skipped, an optional sign, digits, an optional
+// point and digits, an optional exponent. No number at all, or one out of the
+// double range, gives 0.0.
 double leeValor(std::string_view texto);
 
 }  // namespace vexdra

@@ -21,8 +21,8 @@ std::pair<std::int64_t, std::int64_t> pasosDentro(int inicio, int signo, int lo,
 
 }  // namespace
 
-void trazaLinea(const BufferPixeles& buffer, PuntoPixeles a, PuntoPixeles b, std::uint32_t color,
-                bool discontinua, const RectPixeles& recorte) {
+void trazaLinea(const BufferPixeles& buffer, plat::Punto a, plat::Punto b, std::uint32_t color,
+                bool discontinua, const plat::Rect& recorte) {
   // The clip in buffer pixels, within the buffer.
   const int cx0 = std::max(recorte.left + buffer.origen.x, 0);
   const int cy0 = std::max(recorte.top + buffer.origen.y, 0);

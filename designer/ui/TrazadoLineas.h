@@ -18,7 +18,7 @@ struct BufferPixeles {
   std::uint32_t* datos = nullptr;
   int ancho = 0, alto = 0;
   std::ptrdiff_t paso = 0;
-  PuntoPixeles origen;
+  plat::Punto origen;
 };
 
 // The dash of a fixed connection: pixels 0 to 3 of every 6 are drawn.
@@ -30,7 +30,7 @@ inline constexpr int kLargoGuion = 4;
 // max(|dx|, |dy|) + 1 is i steps along the longer axis from 'a', and the nearest
 // whole step along the other axis (halves away from 'a'); dashed lines draw only the
 // pixels with i mod 6 below 4.
-void trazaLinea(const BufferPixeles& buffer, PuntoPixeles a, PuntoPixeles b, std::uint32_t color,
-                bool discontinua, const RectPixeles& recorte);
+void trazaLinea(const BufferPixeles& buffer, plat::Punto a, plat::Punto b, std::uint32_t color,
+                bool discontinua, const plat::Rect& recorte);
 
 }  // namespace vexdra

@@ -3,7 +3,8 @@
 // cannot be, with the exit status they do not give: nonzero when no network loaded.
 #include "../../core/OrdenRed.cpp"
 #include "../../containers/Object.cpp"
-#include "../ElementosSim.cpp"
+#include "../NeuronaSim.cpp"
+#include "../ConexionSim.cpp"
 #include "../RedNeuSim.cpp"
 #include "../RedNeuSimBP.cpp"
 

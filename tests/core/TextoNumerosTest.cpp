@@ -106,4 +106,30 @@ TEST(LeeNumeros, RefusedTokensSetFailbitAndKeepTheValue) {
   }
 }
 
+TEST(FormatoFijo, MatchesPrintfWithItsDecimals) {
+  for (double v : {0.0, -0.0, 0.5, -0.25, 2.0, double(0.9f), 1e10, -0.000004, 123.4567895, 1e300,
+                   std::numeric_limits<double>::max()})
+    for (int decimales : {0, 5, 6, 7}) {
+      char b[400];
+      std::snprintf(b, sizeof b, "%.*f", decimales, v);
+      EXPECT_EQ(formatoFijo(v, decimales), b) << v << " " << decimales;
+    }
+}
+
+// What the dialogs' edit fields read: the number the old conversion found at the
+// start, never an infinity or a nan it did not know.
+TEST(DecimalAlInicio, ReadsTheLeadingNumberAsTheOldConversionDid) {
+  struct Caso {
+    const char* texto;
+    double valor;
+  };
+  for (Caso c : {Caso{"1e-3", 0.001}, Caso{"  -2.5xyz", -2.5}, Caso{"+4", 4.0}, Caso{".5", 0.5},
+                 Caso{"\t.5e1", 5.0}, Caso{"7e", 7.0}, Caso{"1,5", 1.0}, Caso{"0x10", 0.0},
+                 Caso{"", 0.0}, Caso{"-", 0.0}, Caso{"abc", 0.0}, Caso{"+-1", 0.0},
+                 Caso{"--1", 0.0}, Caso{"- 1", 0.0}, Caso{"1e999", 0.0}, Caso{"1e-400", 0.0},
+                 Caso{"inf", 0.0}, Caso{"-Infinity", 0.0}, Caso{"nan", 0.0}, Caso{"+nan", 0.0}})
+    EXPECT_EQ(decimalAlInicio(c.texto), c.valor) << c.texto;
+  EXPECT_TRUE(std::signbit(decimalAlInicio("-0")));
+}
+
 }  // namespace

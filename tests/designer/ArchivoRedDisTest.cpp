@@ -10,6 +10,8 @@
 #include "ConCarpetaTemporal.h"
 #include "RegistroRed.h"
 
+using namespace vexdra;
+
 namespace {
 
 namespace fs = std::filesystem;

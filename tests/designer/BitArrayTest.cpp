@@ -4,6 +4,8 @@
 
 #include "BITARRAY.h"
 
+using namespace vexdra;
+
 namespace {
 
 TEST(BitArrayTest, ANewArrayReadsZeroEverywhere) {

@@ -6,6 +6,8 @@
 
 #include "COCONDIS.h"
 
+using namespace vexdra;
+
 namespace {
 
 using Extremos = std::set<std::pair<int, int>>;

@@ -6,6 +6,8 @@
 
 #include "CONEUDIS.h"
 
+using namespace vexdra;
+
 namespace {
 
 std::vector<std::uint16_t> ids(ColeccionNeuDis& c) {

@@ -10,34 +10,23 @@ namespace vexdra {
 namespace {
 
 Vista vista(int escala, int xPos = 0, int yPos = 0) {
-  const int u = unidadCelda(escala);
+  const int u = ladoCelda(escala);
   return Vista{u, u, xPos, yPos};
 }
 
 TEST(GeometriaEditorTest, ANeuronAtTwoThreeAtScaleOneAndFive) {
-  EXPECT_EQ(cuadroNeurona({2, 3}, 1), (RectPixeles{200, 300, 300, 400}));
-  EXPECT_EQ(cuadroNeurona({2, 3}, 5), (RectPixeles{40, 60, 60, 80}));
+  EXPECT_EQ(cuadroCelda({2, 3}, 1), (plat::Rect{200, 300, 300, 400}));
+  EXPECT_EQ(cuadroCelda({2, 3}, 5), (plat::Rect{40, 60, 60, 80}));
   // At scale 3 drawing and hit testing part by up to 9 pixels at the far edge.
-  EXPECT_EQ(cuadroNeurona({29, 0}, 3).left, 966);
+  EXPECT_EQ(cuadroCelda({29, 0}, 3).left, 966);
   EXPECT_EQ(rectInvWindow({29, 0}, {29, 0}, vista(3)).left, 957);
   EXPECT_EQ(bordeGrilla(3), 1000);
-}
-
-TEST(GeometriaEditorTest, ConnectionsLeaveAtTheTriangleAndEnterAtTheCircle) {
-  const auto linea = lineaConexion({1, 2}, {4, 2}, 1);
-  EXPECT_EQ(linea[0], (PuntoPixeles{180, 250}));
-  EXPECT_EQ(linea[1], (PuntoPixeles{420, 250}));
-  const auto lazo = lazoConexion({1, 2}, 2);
-  EXPECT_EQ(lazo[0], (PuntoPixeles{90, 125}));
-  EXPECT_EQ(lazo[1], (PuntoPixeles{90, 105}));
-  EXPECT_EQ(lazo[2], (PuntoPixeles{60, 105}));
-  EXPECT_EQ(lazo[3], (PuntoPixeles{60, 125}));
 }
 
 TEST(GeometriaEditorTest, CellsAndClientPointsBothWays) {
   struct Caso {
     int escala, xPos, yPos;
-    PuntoPixeles cliente;
+    plat::Punto cliente;
     PosGrilla celda;
   };
   for (Caso c : {Caso{3, 0, 0, {0, 0}, {0, 0}}, Caso{3, 0, 0, {32, 33}, {0, 1}},
@@ -46,22 +35,22 @@ TEST(GeometriaEditorTest, CellsAndClientPointsBothWays) {
     EXPECT_EQ(p.X, c.celda.X) << c.escala;
     EXPECT_EQ(p.Y, c.celda.Y) << c.escala;
     // Back onto the cell: 0 to 2 pixels from its corner, the same cell again.
-    const PuntoPixeles q = clienteDeCelda(p, vista(c.escala, c.xPos, c.yPos));
+    const plat::Punto q = clienteDeCelda(p, vista(c.escala, c.xPos, c.yPos));
     const PosGrilla r = celdaDeCliente(q, vista(c.escala, c.xPos, c.yPos));
     EXPECT_EQ(r.X, p.X);
     EXPECT_EQ(r.Y, p.Y);
   }
-  EXPECT_EQ(clienteDeCelda({2, 3}, vista(5)), (PuntoPixeles{42, 62}));
-  EXPECT_EQ(clienteDeCelda({2, 3}, vista(1)), (PuntoPixeles{200, 300}));
+  EXPECT_EQ(clienteDeCelda({2, 3}, vista(5)), (plat::Punto{42, 62}));
+  EXPECT_EQ(clienteDeCelda({2, 3}, vista(1)), (plat::Punto{200, 300}));
 }
 
 TEST(GeometriaEditorTest, ClientRectanglesAreClippedAtTheTopAndLeftOfTheView) {
-  EXPECT_EQ(rectInvClient({4, 5}, {2, 3}, vista(2)), (RectPixeles{100, 150, 250, 300}));
-  EXPECT_EQ(rectInvClient({1, 1}, {6, 7}, vista(2, 3, 4)), (RectPixeles{0, 0, 200, 200}));
-  EXPECT_EQ(rectInvWindow({1, 1}, {6, 7}, vista(2, 3, 4)), (RectPixeles{50, 50, 350, 400}));
-  EXPECT_EQ(marcoSeleccion({1, 1}, {1, 1}, vista(4)), (RectPixeles{26, 26, 49, 49}));
-  EXPECT_EQ(salidaLinea({2, 1}, vista(4, 1, 0), 4), (PuntoPixeles{45, 37}));
-  EXPECT_EQ(entradaLinea({2, 1}, vista(4, 1, 0), 4), (PuntoPixeles{30, 37}));
+  EXPECT_EQ(rectInvClient({4, 5}, {2, 3}, vista(2)), (plat::Rect{100, 150, 250, 300}));
+  EXPECT_EQ(rectInvClient({1, 1}, {6, 7}, vista(2, 3, 4)), (plat::Rect{0, 0, 200, 200}));
+  EXPECT_EQ(rectInvWindow({1, 1}, {6, 7}, vista(2, 3, 4)), (plat::Rect{50, 50, 350, 400}));
+  EXPECT_EQ(marcoSeleccion({1, 1}, {1, 1}, vista(4)), (plat::Rect{26, 26, 49, 49}));
+  EXPECT_EQ(salidaLinea({2, 1}, vista(4, 1, 0), 4), (plat::Punto{45, 37}));
+  EXPECT_EQ(entradaLinea({2, 1}, vista(4, 1, 0), 4), (plat::Punto{30, 37}));
 }
 
 TEST(GeometriaEditorTest, OrdenaSwapsEachAxisOnItsOwn) {

@@ -9,6 +9,8 @@
 
 #include "MESPARC.h"
 
+using namespace vexdra;
+
 namespace {
 
 // The printed forms of the elements, in forEach order.

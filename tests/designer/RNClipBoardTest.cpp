@@ -6,6 +6,8 @@
 #include "RNCLPBRD.h"
 #include "RegistroRed.h"
 
+using namespace vexdra;
+
 namespace {
 
 using Lineas = std::vector<std::string>;

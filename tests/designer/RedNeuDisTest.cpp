@@ -9,6 +9,8 @@
 #include "RedNeuDis.h"
 #include "RegistroRed.h"
 
+using namespace vexdra;
+
 namespace {
 
 using Lineas = std::vector<std::string>;

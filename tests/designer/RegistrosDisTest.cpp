@@ -6,6 +6,8 @@
 #include "ConexionDis.h"
 #include "NeuronaDis.h"
 
+using namespace vexdra;
+
 namespace {
 
 std::string impreso(const Object& o) {

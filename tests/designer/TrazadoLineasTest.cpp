@@ -19,7 +19,7 @@ struct Lienzo {
   std::uint32_t en(int x, int y) const { return pixeles[(y + 5) * kAncho + x + 10]; }  // logical
 };
 
-const RectPixeles kTodo{-1000, -1000, 1000, 1000};
+const plat::Rect kTodo{-1000, -1000, 1000, 1000};
 
 TEST(TrazadoLineasTest, BothEndsAndTheNearestStepAcross) {
   Lienzo l;
@@ -42,18 +42,18 @@ TEST(TrazadoLineasTest, DashesAreFourPixelsOnTwoOffFromTheStart) {
 }
 
 // The pixels of a line as the header defines them, one by one.
-std::vector<PuntoPixeles> definicion(PuntoPixeles a, PuntoPixeles b, bool guiones) {
+std::vector<plat::Punto> definicion(plat::Punto a, plat::Punto b, bool guiones) {
   const int dx = b.x - a.x, dy = b.y - a.y;
   const bool horizontal = std::abs(dx) >= std::abs(dy);
   const long long pasos = std::max(std::abs(dx), std::abs(dy));
   const long long dn = std::abs(horizontal ? dy : dx);
   const int sm = (horizontal ? dx : dy) >= 0 ? 1 : -1, sn = (horizontal ? dy : dx) >= 0 ? 1 : -1;
-  std::vector<PuntoPixeles> r;
+  std::vector<plat::Punto> r;
   for (long long i = 0; i <= pasos; ++i) {
     if (guiones && i % 6 >= 4) continue;
     const long long k = pasos == 0 ? 0 : (2 * i * dn + pasos) / (2 * pasos);
     const int m = static_cast<int>(i) * sm, n = static_cast<int>(k) * sn;
-    r.push_back(horizontal ? PuntoPixeles{a.x + m, a.y + n} : PuntoPixeles{a.x + n, a.y + m});
+    r.push_back(horizontal ? plat::Punto{a.x + m, a.y + n} : plat::Punto{a.x + n, a.y + m});
   }
   return r;
 }
@@ -62,12 +62,12 @@ TEST(TrazadoLineasTest, EveryPixelIsTheOneTheDefinitionNames) {
   std::mt19937 azar(777);
   std::uniform_int_distribution<int> x(-10, 109), y(-5, 84);
   for (int caso = 0; caso < 500; ++caso) {
-    const PuntoPixeles a{x(azar), y(azar)}, b = caso % 7 == 0 ? a : PuntoPixeles{x(azar), y(azar)};
+    const plat::Punto a{x(azar), y(azar)}, b = caso % 7 == 0 ? a : plat::Punto{x(azar), y(azar)};
     const bool guiones = caso % 2 == 1;
     Lienzo l;
     trazaLinea(l.buffer(), a, b, 1, guiones, kTodo);
     Lienzo esperado;
-    for (PuntoPixeles p : definicion(a, b, guiones)) esperado.pixeles[(p.y + 5) * kAncho + p.x + 10] = 1;
+    for (plat::Punto p : definicion(a, b, guiones)) esperado.pixeles[(p.y + 5) * kAncho + p.x + 10] = 1;
     ASSERT_EQ(l.pixeles, esperado.pixeles) << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ")";
   }
 }
@@ -76,14 +76,14 @@ TEST(TrazadoLineasTest, AnyClipGivesThePixelsOfTheWholeLineInsideIt) {
   std::mt19937 azar(12345);
   std::uniform_int_distribution<int> x(-40, 150), y(-30, 110), borde(-20, 120);
   for (int caso = 0; caso < 300; ++caso) {
-    const PuntoPixeles a{x(azar), y(azar)}, b{x(azar), y(azar)};
+    const plat::Punto a{x(azar), y(azar)}, b{x(azar), y(azar)};
     const bool guiones = caso % 3 == 0;
     Lienzo entera;
     trazaLinea(entera.buffer(), a, b, 1, guiones, kTodo);
     int x0 = borde(azar), x1 = borde(azar), y0 = borde(azar), y1 = borde(azar);
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
-    const RectPixeles recorte{x0, y0, x1, y1};
+    const plat::Rect recorte{x0, y0, x1, y1};
     Lienzo parte;
     trazaLinea(parte.buffer(), a, b, 1, guiones, recorte);
     for (int py = -5; py < kAlto - 5; ++py)

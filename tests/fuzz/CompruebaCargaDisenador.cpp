@@ -3,6 +3,8 @@
 #include "Comprobaciones.h"
 #include "RedRegistrada.h"
 
+using namespace vexdra;
+
 std::string compruebaCargaDisenador(std::string_view datos) {
   const std::string ruta = rutaFuzz("entrada.RED");
   if (!prueba::escribeArchivo(ruta, datos)) return "cannot write the input file";

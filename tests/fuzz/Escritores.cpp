@@ -38,6 +38,9 @@ bool guardaRedDisenador(const std::string& ruta, int version) {
 }
 
 #ifdef RN_HAY_DISENADOR
+using vexdra::guardaRedDis;
+using vexdra::RedNeuDis;
+
 // The designer's own save of an editing window's network.
 bool guardaRedDeVentana(const std::string& ruta, int version) {
   static const std::unique_ptr<RedNeuDis> redes[2] = {std::make_unique<RedNeuDis>(),

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "CarpetaTemporal.h"
 
 // How a run ended and what it wrote.
 struct Ejecucion {
@@ -21,17 +21,12 @@ struct Ejecucion {
   std::string errores;
 };
 
-inline std::string contenido(const std::filesystem::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 // Starts 'programa' with 'argumentos' in 'carpeta', reading 'entrada' and writing
-// its streams beside it (removed when read); the child's pid.
+// its streams into the folder 'flujos'; the child's pid.
 inline pid_t iniciaEn(const std::filesystem::path& carpeta, const std::string& programa,
                       const std::vector<std::string>& argumentos, const std::string& entrada,
                       const std::filesystem::path& flujos) {
-  std::ofstream(flujos / "entrada", std::ios::binary) << entrada;
+  prueba::escribeArchivo(flujos / "entrada", entrada);
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   if (::chdir(carpeta.c_str()) != 0) ::_exit(126);
@@ -54,20 +49,18 @@ inline Ejecucion espera(pid_t pid, const std::filesystem::path& flujos) {
   int estado = 0;
   ::waitpid(pid, &estado, 0);
   if (WIFEXITED(estado)) e.codigo = WEXITSTATUS(estado);
-  e.salida = contenido(flujos / "salida");
-  e.errores = contenido(flujos / "errores");
-  std::filesystem::remove_all(flujos);
+  e.salida = prueba::leeArchivo(flujos / "salida");
+  e.errores = prueba::leeArchivo(flujos / "errores");
   return e;
 }
 
-// Runs 'programa' in 'carpeta' to its end. The streams are kept in a sibling
-// folder, so that the run's own folder holds only what the program wrote.
+// Runs 'programa' in 'carpeta' to its end. The streams are kept in a scratch
+// folder of their own, so that the run's folder holds only what the program wrote.
 inline Ejecucion ejecutaEn(const std::filesystem::path& carpeta, const std::string& programa,
                            const std::vector<std::string>& argumentos,
                            const std::string& entrada = "") {
-  const std::filesystem::path flujos = carpeta.string() + ".flujos";
-  std::filesystem::create_directories(flujos);
-  return espera(iniciaEn(carpeta, programa, argumentos, entrada, flujos), flujos);
+  const prueba::CarpetaTemporal flujos;
+  return espera(iniciaEn(carpeta, programa, argumentos, entrada, flujos.ruta()), flujos.ruta());
 }
 
 // Runs the built lormi in 'carpeta'.

@@ -10,6 +10,7 @@
 #include "EjecucionLormi.h"
 
 using prueba::CarpetaTemporal;
+using prueba::leeArchivo;
 
 namespace {
 
@@ -71,8 +72,8 @@ TEST(IrisDeExtremoAExtremo, ImportCreateTrainPropagateAndTheGeneratedProgramAgre
                  programa + "/Kelto.cpp -o iris"});
   ASSERT_EQ(compilacion.codigo, 0) << compilacion.errores;
 
-  const auto sal = valoresSal(contenido(c.ruta("gen.SAL")));
-  const auto entradas = entradasPat(contenido(c.ruta("gen.PAT")), 4);
+  const auto sal = valoresSal(leeArchivo(c.ruta("gen.SAL")));
+  const auto entradas = entradasPat(leeArchivo(c.ruta("gen.PAT")), 4);
   ASSERT_EQ(sal.size(), 37u);
   ASSERT_EQ(entradas.size(), 37u);
   for (std::size_t p = 0; p < entradas.size(); ++p) {

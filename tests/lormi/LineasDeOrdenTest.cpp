@@ -9,6 +9,7 @@
 #include "EjecucionLormi.h"
 
 using prueba::CarpetaTemporal;
+using prueba::leeArchivo;
 
 namespace {
 
@@ -19,10 +20,10 @@ const std::string kIncompleto = MURVO_PLUGIN_INCOMPLETO;
 // The folder every case runs in.
 const std::map<std::string, std::string>& archivosDePartida() {
   static const std::map<std::string, std::string> archivos = {
-      {"xor.RED", contenido(kEjemplos + "/xor.RED")},
-      {"xor.PAT", contenido(kEjemplos + "/xor.PAT")},
-      {"xor_entrenada.RED", contenido(kEjemplos + "/xor_entrenada.RED")},
-      {"recurrente.RED", contenido(kEjemplos + "/recurrente.RED")},
+      {"xor.RED", leeArchivo(kEjemplos + "/xor.RED")},
+      {"xor.PAT", leeArchivo(kEjemplos + "/xor.PAT")},
+      {"xor_entrenada.RED", leeArchivo(kEjemplos + "/xor_entrenada.RED")},
+      {"recurrente.RED", leeArchivo(kEjemplos + "/recurrente.RED")},
       {"umbral.RED", "ZE_Lormi\r\n  2   1\r\n1 0 0 0 0 0 0\r\n2 0,5 2 0 0 1 1\r\n1 2 0.5 0\r\n"},
       {"columnas.PAT", "(0 0 0)\r\n(0 1)\r\n"},
       {"dos.PAT", "(0 1)\r\n(1 0)\r\n"},
@@ -217,6 +218,13 @@ const Caso kCasos[] = {
      "dos.PAT: no corresponde a la red xor.RED para entrenar", "", {}},
     {"VerificarSigueTrasUnError", {"verificar", "umbral.RED", "xor.PAT"}, 4, "umbral.RED:4",
      "xor.PAT: patrones correctos", {}},
+    // A folder is no input of any kind, whatever the command reads it as.
+    {"VerificarUnaCarpeta", {"verificar", "carpeta"}, 3, "lormi verificar: carpeta: es una carpeta",
+     "", {}},
+    {"ImportarUnaCarpeta", {"importar", "carpeta", "-o", "e.PAT"}, 3,
+     "lormi importar: carpeta: es una carpeta", "", {}},
+    {"DibujarUnaCarpeta", {"dibujar", "carpeta", "-o", "x.png"}, 3,
+     "lormi dibujar: carpeta: es una carpeta", "", {}},
 
     // dibujar
     {"DibujarRedPng", {"dibujar", "xor.RED", "-o", "x.png"}, 0, "", "", {"x.png"}},

@@ -19,6 +19,7 @@
 #include "Vexdraco.h"
 
 using prueba::CarpetaTemporal;
+using prueba::leeArchivo;
 
 namespace {
 
@@ -29,6 +30,9 @@ using kelto::cargaPatrones;
 using kelto::cargaRedSim;
 using kelto::escribePrograma;
 using kelto::propagaPatrones;
+using vexdra::CargaRed;
+using vexdra::cargaRedDis;
+using vexdra::RedNeuDis;
 
 const std::string kEjemplos = RN_EXAMPLES_DIR;
 
@@ -38,7 +42,7 @@ TEST(ImportarResultado, WritesThePatternGrammarFromAnyCommonCsv) {
   c.escribe("d.csv", "# medidas\r\n\"largo\";\"ancho\";clase\r\n5,1;3,5e-2;b\r\n4,9;-3;a\r\n\r\n7;0,00001;b\r\n");
   const Ejecucion e = ejecutaLormi(c.ruta(), {"importar", "d.csv", "--clase", "clase", "-o", "d.PAT"});
   ASSERT_EQ(e.codigo, 0) << e.errores;
-  EXPECT_EQ(contenido(c.ruta("d.PAT")),
+  EXPECT_EQ(leeArchivo(c.ruta("d.PAT")),
             "(5.1 0.035 0 1)\r\n(4.9 -3 1 0)\r\n(7 0.00001 0 1)\r\n");
   EXPECT_NE(e.salida.find("(cabecera: sí; separador: «;»; coma decimal)"), std::string::npos) << e.salida;
   EXPECT_NE(e.salida.find("2 clases: «a» «b»"), std::string::npos) << e.salida;
@@ -68,9 +72,9 @@ TEST(ImportarResultado, PrintedFactorsTreatHeldOutDataLikeTheSplitDid) {
   EXPECT_EQ(argumentos[6], "--escala");
   const Ejecucion otra = ejecutaLormi(c.ruta(), argumentos);
   ASSERT_EQ(otra.codigo, 0) << otra.errores;
-  EXPECT_EQ(contenido(c.ruta("a.PAT")), contenido(c.ruta("g.PAT")));
+  EXPECT_EQ(leeArchivo(c.ruta("a.PAT")), leeArchivo(c.ruta("g.PAT")));
   // The training rows reach both ends of the range; held-out rows may pass them.
-  EXPECT_NE(contenido(c.ruta("e.PAT")).find("(-1 "), std::string::npos);
+  EXPECT_NE(leeArchivo(c.ruta("e.PAT")).find("(-1 "), std::string::npos);
 }
 
 TEST(CrearResultado, LaysTheLayersOutInColumnsAndOpensInEveryProgram) {
@@ -102,7 +106,7 @@ TEST(CrearResultado, LaysTheLayersOutInColumnsAndOpensInEveryProgram) {
   EXPECT_EQ(cargaRedSim(c.ruta("n.RED").c_str(), 1, simulada), CargaOk);
 
   ASSERT_EQ(ejecutaLormi(c.ruta(), {"crear", "4-6-3", "-s", "11", "-o", "otra.RED", "-q"}).codigo, 0);
-  EXPECT_EQ(contenido(c.ruta("otra.RED")), contenido(c.ruta("n.RED")));
+  EXPECT_EQ(leeArchivo(c.ruta("otra.RED")), leeArchivo(c.ruta("n.RED")));
 }
 
 TEST(CrearResultado, WideLayersTakeSeveralColumns) {
@@ -137,7 +141,7 @@ TEST(EntrenarResultado, SeededRunSavesWhatTheEngineComputesAndRepeats) {
   motor.inicializaPeso(42);
   ASSERT_EQ(motor.inicializaPat(c.ruta("xor.PAT").c_str(), 0), PatOk);
   ASSERT_EQ(motor.inicializaPat(c.ruta("xor.PAT").c_str(), 1), PatOk);
-  std::istringstream registro(contenido(c.ruta("a.csv")));
+  std::istringstream registro(leeArchivo(c.ruta("a.csv")));
   std::string fila;
   std::getline(registro, fila);
   EXPECT_EQ(fila, "iteracion,error_rms,error_max,error_generalizacion");
@@ -152,13 +156,13 @@ TEST(EntrenarResultado, SeededRunSavesWhatTheEngineComputesAndRepeats) {
   }
   EXPECT_FALSE(std::getline(registro, fila));
   motor.salvar(c.ruta("motor.RED").c_str());
-  EXPECT_EQ(contenido(c.ruta("a.RED")), contenido(c.ruta("motor.RED")));
+  EXPECT_EQ(leeArchivo(c.ruta("a.RED")), leeArchivo(c.ruta("motor.RED")));
 
   std::vector<std::string> otra = linea;
   otra[4] = "b.RED";
   otra.back() = "xor.PAT";
   ASSERT_EQ(ejecutaLormi(c.ruta(), otra).codigo, 0);
-  EXPECT_EQ(contenido(c.ruta("b.RED")), contenido(c.ruta("a.RED")));
+  EXPECT_EQ(leeArchivo(c.ruta("b.RED")), leeArchivo(c.ruta("a.RED")));
 }
 
 TEST(EntrenarResultado, StopsAtTheErrorLimitLikeTheTrainer) {
@@ -170,7 +174,7 @@ TEST(EntrenarResultado, StopsAtTheErrorLimitLikeTheTrainer) {
   ASSERT_EQ(e.codigo, 0) << e.errores;
   EXPECT_NE(e.salida.find("el error máximo llegó al límite"), std::string::npos) << e.salida;
   // The last row is the first whose largest error is at or under the limit.
-  std::istringstream registro(contenido(c.ruta("r.csv")));
+  std::istringstream registro(leeArchivo(c.ruta("r.csv")));
   std::string fila;
   std::getline(registro, fila);
   std::vector<float> maximos;
@@ -190,12 +194,11 @@ TEST(EntrenarResultado, AnInterruptStopsTheRunAndSavesTheNetwork) {
   CarpetaTemporal c;
   std::filesystem::copy_file(kEjemplos + "/xor.RED", c.ruta("xor.RED"));
   std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
-  const std::filesystem::path flujos = c.ruta().string() + ".flujos";
-  std::filesystem::create_directories(flujos);
+  const CarpetaTemporal flujos;
   const pid_t pid = iniciaEn(c.ruta(), RN_BIN_DIR "/lormi",
                              {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n", "4294967295",
                               "-e", "0", "-r", "r.csv"},
-                             "", flujos);
+                             "", flujos.ruta());
   // Wait until iterations are done (the registro beside its target has received
   // its first buffer of rows), then interrupt.
   for (int i = 0; i < 2000; ++i) {
@@ -208,11 +211,11 @@ TEST(EntrenarResultado, AnInterruptStopsTheRunAndSavesTheNetwork) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ::kill(pid, SIGINT);
-  const Ejecucion e = espera(pid, flujos);
+  const Ejecucion e = espera(pid, flujos.ruta());
   EXPECT_EQ(e.codigo, 130) << e.errores;
   EXPECT_NE(e.errores.find("la red entrenada hasta ahí quedó guardada"), std::string::npos) << e.errores;
   EXPECT_TRUE(redBienFormada(c.ruta("s.RED").c_str()));
-  EXPECT_EQ(contenido(c.ruta("r.csv")).rfind("iteracion,", 0), 0u);
+  EXPECT_EQ(leeArchivo(c.ruta("r.csv")).rfind("iteracion,", 0), 0u);
   EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"r.csv", "s.RED", "xor.PAT", "xor.RED"}));
 }
 
@@ -226,8 +229,8 @@ TEST(PropagarResultado, TheSalFileIsTheSimulatorsAndTheCsvHoldsEveryColumn) {
   ASSERT_EQ(cargaRedSim(c.ruta("x.RED").c_str(), 1, red), CargaOk);
   Patrones pat;
   ASSERT_EQ(cargaPatrones(c.ruta("x.PAT").c_str(), pat, red->getNumEntradas()), PatOk);
-  EXPECT_EQ(contenido(c.ruta("x.SAL")), propagaPatrones(static_cast<RedNeuSimBP&>(*red), pat));
-  const std::string csv = contenido(c.ruta("x.csv"));
+  EXPECT_EQ(leeArchivo(c.ruta("x.SAL")), propagaPatrones(static_cast<RedNeuSimBP&>(*red), pat));
+  const std::string csv = leeArchivo(c.ruta("x.csv"));
   EXPECT_EQ(csv.substr(0, csv.find('\n')), "entrada1,entrada2,objetivo1,salida1");
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
   // One output: errors but no classes to count.
@@ -244,7 +247,7 @@ TEST(GenerarResultado, WritesTheSimulatorsBytesForTheNetworksFullPath) {
     ASSERT_EQ(ejecutaLormi(c.ruta(), linea).codigo, 0);
     std::ostringstream esperado;
     escribePrograma(esperado, c.ruta("x.RED"), general ? 0 : 1);
-    EXPECT_EQ(contenido(c.ruta("X.CPP")), esperado.str());
+    EXPECT_EQ(leeArchivo(c.ruta("X.CPP")), esperado.str());
   }
 }
 
@@ -274,11 +277,11 @@ TEST(DibujarResultado, PicturesHaveTheProgramsSizesInBothFormats) {
   for (const Caso& k : casos) {
     const Ejecucion e = ejecutaLormi(c.ruta(), k.argumentos);
     ASSERT_EQ(e.codigo, 0) << e.errores;
-    EXPECT_EQ(ladosPng(contenido(c.ruta(k.argumentos[k.argumentos.size() - 1]))),
+    EXPECT_EQ(ladosPng(leeArchivo(c.ruta(k.argumentos[k.argumentos.size() - 1]))),
               std::make_pair(k.lado, k.alto));
   }
   ASSERT_EQ(ejecutaLormi(c.ruta(), {"dibujar", "x.RED", "-o", "s.svg"}).codigo, 0);
-  const std::string svg = contenido(c.ruta("s.svg"));
+  const std::string svg = leeArchivo(c.ruta("s.svg"));
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("viewBox=\"0 0 1501 1501\""), std::string::npos);
 }

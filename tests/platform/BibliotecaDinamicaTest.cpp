@@ -7,12 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <string>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "CarpetaTemporal.h"
 
 namespace {
 
@@ -55,26 +52,23 @@ TEST(BibliotecaDinamica, LibraryLackingANameIsDetected) {
 
 TEST(BibliotecaDinamica, MissingOrForeignFilesDoNotLoad) {
   EXPECT_FALSE(plat::BibliotecaDinamica::carga(std::string(RN_BIN_DIR) + "/no-existe.so"));
-  const auto texto = std::filesystem::temp_directory_path() / ("no-es-biblioteca-" + std::to_string(getpid()) + ".so");
-  std::ofstream(texto) << "esto no es un ELF\n";
-  EXPECT_FALSE(plat::BibliotecaDinamica::carga(texto.string()));
-  EXPECT_TRUE(plat::simbolosExportadosElf(texto.string()).empty());
-  std::filesystem::remove(texto);
+  prueba::CarpetaTemporal carpeta;
+  const std::string texto = carpeta.escribe("no-es-biblioteca.so", "esto no es un ELF\n");
+  EXPECT_FALSE(plat::BibliotecaDinamica::carga(texto));
+  EXPECT_TRUE(plat::simbolosExportadosElf(texto).empty());
 }
 
 // Every prefix of a real library is a damaged file: reading it must stay in bounds.
 TEST(BibliotecaDinamica, TruncatedElfFilesAreReadSafely) {
-  std::ifstream f(kCompleta, std::ios::binary);
-  const std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::string datos = prueba::leeArchivo(kCompleta);
   ASSERT_GT(datos.size(), 1000u);
-  const auto corto = std::filesystem::temp_directory_path() / ("biblioteca-truncada-" + std::to_string(getpid()) + ".so");
+  prueba::CarpetaTemporal carpeta;
   for (std::size_t n : {std::size_t{0}, std::size_t{4}, std::size_t{63}, std::size_t{64},
                         datos.size() / 3, datos.size() / 2, datos.size() - 1}) {
-    std::ofstream(corto, std::ios::binary).write(datos.data(), static_cast<std::streamsize>(n));
-    const auto nombres = plat::simbolosExportadosElf(corto.string());
+    const std::string corto = carpeta.escribe("biblioteca-truncada.so", datos.substr(0, n));
+    const auto nombres = plat::simbolosExportadosElf(corto);
     for (const std::string& s : nombres) EXPECT_FALSE(s.empty());
   }
-  std::filesystem::remove(corto);
   EXPECT_FALSE(plat::simbolosExportadosElf(kCompleta).empty());
 }
 
@@ -84,8 +78,7 @@ namespace {
 
 // A symbol table whose size field claims far more than the file holds must not be walked.
 TEST(BibliotecaDinamica, AnOversizedSymbolTableIsReadOnlyAsFarAsTheFileGoes) {
-  std::ifstream f(kCompleta, std::ios::binary);
-  std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string datos = prueba::leeArchivo(kCompleta);
   ASSERT_GT(datos.size(), 64u);
   auto lee64 = [&](std::size_t pos) {
     std::uint64_t v = 0;
@@ -104,11 +97,10 @@ TEST(BibliotecaDinamica, AnOversizedSymbolTableIsReadOnlyAsFarAsTheFileGoes) {
     cambiado = true;
   }
   ASSERT_TRUE(cambiado);
-  const auto danado = std::filesystem::temp_directory_path() / ("biblioteca-enorme-" + std::to_string(getpid()) + ".so");
-  std::ofstream(danado, std::ios::binary) << datos;
-  const auto nombres = plat::simbolosExportadosElf(danado.string());  // returns, in bounds
+  prueba::CarpetaTemporal carpeta;
+  const std::string danado = carpeta.escribe("biblioteca-enorme.so", datos);
+  const auto nombres = plat::simbolosExportadosElf(danado);  // returns, in bounds
   EXPECT_FALSE(nombres.empty());
-  std::filesystem::remove(danado);
 }
 
 }  // namespace
@@ -133,23 +125,20 @@ TEST(BibliotecaDinamica, NamesFromMemoryMatchNamesFromTheFile) {
 namespace {
 
 TEST(BibliotecaDinamica, BindsLibrariesWhoseSectionHeadersWereStripped) {
-  std::ifstream f(kCompleta, std::ios::binary);
-  std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string datos = prueba::leeArchivo(kCompleta);
   ASSERT_GT(datos.size(), 64u);
   // e_shoff, e_shnum and e_shstrndx of a 64-bit header: no section headers any more.
   std::fill(datos.begin() + 0x28, datos.begin() + 0x30, '\0');
   std::fill(datos.begin() + 0x3C, datos.begin() + 0x40, '\0');
-  const auto sinSecciones =
-      std::filesystem::temp_directory_path() / ("sin-secciones-" + std::to_string(getpid()) + ".so");
-  std::ofstream(sinSecciones, std::ios::binary) << datos;
-  EXPECT_TRUE(plat::simbolosExportadosElf(sinSecciones.string()).empty());
+  prueba::CarpetaTemporal carpeta;
+  const std::string sinSecciones = carpeta.escribe("sin-secciones.so", datos);
+  EXPECT_TRUE(plat::simbolosExportadosElf(sinSecciones).empty());
   {
-    auto b = plat::BibliotecaDinamica::carga(sinSecciones.string());
+    auto b = plat::BibliotecaDinamica::carga(sinSecciones);
     ASSERT_TRUE(b);
     EXPECT_EQ(llama(*b, "inicializaRed"), 11);
     EXPECT_EQ(b->GetProcAddress("errorGENERALIZA") != nullptr, true);
   }
-  std::filesystem::remove(sinSecciones);
 }
 
 }  // namespace

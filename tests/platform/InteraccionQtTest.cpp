@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include <QAbstractButton>
@@ -17,6 +14,7 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include "CarpetaTemporal.h"
 #include "PruebaQt.h"
 
 namespace {
@@ -74,10 +72,10 @@ TEST(InteraccionQt, MessageBoxesShowTheirTextsAndReturnThePressedButton) {
 
 TEST(InteraccionQt, FileDialogListsNamesWhateverTheirCaseAndReturnsTheFullPath) {
   plat::aseguraAplicacionPrueba();
-  const fs::path carpeta = fs::temp_directory_path() / ("archivos-" + std::to_string(getpid()));
-  fs::create_directories(carpeta);
-  std::ofstream(carpeta / "xor.red") << "ZE_Lormi\n";
-  std::ofstream(carpeta / "otro.pat") << "(0 1)\n";
+  const prueba::CarpetaTemporal temporal;
+  const fs::path& carpeta = temporal.ruta();
+  temporal.escribe("xor.red", "ZE_Lormi\n");
+  temporal.escribe("otro.pat", "(0 1)\n");
   plat::InteraccionQt qt;
   QString titulo;
   QStringList listados;
@@ -100,15 +98,15 @@ TEST(InteraccionQt, FileDialogListsNamesWhateverTheirCaseAndReturnsTheFullPath) 
   std::string cancelada = "*.PAT";
   EXPECT_FALSE(qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Cargar Patrones"}, cancelada));
   EXPECT_EQ(cancelada, "*.PAT");
-  fs::remove_all(carpeta);
 }
 
 TEST(InteraccionQt, FileDialogOpensInTheFolderAskedForNotWhereTheLastOneWas) {
   plat::aseguraAplicacionPrueba();
-  const fs::path raiz = fs::temp_directory_path() / ("carpetas-" + std::to_string(getpid()));
+  const prueba::CarpetaTemporal temporal;
+  const fs::path& raiz = temporal.ruta();
   fs::create_directories(raiz / "algoritmos");
   fs::create_directories(raiz / "redes");
-  std::ofstream(raiz / "algoritmos" / "libA.so") << "x";
+  temporal.escribe("algoritmos/libA.so", "x");
   plat::InteraccionQt qt;
   // A dialog used in one folder...
   plat::alMostrarseModal([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
@@ -124,7 +122,6 @@ TEST(InteraccionQt, FileDialogOpensInTheFolderAskedForNotWhereTheLastOneWas) {
   qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Cargar Red", (raiz / "redes").string()},
                     patron);
   EXPECT_EQ(abierta.toStdString(), (raiz / "redes").string());
-  fs::remove_all(raiz);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// Points and rectangles in pixels, y downwards, shared by windows, drawing and dialogs.
+// Points and rectangles in pixels, y downwards: the platform's window, drawing and
+// dialog coordinates (namespace plat), kept Qt-free and header-only so that the logic
+// that computes where things are drawn uses the same types without the platform.
 #pragma once
 
 namespace plat {
