@@ -11,8 +11,9 @@
 
 #include <immintrin.h>
 
-#pragma GCC push_options
-#pragma GCC target("avx2,fma")
+#include "ConAvx2.h"
+
+RN_AVX2_INICIO
 
 namespace gradel::carriles {
 
@@ -120,4 +121,4 @@ struct SumasDeCuatro<false> {
 
 }  // namespace gradel::carriles
 
-#pragma GCC pop_options
+RN_AVX2_FIN

@@ -15,11 +15,12 @@
 
 #include <immintrin.h>
 
+#include "ConAvx2.h"
+
 #include "LogisticaVectorial.h"
 #include "RedNeu.h"
 
-#pragma GCC push_options
-#pragma GCC target("avx2,fma")
+RN_AVX2_INICIO
 
 namespace gradel {
 
@@ -97,4 +98,4 @@ namespace logistica {
 
 }  // namespace gradel
 
-#pragma GCC pop_options
+RN_AVX2_FIN

@@ -1,5 +1,6 @@
 #include "LogisticaVectorial.h"
 
+#include "ConAvx2.h"
 #include "LogisticaCuatro.h"
 #include "Procesador.h"
 #include "RedNeu.h"
@@ -8,8 +9,7 @@ namespace gradel {
 
 namespace {
 
-#pragma GCC push_options
-#pragma GCC target("avx2,fma")
+RN_AVX2_INICIO
 
 void logisticaAvx2(const float* x, float* y, std::size_t n, double margen, int terminos) {
   std::size_t i = 0;
@@ -19,7 +19,7 @@ void logisticaAvx2(const float* x, float* y, std::size_t n, double margen, int t
   for (; i < n; ++i) y[i] = funcSigmoide(x[i]);
 }
 
-#pragma GCC pop_options
+RN_AVX2_FIN
 
 }  // namespace
 

@@ -8,14 +8,14 @@
 
 #include "AdelantaLectura.h"
 #include "Carriles.h"
+#include "ConAvx2.h"
 #include "NucleoCapas.h"
-
-#pragma GCC push_options
-#pragma GCC target("avx2,fma")
 
 namespace gradel {
 
 namespace {
+
+RN_AVX2_INICIO
 
 using C4 = carriles::Carriles<4>;
 using Grupo = NucleoCapas::Grupo;
@@ -121,20 +121,10 @@ void sueltas(const Retro& r, std::size_t primera, std::size_t cuantas) {
   }
 }
 
-}  // namespace
-
-void NucleoCapas::atrasCapa(const Capa& capa, unsigned parte, unsigned partes) {
-  // The layer read is the one before in Capas, whose groups start at its first neuron,
-  // as the quads of sources do.
-  const Capa& fuente = *(&capa - 1);
-  const Retro r{Estado, capa, Grupos.data() + capa.primerGrupo,
-                Grupos.data() + fuente.primerGrupo, errorDoble.data()};
-  // The error terms above and the outputs below, which other threads wrote.
-  adelantaLectura(errorDoble.data() + capa.primera, capa.tam * sizeof(double));
-  adelantaLectura(Estado.salida.data() + capa.fuente, capa.numFuentes * sizeof(double));
-  const std::size_t quads = capa.numFuentes / 4;
-  std::size_t q = quads * parte / partes;
-  const std::size_t fin = quads * (parte + 1) / partes;
+// The quads from 'q' to 'fin', four at a time, then the last sources one by one
+// when 'sueltas' says how many there are.
+void retrocede(const Retro& r, std::size_t q, std::size_t fin, std::size_t sueltasDesde,
+               std::size_t sueltasCuantas) {
   for (; fin - q >= 4; q += 4) cuadros<4>(r, q);
   switch (fin - q) {
     case 3:
@@ -149,10 +139,26 @@ void NucleoCapas::atrasCapa(const Capa& capa, unsigned parte, unsigned partes) {
     default:
       break;
   }
-  if (parte + 1 == partes && capa.numFuentes % 4 != 0)
-    sueltas(r, quads * 4, capa.numFuentes % 4);
+  if (sueltasCuantas != 0) sueltas(r, sueltasDesde, sueltasCuantas);
+}
+
+RN_AVX2_FIN
+
+}  // namespace
+
+void NucleoCapas::atrasCapa(const Capa& capa, unsigned parte, unsigned partes) {
+  // The layer read is the one before in Capas, whose groups start at its first neuron,
+  // as the quads of sources do.
+  const Capa& fuente = *(&capa - 1);
+  const Retro r{Estado, capa, Grupos.data() + capa.primerGrupo,
+                Grupos.data() + fuente.primerGrupo, errorDoble.data()};
+  // The error terms above and the outputs below, which other threads wrote.
+  adelantaLectura(errorDoble.data() + capa.primera, capa.tam * sizeof(double));
+  adelantaLectura(Estado.salida.data() + capa.fuente, capa.numFuentes * sizeof(double));
+  const std::size_t quads = capa.numFuentes / 4;
+  const bool ultima = parte + 1 == partes;
+  retrocede(r, quads * parte / partes, quads * (parte + 1) / partes, quads * 4,
+            ultima ? capa.numFuentes % 4 : 0);
 }
 
 }  // namespace gradel
-
-#pragma GCC pop_options

@@ -13,16 +13,16 @@
 
 #include "AdelantaLectura.h"
 #include "Carriles.h"
+#include "ConAvx2.h"
 #include "LogisticaCuatro.h"
 #include "NucleoCapas.h"
 #include "PasosPeso.h"
 
-#pragma GCC push_options
-#pragma GCC target("avx2,fma")
-
 namespace gradel {
 
 namespace {
+
+RN_AVX2_INICIO
 
 using carriles::Carriles;
 using carriles::Mitades;
@@ -244,6 +244,22 @@ void tramo(const Barrido& b, std::size_t g, std::size_t fin, int b2, int b1) {
   if (Pasada final = kFinales[fin - g][b2][b1]) final(b, g);
 }
 
+void barreTramo(const Barrido& b, Paso paso, std::size_t g, std::size_t fin, int b2, int b1) {
+  switch (paso) {
+    case Paso::Adelante:
+      tramo<Paso::Adelante>(b, g, fin, b2, b1);
+      break;
+    case Paso::Cambio:
+      tramo<Paso::Cambio>(b, g, fin, b2, b1);
+      break;
+    case Paso::Fusionado:
+      tramo<Paso::Fusionado>(b, g, fin, b2, b1);
+      break;
+  }
+}
+
+RN_AVX2_FIN
+
 }  // namespace
 
 void NucleoCapas::barreCapa(const Capa& capa, Paso paso, unsigned parte, unsigned partes) {
@@ -266,19 +282,7 @@ void NucleoCapas::barreCapa(const Capa& capa, Paso paso, unsigned parte, unsigne
   int b2 = 0, b1 = 0;
   if (parte + 1 == partes)
     for (std::size_t g = capa.anchos; g < capa.grupos; ++g) (grupos[g].ancho == 2 ? b2 : b1) = 1;
-  switch (paso) {
-    case Paso::Adelante:
-      tramo<Paso::Adelante>(b, primero, fin, b2, b1);
-      break;
-    case Paso::Cambio:
-      tramo<Paso::Cambio>(b, primero, fin, b2, b1);
-      break;
-    case Paso::Fusionado:
-      tramo<Paso::Fusionado>(b, primero, fin, b2, b1);
-      break;
-  }
+  barreTramo(b, paso, primero, fin, b2, b1);
 }
 
 }  // namespace gradel
-
-#pragma GCC pop_options
