@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LimitesMaquina.h"
@@ -30,6 +31,16 @@ const std::vector<Topologia> kTopologias = {
     {"16-32-4", {16, 32, 4}},
     {"64-128-10", {64, 128, 10}},
     {"200-200-10", {200, 200, 10}},
+};
+
+// Shapes around the size where the engine switches kernels, and odd ones (a layer
+// of one, two or four neurons, deep and narrow, wide and shallow): the engine's own
+// choice against the grouped kernel, with --formas.
+const std::vector<Topologia> kFormas = {
+    {"3-3-1", {3, 3, 1}},       {"4-4-2", {4, 4, 2}},           {"4-8-1", {4, 8, 1}},
+    {"8-8-2", {8, 8, 2}},       {"4-4-4-4-4", {4, 4, 4, 4, 4}}, {"8-4-8-4-8", {8, 4, 8, 4, 8}},
+    {"2-50-1", {2, 50, 1}},     {"50-2-1", {50, 2, 1}},         {"100-4-1", {100, 4, 1}},
+    {"64-4-64", {64, 4, 64}},   {"30-30-30-30-5", {30, 30, 30, 30, 5}},
 };
 
 // Thread counts tried on networks with a layer large enough for workers.
@@ -102,13 +113,14 @@ struct Contendiente {
   std::function<void(benchmark::State&)> corre;
 };
 
-std::vector<Contendiente> contendientes(const Topologia& t) {
+std::vector<Contendiente> contendientes(const Topologia& t, bool completo) {
   using Nucleo = gradel::RedNeuEntBP::Nucleo;
   const std::string n = t.nombre;
   std::vector<Contendiente> c = {
       {"RedNeuEntBP/" + n, [&t](benchmark::State& s) { entrenaRedNeuEntBP(s, t, Nucleo::Automatico, 1); }},
       {"agrupado/" + n, [&t](benchmark::State& s) { entrenaRedNeuEntBP(s, t, Nucleo::Agrupado, 1); }},
   };
+  if (!completo) return c;
 #if RN_CON_FANN
   c.push_back({"FANN/" + n, [&t](benchmark::State& s) { entrenaFann(s, t); }});
 #endif
@@ -119,11 +131,16 @@ std::vector<Contendiente> contendientes(const Topologia& t) {
   return c;
 }
 
-// Every contender of every topology once per round, the order turned by one each round.
-void registra(int rondas, double segundos) {
+// Every contender of every topology once per round, those of one topology one after
+// the other in an order turned by one each round.
+void registra(int rondas, double segundos, bool formas) {
+  std::vector<std::pair<const Topologia*, bool>> todas;
+  for (const Topologia& t : kTopologias) todas.push_back({&t, true});
+  if (formas)
+    for (const Topologia& t : kFormas) todas.push_back({&t, false});
   for (int r = 0; r < rondas; ++r)
-    for (const Topologia& t : kTopologias) {
-      std::vector<Contendiente> c = contendientes(t);
+    for (auto [t, completo] : todas) {
+      const std::vector<Contendiente> c = contendientes(*t, completo);
       for (std::size_t i = 0; i < c.size(); ++i) {
         const Contendiente& k = c[(i + std::size_t(r)) % c.size()];
         benchmark::RegisterBenchmark((k.nombre + "/ronda:" + std::to_string(r)).c_str(), k.corre)
@@ -192,11 +209,32 @@ void imprimeTabla(const ReporteRondas& reporte, double frecuencia, double limite
 #endif
 }
 
-// Takes "--rondas=N" and "--segundos=S" out of the arguments.
-void leeOpciones(int& argc, char** argv, int& rondas, double& segundos) {
+// The kernel the engine chooses for each shape, against the grouped one.
+void imprimeFormas(const ReporteRondas& reporte) {
+  std::printf("\nThe engine's choice of kernel against the grouped kernel, one thread\n\n");
+  std::printf("| network | connections | kernel | Mcups | grouped Mcups | ratio |\n");
+  std::printf("|---|---|---|---|---|---|\n");
+  for (const Topologia& t : kFormas) {
+    auto a = reporte.Valores.find("RedNeuEntBP/" + std::string(t.nombre));
+    auto b = reporte.Valores.find("agrupado/" + std::string(t.nombre));
+    if (a == reporte.Valores.end() || b == reporte.Valores.end()) continue;
+    gradel::RedNeuEntBP red;
+    construyeRed(red, t);
+    const Reparto r = razon(a->second, b->second);
+    std::printf("| %s | %u | %s | %.0f | %.0f | %.2f (%.2f-%.2f) |\n", t.nombre,
+                unsigned(red.numConexiones()), red.entrenaEnCapas() ? "layered" : "grouped",
+                reparto(a->second).mediana / 1e6, reparto(b->second).mediana / 1e6, r.mediana, r.q1,
+                r.q3);
+  }
+}
+
+// Takes "--rondas=N", "--segundos=S" and "--formas" out of the arguments.
+void leeOpciones(int& argc, char** argv, int& rondas, double& segundos, bool& formas) {
   int j = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--rondas=", 9) == 0)
+    if (std::strcmp(argv[i], "--formas") == 0)
+      formas = true;
+    else if (std::strncmp(argv[i], "--rondas=", 9) == 0)
       rondas = std::max(1, std::atoi(argv[i] + 9));
     else if (std::strncmp(argv[i], "--segundos=", 11) == 0)
       segundos = std::max(0.01, std::atof(argv[i] + 11));
@@ -211,14 +249,16 @@ void leeOpciones(int& argc, char** argv, int& rondas, double& segundos) {
 int main(int argc, char** argv) {
   int rondas = 11;
   double segundos = 0.1;
-  leeOpciones(argc, argv, rondas, segundos);
+  bool formas = false;
+  leeOpciones(argc, argv, rondas, segundos, formas);
   const double frecuencia = frecuenciaMedida();
   const double limite = ciclosConversionesPorPaso(frecuencia) / 4;
-  registra(rondas, segundos);
+  registra(rondas, segundos, formas);
   benchmark::Initialize(&argc, argv);
   ReporteRondas reporte("CUPS");
   benchmark::RunSpecifiedBenchmarks(&reporte);
   imprimeTabla(reporte, frecuencia, limite);
+  if (formas) imprimeFormas(reporte);
   benchmark::Shutdown();
   return 0;
 }
