@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "RedNeuEntBP.h"
 #include "ReferenciaEscalar.h"
 
 namespace gradel {
@@ -21,6 +22,20 @@ template <class T>
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << a << " is " << x << ", " << b << " is " << y;
 }
+
+// A network trained some other way, shown through the network's own accessors:
+// derive, give it iteracion, and hand it to comparaConReferencia.
+struct EntrenamientoDe {
+  std::uint16_t getNumEntradas() const { return red.getNumEntradas(); }
+  std::uint16_t getNumSalidas() const { return red.getNumSalidas(); }
+  std::uint16_t numNeuronas() { return red.numNeuronas(); }
+  std::uint16_t numConexiones() { return red.numConexiones(); }
+  NeuronaEnt neurona(std::uint16_t i) const { return red.neurona(i); }
+  ConexionEnt conexion(std::uint16_t k) const { return red.conexion(k); }
+  const EstadoCompacto& estado() const { return red.estado(); }
+
+  RedNeuEntBP& red;
+};
 
 // Trains 'red' (ordered, weights set) on random rows and checks every error, weight,
 // threshold and momentum memory against the plain reference, bit for bit. 'red' is

@@ -176,20 +176,11 @@ TEST(NucleoCapas, RandomNonLayeredNetworksMatchThePlainReference) {
 }
 
 // Trains with the kernels taking turns, each laying the weights out its own way.
-struct Alternante {
+struct Alternante : EntrenamientoDe {
   void iteracion(const float* filas, std::uint16_t n, std::uint16_t tam, float& rms, float& max) {
     red.eligeNucleo((vuelta++ % 2) ? RedNeuEntBP::Nucleo::Agrupado : RedNeuEntBP::Nucleo::Capas);
     red.iteracion(filas, n, tam, rms, max);
   }
-  std::uint16_t getNumEntradas() const { return red.getNumEntradas(); }
-  std::uint16_t getNumSalidas() const { return red.getNumSalidas(); }
-  std::uint16_t numNeuronas() { return red.numNeuronas(); }
-  std::uint16_t numConexiones() { return red.numConexiones(); }
-  NeuronaEnt neurona(std::uint16_t i) const { return red.neurona(i); }
-  ConexionEnt conexion(std::uint16_t k) const { return red.conexion(k); }
-  const EstadoCompacto& estado() const { return red.estado(); }
-
-  RedNeuEntBP& red;
   int vuelta = 0;
 };
 
@@ -197,7 +188,7 @@ TEST(NucleoCapas, SwitchingKernelsKeepsEveryWeightInItsPlace) {
   std::mt19937 g(26);
   RedNeuEntBP red;
   carga(red, redEnCapas({6, 23, 18, 5}, g));
-  Alternante alternante{red};
+  Alternante alternante{{red}};
   comparaConReferencia(alternante, g, 9);
   red.eligeNucleo(RedNeuEntBP::Nucleo::Agrupado);
   EXPECT_TRUE(red.estado().enOrden());

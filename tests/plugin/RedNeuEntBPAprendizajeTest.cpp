@@ -222,7 +222,7 @@ enum class Desvio { Rms, Max, Peso, AnteriorPeso, Umbral, AnteriorUmbral, Error 
 
 // The network's training, wrong in one value: the errors it reports at every
 // iteration, or the state it leaves after the last one.
-struct Desviada {
+struct Desviada : EntrenamientoDe {
   void iteracion(const float* filas, std::uint16_t n, std::uint16_t tam, float& rms,
                  float& max) {
     red.iteracion(filas, n, tam, rms, max);
@@ -244,15 +244,6 @@ struct Desviada {
     if (desvio == Desvio::Error)
       cambiaNeurona(red, oculta, [&](NeuronaEnt& m) { m.error = siguienteFloat(m.error); });
   }
-  std::uint16_t getNumEntradas() const { return red.getNumEntradas(); }
-  std::uint16_t getNumSalidas() const { return red.getNumSalidas(); }
-  std::uint16_t numNeuronas() { return red.numNeuronas(); }
-  std::uint16_t numConexiones() { return red.numConexiones(); }
-  NeuronaEnt neurona(std::uint16_t i) const { return red.neurona(i); }
-  ConexionEnt conexion(std::uint16_t k) const { return red.conexion(k); }
-  const EstadoCompacto& estado() const { return red.estado(); }
-
-  RedNeuEntBP& red;
   Desvio desvio;
   int restantes;  // iterations before the state is put wrong
 };
@@ -291,7 +282,7 @@ TEST(Aprendizaje, ComparisonWithTheReferenceCatchesTheLeastDeviation) {
         ASSERT_EQ(red.ordena(), 0);
       }
       const int iteraciones = 3;
-      Desviada desviada{red, caso.desvio, iteraciones};
+      Desviada desviada{{red}, caso.desvio, iteraciones};
       ::testing::TestPartResultArray fallos;
       {
         ::testing::ScopedFakeTestPartResultReporter captura(
