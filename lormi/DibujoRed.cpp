@@ -32,10 +32,10 @@ void dibujaNeuronas(QPainter& pintor, const VistaRed& v) {
   const QPen marca = pluma(Qt::black, 0, Qt::DashLine);
   for (const NeuronaDibujada& n : v.neuronas) {
     if (n.tipo <= NeuSalida) {
-      pintor.save();
-      pintor.setRenderHint(QPainter::SmoothPixmapTransform, false);
-      pintor.drawImage(rect(cuadroCelda(n.celda, v.escala)), imagenes[n.tipo]);
-      pintor.restore();
+      // Shrunk as the simulator's display shrinks them, black strokes kept.
+      const QRect cuadro = rect(cuadroCelda(n.celda, v.escala));
+      pintor.drawImage(cuadro.topLeft(), recursos::estiradaConservandoNegro(
+                                             imagenes[n.tipo], cuadro.width(), cuadro.height()));
     }
     // Only the simulator marks a neuron whose output is above 0.5.
     if (v.estilo == EstiloDibujo::Simulador && n.salida > 0.5f) {

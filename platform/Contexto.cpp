@@ -5,7 +5,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <map>
 #include <optional>
+#include <tuple>
+
+#include "Recursos.h"
 
 namespace plat {
 
@@ -22,6 +26,17 @@ QColor colorDe(Brocha b) {
 }
 
 QRect rectQt(const Rect& r) { return QRect(r.left, r.top, r.ancho(), r.alto()); }
+
+// The pictures are few and drawn at a few sizes, over and over: each size is made once.
+const QImage& estiradaEnCache(const QImage& origen, int ancho, int alto) {
+  static std::map<std::tuple<qint64, int, int>, QImage> cache;
+  const auto clave = std::make_tuple(origen.cacheKey(), ancho, alto);
+  auto it = cache.find(clave);
+  if (it != cache.end()) return it->second;
+  if (cache.size() >= 256) cache.clear();  // pictures that went away leave their sizes behind
+  const QImage estirada = recursos::estiradaConservandoNegro(origen, ancho, alto);
+  return cache.emplace(clave, estirada).first->second;
+}
 
 }  // namespace
 
@@ -154,12 +169,13 @@ void Contexto::TextOut(int x, int y, const std::string& texto, std::size_t n) {
 }
 
 void Contexto::StretchBlt(const Rect& destino, const QImage& origen) {
+  if (destino.ancho() <= 0 || destino.alto() <= 0 || origen.isNull()) return;
   QPainter& p = impl_->pintor;
   p.save();
   // The picture's pixels replace the surface's (no blending, no smoothing).
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(rectQt(destino), origen.convertToFormat(QImage::Format_RGB32));
+  p.drawImage(QPoint(destino.left, destino.top),
+              estiradaEnCache(origen, destino.ancho(), destino.alto()));
   p.restore();
 }
 

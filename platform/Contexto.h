@@ -73,7 +73,8 @@ class Contexto {
   void TextOut(int x, int y, const std::string& texto);
   // Draws the first 'n' characters of 'texto'.
   void TextOut(int x, int y, const std::string& texto, std::size_t n);
-  // Copies the whole picture 'origen', stretched, into 'destino' (pixels replaced).
+  // Copies the whole picture 'origen', stretched, into 'destino' (pixels replaced). A
+  // picture shrunk keeps its black pixels, as the display's default stretching does.
   void StretchBlt(const Rect& destino, const QImage& origen);
   // Draws the dotted focus frame of 'r' by inversion: drawing it again erases it.
   void DrawFocusRect(const Rect& r);

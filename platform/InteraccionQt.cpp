@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "AyudaQt.h"
 #include "DialogoQt.h"
@@ -57,6 +60,21 @@ int respuestaDe(int boton) {
 
 bool tieneComodin(const QString& s) { return s.contains('*') || s.contains('?'); }
 
+// Room in a title bar beside its caption: the window's icon, its buttons and margins.
+constexpr int kMargenTitulo = 120;
+
+// Qt sizes a box to its text and buttons; a caption longer than that would be cut in
+// the title bar ("Tipo de ... ulacion..."): the box is made wide enough for it.
+void ensanchaParaElTitulo(QMessageBox& box) {
+  auto* rejilla = qobject_cast<QGridLayout*>(box.layout());
+  if (!rejilla) return;
+  QFont negrita = box.font();
+  negrita.setBold(true);  // as window managers draw captions
+  const int ancho = QFontMetrics(negrita).horizontalAdvance(box.windowTitle()) + kMargenTitulo;
+  rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                   rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
+
 }  // namespace
 
 void anotaTecla(Tecla tecla, bool pulsada) { teclas()[tecla] = pulsada; }
@@ -65,6 +83,7 @@ int InteraccionQt::cajaMensaje(const CajaMensaje& caja) {
   QMessageBox box(iconoQt(caja.icono), QString::fromStdString(caja.titulo),
                   QString::fromStdString(caja.texto), botonesQt(caja.botones),
                   widgetDe(caja.dueno));
+  ensanchaParaElTitulo(box);
   return respuestaDe(box.exec());
 }
 

@@ -142,6 +142,8 @@ class Ventana {
   void EnableSystemMenuItem(int id, EstadoItem estado);
   // True when system-menu item 'id' exists and is enabled.
   bool systemMenuHabilitado(int id) const;
+  // The items appended to the system menu (null when none).
+  const Menu* menuSistema() const { return menuSistema_.get(); }
   // Makes the highlighted item of the open menu be chosen (the Enter key of the F1 route);
   // false when the menu on screen highlights nothing that can be chosen (a grayed item,
   // a popup title). Without a menu on screen it chooses the item resaltaItem marked.

@@ -1,6 +1,9 @@
 #include "VisorAyuda.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -19,6 +22,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -84,7 +88,49 @@ void cargaTraduccionAyuda() {
     delete t;
 }
 
+// The narrowest page beside a program that still reads well; less room, and the viewer
+// opens over the program instead.
+constexpr int kAnchoLegible = 600;
+
+// The window the user asked from: the active one, through its owners up to the
+// outermost (a dialog's help button names its program's window), never 'visor'.
+QWidget* ventanaDelPrograma(const QWidget* visor) {
+  QWidget* w = QApplication::activeWindow();
+  if (w == visor) return nullptr;
+  while (w && w->parentWidget()) w = w->parentWidget()->window();
+  return w;
+}
+
+// The frame the window manager puts around 'w' (none known before it is first shown).
+QMargins marcoDe(const QWidget& w) {
+  const QRect fuera = w.frameGeometry(), dentro = w.geometry();
+  return {dentro.left() - fuera.left(), dentro.top() - fuera.top(), fuera.right() - dentro.right(),
+          fuera.bottom() - dentro.bottom()};
+}
+
 }  // namespace
+
+QRect lugarDelVisor(const QRect& programa, QSize visor, const QRect& pantalla) {
+  visor = visor.boundedTo(pantalla.size());
+  const int derecha = pantalla.right() - programa.right();
+  const int izquierda = programa.left() - pantalla.left();
+  QRect lugar(QPoint(0, 0), visor);
+  if (derecha >= visor.width()) {
+    lugar.moveTopLeft({programa.right() + 1, programa.top()});
+  } else if (izquierda >= visor.width()) {
+    lugar.moveTopLeft({programa.left() - visor.width(), programa.top()});
+  } else if (std::max(derecha, izquierda) >= std::min(kAnchoLegible, visor.width())) {
+    const bool aDerecha = derecha >= izquierda;
+    lugar.setWidth(aDerecha ? derecha : izquierda);
+    lugar.moveTopLeft({aDerecha ? programa.right() + 1 : pantalla.left(), programa.top()});
+  } else {
+    lugar.moveCenter(programa.center());
+  }
+  // Whole on the screen, the title bar first when nothing else fits.
+  lugar.moveLeft(std::clamp(lugar.left(), pantalla.left(), pantalla.right() + 1 - lugar.width()));
+  lugar.moveTop(std::clamp(lugar.top(), pantalla.top(), pantalla.bottom() + 1 - lugar.height()));
+  return lugar;
+}
 
 VisorAyuda::VisorAyuda(const QString& archivoAyuda, const QString& carpetaCache) {
   cargaTraduccionAyuda();
@@ -238,11 +284,26 @@ bool VisorAyuda::abre(const PedidoAyuda& pedido) {
   const QUrl tema = temaDe(pedido);
   if (tema.isEmpty()) return false;
   muestra(tema);
+  if (!colocado_) colocaJuntoAlPrograma();
   show();
   if (isMinimized()) showNormal();
   raise();
   activateWindow();
   return true;
+}
+
+void VisorAyuda::colocaJuntoAlPrograma() {
+  // Once: later requests find the viewer where the user left it.
+  const QWidget* programa = ventanaDelPrograma(this);
+  if (!programa || !programa->isVisible() || !programa->screen()) return;
+  colocado_ = true;
+  setWindowIcon(programa->windowIcon());
+  // Before its first showing the viewer's own frame is unknown: the program's is the guess.
+  const QMargins marco = isVisible() ? marcoDe(*this) : marcoDe(*programa);
+  const QRect lugar = lugarDelVisor(programa->frameGeometry(), size().grownBy(marco),
+                                    programa->screen()->availableGeometry());
+  resize(lugar.size().shrunkBy(marco));
+  move(lugar.topLeft());
 }
 
 void VisorAyuda::muestra(const QUrl& url) {

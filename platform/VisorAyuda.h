@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 
@@ -13,6 +14,12 @@ class QTabWidget;
 class QTextBrowser;
 
 namespace plat {
+
+// Where a viewer whose frame is 'visor' opens for a program whose window's frame is
+// 'programa', on the screen area 'pantalla': beside the program when a side has room
+// for a readable page (narrowed to that room if need be), otherwise centred on it;
+// always whole on the screen.
+QRect lugarDelVisor(const QRect& programa, QSize visor, const QRect& pantalla);
 
 class VisorAyuda : public QMainWindow {
  public:
@@ -26,6 +33,7 @@ class VisorAyuda : public QMainWindow {
   // The address of the topic 'pedido' asks for; empty when the help has no such topic.
   QUrl temaDe(const PedidoAyuda& pedido) const;
   // Shows the topic and brings the window up; false, showing nothing, when it is missing.
+  // The first time, the window opens beside the program's active window (lugarDelVisor).
   bool abre(const PedidoAyuda& pedido);
 
   // The page view and the help engine behind it (tests).
@@ -41,11 +49,13 @@ class VisorAyuda : public QMainWindow {
   QWidget* pestanaBusqueda();
   void muestra(const QUrl& url);
   void sincronizaContenido(const QUrl& url);
+  void colocaJuntoAlPrograma();
 
   QHelpEngine* motor_ = nullptr;
   QTextBrowser* pagina_ = nullptr;
   QTabWidget* pestanas_ = nullptr;
   bool listo_ = false;
+  bool colocado_ = false;
 };
 
 }  // namespace plat

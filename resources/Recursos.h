@@ -26,4 +26,9 @@ QImage imagenIcono(const std::string& nombre);
 // The three attribution lines of the about boxes.
 const std::array<std::string, 3>& lineasAtribucion();
 
+// 'imagen' at 'ancho' x 'alto' as the display stretches a picture by default: each pixel
+// is the AND of the pixels it covers, so that a picture shrunk keeps its black strokes on
+// white (a thin circle stays closed, a letter legible); grown, pixels repeat.
+QImage estiradaConservandoNegro(const QImage& imagen, int ancho, int alto);
+
 }  // namespace recursos

@@ -1,8 +1,5 @@
 #include "PedidosAyuda.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "Menu.h"
 
 std::string textoVisible(const std::string& texto) {
@@ -22,23 +19,4 @@ void agregaMenu(const std::vector<plat::ElementoMenu>& tabla, const std::string&
                        textoVisible(e.texto),
                        archivo + ", ítem " + std::to_string(e.id) + " \"" + e.texto + "\""});
   }
-}
-
-std::vector<PedidoEsperado> pedidosDelDisenador(const std::string& tabla) {
-  std::vector<PedidoEsperado> pedidos;
-  std::ifstream entrada(tabla);
-  std::string linea;
-  while (std::getline(entrada, linea)) {
-    if (linea.empty() || linea[0] == '#') continue;
-    std::istringstream campos(linea);
-    std::string archivo, contexto, item, texto;
-    std::getline(campos, archivo, '\t');
-    std::getline(campos, contexto, '\t');
-    std::getline(campos, item, '\t');
-    std::getline(campos, texto);
-    pedidos.push_back({{archivo, plat::TipoAyuda::Contexto,
-                        static_cast<std::uint32_t>(std::stoul(contexto))},
-                       textoVisible(texto), archivo + ", " + item + " \"" + texto + "\""});
-  }
-  return pedidos;
 }

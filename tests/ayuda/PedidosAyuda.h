@@ -1,6 +1,5 @@
 // The help requests each program and the plug-in can make, taken from their own menu
-// tables and from running their dialogs' help buttons; the designer's from the table kept
-// beside its help pages (docs/ayuda/tasvel/contextos.tsv) until its windows exist.
+// tables and from running their commands and their dialogs' help buttons.
 #pragma once
 
 #include <string>
@@ -26,5 +25,4 @@ void agregaMenu(const std::vector<plat::ElementoMenu>& tabla, const std::string&
 std::vector<PedidoEsperado> pedidosDelEntrenador();
 std::vector<PedidoEsperado> pedidosDelSimulador();
 std::vector<PedidoEsperado> pedidosDelPlugin();
-// Read from 'tabla' (file, context, item number, text, tab-separated; # starts a comment).
-std::vector<PedidoEsperado> pedidosDelDisenador(const std::string& tabla);
+std::vector<PedidoEsperado> pedidosDelDisenador();

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include "AyudaDePrueba.h"
+#include "MensajesAyuda.h"
 #include "PedidosAyuda.h"
 #include "PruebaQt.h"
 #include "VisorAyuda.h"
@@ -54,7 +55,7 @@ plat::VisorAyuda* TemasAyuda::visor = nullptr;
 std::vector<PedidoEsperado> pedidosDeTodos() {
   std::vector<PedidoEsperado> todos;
   for (auto&& parte : {pedidosDelEntrenador(), pedidosDelSimulador(), pedidosDelPlugin(),
-                       pedidosDelDisenador(RN_AYUDA_FUENTE "/tasvel/contextos.tsv")})
+                       pedidosDelDisenador()})
     todos.insert(todos.end(), parte.begin(), parte.end());
   return todos;
 }
@@ -65,8 +66,23 @@ TEST_F(TemasAyuda, EverySimulatorItemHasItsTopic) { compruebaTemas(pedidosDelSim
 
 TEST_F(TemasAyuda, ThePlugInDialogHasItsTopic) { compruebaTemas(pedidosDelPlugin()); }
 
-TEST_F(TemasAyuda, EveryDesignerItemAndDialogOfItsTableHasItsTopic) {
-  compruebaTemas(pedidosDelDisenador(RN_AYUDA_FUENTE "/tasvel/contextos.tsv"));
+TEST_F(TemasAyuda, EveryDesignerItemAndDialogHasItsTopic) { compruebaTemas(pedidosDelDisenador()); }
+
+TEST_F(TemasAyuda, EveryMessageACommandShowsIsQuotedWithItsCaptionByTheCommandsTopic) {
+  ASSERT_TRUE(visor->listo());
+  const std::vector<MensajeEsperado> mensajes = mensajesDeLosProgramas();
+  for (const MensajeEsperado& m : mensajes) {
+    ASSERT_FALSE(m.texto.empty()) << m.origen << ": no se mostró ningún mensaje";
+    const QUrl url = visor->temaDe(m.tema);
+    ASSERT_FALSE(url.isEmpty()) << m.origen;
+    // Line breaks and the blanks around them read as one blank in a page.
+    const QString pagina = leePagina(*visor->motor(), url).texto.simplified();
+    EXPECT_TRUE(pagina.contains(QString::fromStdString(m.texto).simplified()))
+        << m.origen << ": " << url.toString().toStdString() << " no cita \"" << m.texto << "\"";
+    EXPECT_TRUE(pagina.contains(QString::fromStdString(m.titulo)))
+        << m.origen << ": " << url.toString().toStdString() << " no nombra el título \""
+        << m.titulo << "\"";
+  }
 }
 
 TEST_F(TemasAyuda, EveryHelpFileHasAContentsPage) {

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QWidget>
 
 #include "AyudaDePrueba.h"
 #include "AyudaQt.h"
@@ -82,6 +83,49 @@ TEST_F(VisorAyudaTest, ARequestOpensItsTopicInTheProgramsOneViewer) {
   }
   EXPECT_EQ(visor.pagina()->source().fileName(), QStringLiteral("glosario.html"));
   EXPECT_EQ(visor.pagina()->source().fragment(), QStringLiteral("red-feed-forward"));
+}
+
+TEST(LugarDelVisor, BesideTheProgramWhereARoomyPageFitsElseCentredOnItAlwaysOnTheScreen) {
+  const QSize visor(960, 680);
+  const QRect ancha(0, 0, 1920, 1080), comun(0, 0, 1280, 1024);
+  struct Caso {
+    const char* que;
+    QRect programa, pantalla, esperado;
+  } casos[] = {
+      {"room on the right", {0, 0, 600, 400}, ancha, {600, 0, 960, 680}},
+      {"room on the left only", {1320, 100, 600, 400}, ancha, {360, 100, 960, 680}},
+      {"a narrower page on the roomier side", {660, 200, 600, 362}, ancha, {1260, 200, 660, 680}},
+      {"kept on the screen", {0, 900, 300, 100}, comun, {300, 344, 960, 680}},
+      {"no more than the screen", {100, 50, 600, 500}, {0, 0, 800, 600}, {0, 0, 800, 600}},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(plat::lugarDelVisor(c.programa, visor, c.pantalla), c.esperado) << c.que;
+
+  // No side has room for a page: over the program, centred on it, whole on the screen.
+  const QRect murvo(339, 361, 602, 362);
+  const QRect encima = plat::lugarDelVisor(murvo, visor, comun);
+  EXPECT_EQ(encima.center(), murvo.center());
+  EXPECT_EQ(encima.size(), visor);
+  EXPECT_TRUE(comun.contains(encima));
+}
+
+TEST_F(VisorAyudaTest, TheViewerOpensBesideTheWindowItWasAskedFromThenStaysWhereTheUserPutsIt) {
+  QWidget programa;
+  programa.setGeometry(10, 10, 200, 150);
+  programa.show();
+  QApplication::setActiveWindow(&programa);
+  ASSERT_TRUE(esperaHasta([&] { return QApplication::activeWindow() == &programa; }));
+
+  plat::VisorAyuda visor(ayudaConstruida(), cacheDePrueba() + QStringLiteral("/lugar"));
+  visor.resize(300, 200);
+  ASSERT_TRUE(visor.abre(kEntrenar));
+  const QRect marco = programa.frameGeometry();
+  EXPECT_EQ(visor.frameGeometry().topLeft(), QPoint(marco.right() + 1, marco.top()));
+
+  visor.move(400, 300);
+  QApplication::setActiveWindow(&programa);
+  ASSERT_TRUE(visor.abre({"Dunmira.HLP", TipoAyuda::Contexto, 1997}));
+  EXPECT_EQ(visor.pos(), QPoint(400, 300));
 }
 
 TEST_F(VisorAyudaTest, AMissingTopicSaysWhichFileAndTopicWereAskedFor) {

@@ -5,11 +5,6 @@
 #include "Cursor.h"
 #include "MenuVexdra.h"
 
-#include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
-
 #include <QCoreApplication>
 #include <QMdiArea>
 
@@ -284,39 +279,39 @@ TEST_F(TRNWindowTest, TheStatusLineDrawsItsFrameSeparatorAndBothTexts) {
 namespace vexdra {
 namespace {
 
-// Every item of the menu bar as its number and text, popups included.
-void recogeItems(const std::vector<plat::ElementoMenu>& elementos, std::map<int, std::string>& items) {
+// Every item of the menu bar as its number, popups included.
+void recogeItems(const std::vector<plat::ElementoMenu>& elementos, std::vector<int>& items) {
   for (const plat::ElementoMenu& e : elementos) {
-    if (e.tipo == plat::ElementoMenu::Tipo::Item) items[e.id] = e.texto;
+    if (e.tipo == plat::ElementoMenu::Tipo::Item) items.push_back(e.id);
     recogeItems(e.hijos, items);
   }
 }
 
-TEST(MenuVexdraTest, EveryItemHasTheHelpRequestTheHelpFilesAnswer) {
-  std::map<int, std::string> items;
+TEST_F(TRNWindowTest, WithTheMenuHelpFlagSetEveryItemButTwoAsksForItsOwnTopicAndDoesNothingElse) {
+  TRNWindow& w = nueva();
+  pon(w, 3, 3);
+  selecciona(w, {3, 3}, {3, 3});
+  m->ejecutaComando(CM_COPIAR);  // "&Pegar" and the block commands enabled
+  std::vector<int> items;
   recogeItems(tablaMenuVexdra(), items);
-  items[CM_ZOOM_IN] = "Acercar";  // the editing window's system menu
-  items[CM_ZOOM_OUT] = "Alejar";
-  std::ifstream tabla(VEXDRA_CONTEXTOS);
-  ASSERT_TRUE(tabla) << VEXDRA_CONTEXTOS;
-  std::set<int> pedidos;
-  std::string linea;
-  while (std::getline(tabla, linea)) {
-    if (linea.empty() || linea[0] == '#') continue;
-    std::istringstream campos(linea);
-    std::string archivo, contexto, id, texto;
-    std::getline(campos, archivo, '\t');
-    std::getline(campos, contexto, '\t');
-    std::getline(campos, id, '\t');
-    std::getline(campos, texto);
-    if (archivo != kAyudaVexdra) continue;
-    const int numero = std::stoi(id);
-    ASSERT_TRUE(items.count(numero)) << linea;
-    EXPECT_EQ(items[numero], texto) << linea;
-    pedidos.insert(std::stoi(contexto));
+  for (int id : items) {
+    olvida();
+    m->compartido().tfF1Pressed = 1;
+    m->ejecutaComando(id);
+    if (id == CM_MOSTRAR || id == CM_ACERCA) {
+      EXPECT_TRUE(guion.ayudas.empty()) << id << " runs, as it has no help";
+      m->compartido().tfF1Pressed = 0;
+      continue;
+    }
+    ASSERT_EQ(guion.ayudas.size(), 1u) << id;
+    EXPECT_EQ(guion.ayudas[0], (plat::PedidoAyuda{kAyudaVexdra, plat::TipoAyuda::Contexto,
+                                                  static_cast<std::uint32_t>(id)}));
+    EXPECT_EQ(m->compartido().tfF1Pressed, 0) << id;
+    EXPECT_TRUE(guion.cajas.empty() && guion.archivos.empty() && guion.dialogos.empty()) << id;
   }
-  for (const auto& [id, texto] : items) EXPECT_TRUE(pedidos.count(id)) << id << " " << texto;
-  EXPECT_TRUE(pedidos.count(kTemaContenido));
+  EXPECT_EQ(m->hijasMDI().size(), 1u) << "nothing opened or closed";
+  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 1) << "nothing cut";
+  EXPECT_EQ(w.Comando, CM_SEL_BLOQUE) << "no mode chosen";
 }
 
 }  // namespace

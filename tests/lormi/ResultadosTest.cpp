@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include <QImage>
+
 #include "ArchivoRedDis.h"
 #include "CarpetaTemporal.h"
 #include "CargaSimulacion.h"
@@ -13,6 +15,7 @@
 #include "GeneradorPrograma.h"
 #include "ModuloGradel.h"
 #include "RedEnMemoria.h"
+#include "Recursos.h"
 #include "SalidaPatrones.h"
 #include "TextoCorto.h"
 #include "VerificaRed.h"
@@ -284,6 +287,21 @@ TEST(DibujarResultado, PicturesHaveTheProgramsSizesInBothFormats) {
   const std::string svg = leeArchivo(c.ruta("s.svg"));
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("viewBox=\"0 0 1501 1501\""), std::string::npos);
+}
+
+TEST(DibujarResultado, NeuronPicturesShrinkAsTheSimulatorsDisplayShrinksThem) {
+  CarpetaTemporal c;
+  std::filesystem::copy_file(kEjemplos + "/xor_entrenada.RED", c.ruta("x.RED"));
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"dibujar", "x.RED", "--escala", "5", "-o", "p.png"}).codigo, 0);
+  const QImage dibujo =
+      QImage(QString::fromStdString(c.ruta("p.png"))).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(dibujo.isNull());
+  // The first input stands in cell (2, 3): 20 pixels from (40, 60). Its connections leave
+  // from the picture's arrow, 16 pixels in: the rest of the cell is the picture alone.
+  const QImage celda = recursos::estiradaConservandoNegro(recursos::LoadBitmap("ENTRADA"), 20, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 15; ++x)
+      ASSERT_EQ(dibujo.pixel(40 + x, 60 + y), celda.pixel(x, y)) << x << ", " << y;
 }
 
 }  // namespace

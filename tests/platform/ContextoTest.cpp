@@ -125,6 +125,37 @@ TEST(Contexto, StretchesAMonochromePictureIntoACell) {
   EXPECT_EQ(s.pixel(150 + 20 / 2, 100 + 50 / 2), negro());  // the circle's left edge
 }
 
+TEST(Contexto, APictureShrunkKeepsEveryBlackStrokeAndOneGrownRepeatsItsPixels) {
+  // A one-pixel vertical stroke in column 3 of a 10 x 10 picture.
+  QImage trazo(10, 10, QImage::Format_RGB32);
+  trazo.fill(Qt::white);
+  for (int y = 0; y < 10; ++y) trazo.setPixel(3, y, negro());
+  QImage s = superficieBlanca();
+  {
+    Contexto dc(s);
+    dc.StretchBlt({0, 0, 2, 2}, trazo);    // a fifth: columns 0-4 become column 0
+    dc.StretchBlt({10, 0, 30, 20}, trazo);  // twice: column 3 becomes columns 16 and 17
+  }
+  for (int y : {0, 1}) {
+    EXPECT_EQ(s.pixel(0, y), negro()) << "the stroke is kept";
+    EXPECT_EQ(s.pixel(1, y), qRgb(255, 255, 255));
+  }
+  for (int x = 10; x < 30; ++x)
+    EXPECT_EQ(s.pixel(x, 7), x == 16 || x == 17 ? negro() : qRgb(255, 255, 255)) << x;
+
+  // The neuron pictures at the smallest cells: the circle stays closed round its letter.
+  QImage celda = superficieBlanca();
+  {
+    Contexto dc(celda);
+    dc.StretchBlt({0, 0, 20, 20}, recursos::LoadBitmap("ENTRADA"));
+  }
+  int negrosEnLaFilaDelCentro = 0;
+  for (int x = 0; x < 20; ++x) negrosEnLaFilaDelCentro += celda.pixel(x, 10) == negro();
+  EXPECT_GE(negrosEnLaFilaDelCentro, 3) << "both sides of the circle and the letter";
+  for (int y = 8; y < 12; ++y)
+    EXPECT_EQ(celda.pixel(4, y), negro()) << "the circle's left side, row " << y;
+}
+
 TEST(Contexto, TextIsDrawnWithOpaqueOrTransparentBackground) {
   plat::aseguraAplicacionPrueba();
   QImage s = superficieBlanca();

@@ -70,6 +70,26 @@ TEST(InteraccionQt, MessageBoxesShowTheirTextsAndReturnThePressedButton) {
   }
 }
 
+TEST(InteraccionQt, AMessageBoxIsWideEnoughForItsCaption) {
+  plat::aseguraAplicacionPrueba();
+  plat::InteraccionQt qt;
+  const QString titulo = QStringLiteral("Error en Archivo de Patrones, con un título largo");
+  int ancho = 0, anchoTitulo = 0;
+  plat::alMostrarseModal([&](QWidget* w) {
+    auto* caja = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(caja, nullptr);
+    ancho = caja->width();
+    QFont negrita = caja->font();
+    negrita.setBold(true);
+    anchoTitulo = QFontMetrics(negrita).horizontalAdvance(caja->windowTitle());
+    caja->button(QMessageBox::Ok)->click();
+  });
+  qt.cajaMensaje({nullptr, "Sí", titulo.toStdString(), plat::Icono::Ninguno, plat::Botones::Ok});
+  EXPECT_GT(anchoTitulo, 0);
+  // A title bar holds the window's icon and three buttons beside the caption, drawn bold.
+  EXPECT_GE(ancho, anchoTitulo + 100) << "the caption fits beside the title bar's buttons";
+}
+
 TEST(InteraccionQt, FileDialogListsNamesWhateverTheirCaseAndReturnsTheFullPath) {
   plat::aseguraAplicacionPrueba();
   const prueba::CarpetaTemporal temporal;
