@@ -1,6 +1,7 @@
-// An allocator that starts every array on a cache line, so that the vector loops
-// over weights and their momenta never split a load across two lines, whatever the
-// heap happens to hand out.
+// An allocator that starts every array on a page, so that the vector loops over
+// weights and their momenta never split a load across two cache lines, and so that
+// the layered kernel can give each thread whole pages of them (a processor's
+// prefetchers stop at a page's end and never fetch into another thread's share).
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,7 @@ namespace gradel {
 template <class T>
 struct AsignadorAlineado {
   using value_type = T;
-  static constexpr std::align_val_t kAlineacion{64};
+  static constexpr std::align_val_t kAlineacion{4096};
 
   AsignadorAlineado() = default;
   template <class U>
@@ -29,7 +30,7 @@ struct AsignadorAlineado {
   }
 };
 
-// A vector whose elements start on a cache line.
+// A vector whose elements start on a page.
 template <class T>
 using VectorAlineado = std::vector<T, AsignadorAlineado<T>>;
 

@@ -1,5 +1,7 @@
 #include "EstadoCompacto.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace gradel {
@@ -23,6 +25,9 @@ void EstadoCompacto::dimensionaConexiones(std::uint16_t capacidad) {
   NumConexiones = 0;
   MaxConexiones = 0;
   for (auto* v : {&desde, &hasta, &fija, &salientes}) v->assign(capacidad, 0);
+  lugar.resize(capacidad);
+  std::iota(lugar.begin(), lugar.end(), std::uint32_t{0});
+  EnOrden = true;
   peso.assign(capacidad, 0.0);
   anterior.assign(capacidad, 0.0f);
   MaxConexiones = capacidad;
@@ -41,7 +46,7 @@ NeuronaEnt EstadoCompacto::neurona(std::uint16_t i) const {
 }
 
 ConexionEnt EstadoCompacto::conexion(std::uint16_t k) const {
-  return ConexionEnt(desde[k], hasta[k], peso[k], fija[k], anterior[k]);
+  return ConexionEnt(desde[k], hasta[k], peso[lugar[k]], fija[k], anterior[lugar[k]]);
 }
 
 void EstadoCompacto::guardaNeurona(std::uint16_t i, const NeuronaEnt& n) {
@@ -65,8 +70,8 @@ void EstadoCompacto::guardaNeurona(std::uint16_t i, const NeuronaEnt& n) {
 void EstadoCompacto::guardaConexion(std::uint16_t k, const ConexionEnt& c) {
   desde[k] = c.getDesde();
   hasta[k] = c.getHasta();
-  peso[k] = c.getPeso();
-  anterior[k] = c.anterior;
+  peso[lugar[k]] = c.getPeso();
+  anterior[lugar[k]] = c.anterior;
   fija[k] = c.getFija();
 }
 
@@ -78,6 +83,32 @@ void EstadoCompacto::intercambiaNeuronas(std::uint16_t a, std::uint16_t b) {
   std::swap(salida[a], salida[b]);
   for (auto* v : {&error, &anteriorUmbral}) std::swap((*v)[a], (*v)[b]);
   for (auto* v : {&transf, &deri}) std::swap((*v)[a], (*v)[b]);
+}
+
+void EstadoCompacto::dispone(const std::vector<std::uint32_t>& nuevo, std::size_t lugares) {
+  const std::size_t libres = MaxConexiones - NumConexiones;
+  VectorAlineado<double> pesos(lugares + libres, 0.0);
+  VectorAlineado<float> anteriores(lugares + libres, 0.0f);
+  bool identidad = lugares == NumConexiones;
+  for (std::size_t k = 0; k < NumConexiones; ++k) {
+    pesos[nuevo[k]] = peso[lugar[k]];
+    anteriores[nuevo[k]] = anterior[lugar[k]];
+    identidad = identidad && nuevo[k] == k;
+  }
+  peso.swap(pesos);
+  anterior.swap(anteriores);
+  std::copy(nuevo.begin(), nuevo.begin() + NumConexiones, lugar.begin());
+  // A connection added later finds a place no held one uses.
+  for (std::size_t k = NumConexiones; k < MaxConexiones; ++k)
+    lugar[k] = static_cast<std::uint32_t>(lugares + (k - NumConexiones));
+  EnOrden = identidad;
+}
+
+void EstadoCompacto::disponeEnOrden() {
+  if (EnOrden) return;
+  std::vector<std::uint32_t> identidad(NumConexiones);
+  std::iota(identidad.begin(), identidad.end(), std::uint32_t{0});
+  dispone(identidad, NumConexiones);
 }
 
 }  // namespace gradel

@@ -7,6 +7,11 @@
 // what it needs from the structure, the only place it may allocate), propaga,
 // bpropaga, cambiaPesos and iteracion, with exactly the arithmetic of the plain
 // scalar rendering the tests hold as reference.
+//
+// The weights and momenta of the connections sit in peso and anterior in the order
+// the running kernel reads them: connection k's at lugar[k]. That is the order of
+// the connection array unless a kernel lays them out otherwise (dispone); whoever
+// looks at a connection goes through lugar.
 #pragma once
 
 #include <cmath>
@@ -53,9 +58,12 @@ struct EstadoCompacto {
   // Per connection, in the order of the connection array.
   std::vector<std::uint16_t> desde;
   std::vector<std::uint16_t> hasta;
+  std::vector<std::uint16_t> fija;
+  // Where connection k's weight and momentum memory sit in the two arrays below.
+  std::vector<std::uint32_t> lugar;
+  // By place, not by connection index.
   VectorAlineado<double> peso;
   VectorAlineado<float> anterior;  // momentum memory of the weight
-  std::vector<std::uint16_t> fija;
   // The outgoing index: connection indices grouped by source.
   std::vector<std::uint16_t> salientes;
 
@@ -75,12 +83,29 @@ struct EstadoCompacto {
   // Swaps everything held at positions a and b.
   void intercambiaNeuronas(std::uint16_t a, std::uint16_t b);
 
+  // The weight of connection k, wherever the layout put it.
+  double& pesoDe(std::uint16_t k) { return peso[lugar[k]]; }
+  // The momentum memory of connection k.
+  float& anteriorDe(std::uint16_t k) { return anterior[lugar[k]]; }
+  // Moves every held weight and momentum memory to its place in 'nuevo' (connection
+  // index to place, distinct places below 'lugares'); the places not used stay 0,
+  // and the connections not held get places of their own above them. Throws
+  // std::bad_alloc.
+  void dispone(const std::vector<std::uint32_t>& nuevo, std::size_t lugares);
+  // Puts the weights back in the order of the connection array.
+  void disponeEnOrden();
+  // True when the weights are in the order of the connection array.
+  bool enOrden() const { return EnOrden; }
+
   // The position of the first output neuron.
   std::uint16_t primeraSalida() const { return NumNeuronas - NumSalidas; }
   // Root of half the squared output error against the targets.
   float errorRMS(const float* objetivo) const;
   // The largest absolute output error against the targets; NaN when an output is.
   float errorMAX(const float* objetivo) const;
+
+ private:
+  bool EnOrden = true;
 };
 
 // The larger of two errors. A NaN wins over any number and stays, so that a

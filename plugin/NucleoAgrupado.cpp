@@ -16,6 +16,8 @@ inline float acumula(float suma, double a, double b) { return float(double(suma)
 }  // namespace
 
 void NucleoAgrupado::prepara() {
+  // Every run is read where the connection array has it.
+  Estado.disponeEnOrden();
   const std::size_t n = Estado.NumNeuronas;
   marcas.assign(n, 0);
   grupo.assign(n, 1);

@@ -8,6 +8,7 @@
 // would find them.
 #include <utility>
 
+#include "IteracionEnLinea.h"
 #include "NucleoAgrupado.h"
 #include "PasosPeso.h"
 
@@ -16,23 +17,8 @@ namespace gradel {
 void NucleoAgrupado::iteracion(const float* filas, std::uint16_t numPatrones,
                                std::uint16_t tamPatrones, float& rms, float& max) {
   const EstadoCompacto& e = Estado;
-  rms = 0.0f;
-  max = 0.0f;
-  if (numPatrones > 0) propaga(filas);
-  for (std::uint16_t j = 0; j < numPatrones; ++j) {
-    const float* objetivo = filas + std::size_t(j) * tamPatrones + e.NumEntradas;
-    bpropaga(objetivo);
-    // Both errors are those of the outputs before this pattern's weight change.
-    float m = e.errorMAX(objetivo);
-    float r = e.errorRMS(objetivo);
-    if (j + 1 < numPatrones)
-      avanzaFusionado(filas + std::size_t(j + 1) * tamPatrones, e.NumEntradas, e.Eta, e.Alpha);
-    else
-      cambiaPesos();
-    max = mayorError(max, m);
-    rms = float(double(rms) + double(r));
-  }
-  rms = float(double(rms) / double(numPatrones));
+  iteracionEnLinea(*this, e, filas, numPatrones, tamPatrones, rms, max,
+                   [&](const float* fila) { avanzaFusionado(fila, e.NumEntradas, e.Eta, e.Alpha); });
 }
 
 // The counts and parameters come as values, so that they stay in registers across

@@ -1,7 +1,9 @@
 // Each loop is compiled twice, once with 256-bit vectors, and the version the
-// processor can run is chosen once. Only separate multiplies and adds are used (no
+// processor can run is chosen at each call. Only separate multiplies and adds are used (no
 // fused multiply-add), so both versions round exactly alike.
 #include "PasosPeso.h"
+
+#include "Procesador.h"
 
 namespace gradel {
 
@@ -35,23 +37,16 @@ void pasosFilasBase(double* w, float* ant, const double* x, std::size_t largo, s
   pasosFilas(w, ant, x, largo, filas, e, a);
 }
 
-bool conAvx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
-
-const bool kConAvx2 = conAvx2();
-
 }  // namespace
 
 void pasosSeguidosRapido(double* w, float* ant, const double* x, std::size_t largo,
                          double errorPorEta, double alpha) {
-  (kConAvx2 ? pasosSeguidosAvx2 : pasosSeguidosBase)(w, ant, x, largo, errorPorEta, alpha);
+  (hayVectores() ? pasosSeguidosAvx2 : pasosSeguidosBase)(w, ant, x, largo, errorPorEta, alpha);
 }
 
 void pasosFilasRapido(double* w, float* ant, const double* x, std::size_t largo, std::size_t filas,
                       const double* errorPorEta, double alpha) {
-  (kConAvx2 ? pasosFilasAvx2 : pasosFilasBase)(w, ant, x, largo, filas, errorPorEta, alpha);
+  (hayVectores() ? pasosFilasAvx2 : pasosFilasBase)(w, ant, x, largo, filas, errorPorEta, alpha);
 }
 
 }  // namespace gradel

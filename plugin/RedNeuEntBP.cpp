@@ -123,7 +123,29 @@ void RedNeuEntBP::printOn(std::ostream& sal) {
 }
 
 void RedNeuEntBP::reestructura() {
-  if (Ordenada) Nucleo.prepara();
+  if (Ordenada) preparaNucleo();
+}
+
+void RedNeuEntBP::eligeNucleo(Nucleo eleccion) {
+  Eleccion = eleccion;
+  reestructura();
+}
+
+void RedNeuEntBP::putHilos(unsigned hilos, std::uint32_t minimo) {
+  Hilos = hilos;
+  MinimoPorHilo = minimo;
+  reestructura();
+}
+
+void RedNeuEntBP::preparaNucleo() {
+  // Below this the grouped kernel's plainer loops are as fast.
+  constexpr std::uint16_t kConexionesEnCapas = 64;
+  const bool enCapas = Eleccion == Nucleo::Capas ||
+                       (Eleccion == Nucleo::Automatico && Estado.NumConexiones >= kConexionesEnCapas);
+  EnCapas = enCapas && Capas.prepara(Hilos, MinimoPorHilo);
+  if (EnCapas) return;
+  Capas.suelta();
+  Agrupado.prepara();
 }
 
 }  // namespace gradel

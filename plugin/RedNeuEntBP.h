@@ -16,6 +16,7 @@
 #include "EstadoCompacto.h"
 #include "NeuronaEnt.h"
 #include "NucleoAgrupado.h"
+#include "NucleoCapas.h"
 #include "Object.h"
 #include "RedNeu.h"
 
@@ -90,6 +91,23 @@ class RedNeuEntBP : public RedNeu {
   // The flat state itself, for a kernel or a check beside the network's own.
   const EstadoCompacto& estado() const { return Estado; }
 
+  // Which kernel trains the ordered network.
+  enum class Nucleo {
+    Automatico,  // the layered kernel where it runs and pays, the grouped one elsewhere
+    Agrupado,    // always the grouped kernel
+    Capas,       // the layered kernel wherever it runs, however small the network
+  };
+  // Chooses the kernel (automatic unless told) and prepares it again.
+  void eligeNucleo(Nucleo eleccion);
+  // True when the layered kernel trains the network.
+  bool entrenaEnCapas() const { return Ordenada && EnCapas; }
+  // The threads the layered kernel trains with (0, the default: one per core at
+  // hand, at most four), shared by the layers of at least 'minimo' connections;
+  // prepared again.
+  void putHilos(unsigned hilos, std::uint32_t minimo = NucleoCapas::kMinimoParaHilos);
+  // The threads that train, this one included.
+  unsigned getHilos() const { return entrenaEnCapas() ? Capas.hilos() : 1; }
+
   // Forward pass; when entradas is not null the inputs take its first values.
   void propaga(const float* entradas);
   // Backward pass against NumSalidas targets.
@@ -124,11 +142,19 @@ class RedNeuEntBP : public RedNeu {
 
   // The structure changed through the elements: the kernel derives it again.
   void reestructura();
+  // Picks the kernel for the ordered state and prepares it.
+  void preparaNucleo();
   // Draws every trainable weight and threshold from 'generador', momentum memories 0.
   void sorteaPesos(std::mt19937& generador);
 
   EstadoCompacto Estado;
-  NucleoAgrupado Nucleo{Estado};
+  NucleoAgrupado Agrupado{Estado};
+  NucleoCapas Capas{Estado};
+  Nucleo Eleccion = Nucleo::Automatico;
+  unsigned Hilos = 0;
+  std::uint32_t MinimoPorHilo = NucleoCapas::kMinimoParaHilos;
+  // The layered kernel is prepared and trains.
+  bool EnCapas = false;
   // ordena returned 0 and the structure has not been refilled since: the kernel is
   // prepared for it, and only then does the network learn.
   bool Ordenada = false;

@@ -30,15 +30,18 @@ std::mt19937 generadorDelReloj() {
 }  // namespace
 
 void RedNeuEntBP::propaga(const float* entradas) {
-  if (Ordenada) Nucleo.propaga(entradas);
+  if (!Ordenada) return;
+  EnCapas ? Capas.propaga(entradas) : Agrupado.propaga(entradas);
 }
 
 void RedNeuEntBP::Bpropaga(const float* objetivo) {
-  if (Ordenada) Nucleo.bpropaga(objetivo);
+  if (!Ordenada) return;
+  EnCapas ? Capas.bpropaga(objetivo) : Agrupado.bpropaga(objetivo);
 }
 
 void RedNeuEntBP::cambiaPesos() {
-  if (Ordenada) Nucleo.cambiaPesos();
+  if (!Ordenada) return;
+  EnCapas ? Capas.cambiaPesos() : Agrupado.cambiaPesos();
 }
 
 void RedNeuEntBP::inicializaPesos() {
@@ -56,8 +59,8 @@ void RedNeuEntBP::sorteaPesos(std::mt19937& generador) {
   auto aleatorio = [&] { return 1.0 - double(r(generador)) * 2.0 / 32767.0; };
   for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k) {
     if (Estado.fija[k] != 0) continue;
-    Estado.peso[k] = aleatorio();
-    Estado.anterior[k] = 0.0f;
+    Estado.pesoDe(k) = aleatorio();
+    Estado.anteriorDe(k) = 0.0f;
   }
   for (std::uint16_t i = Estado.NumEntradas; i < Estado.NumNeuronas; ++i) {
     if (Estado.fijoUmbral[i] != 0) continue;

@@ -26,7 +26,7 @@ int RedNeuEntBP::ordena() {
   Ordenada = true;
   // Sizing everything training needs here keeps the first iteration free of
   // allocation.
-  Nucleo.prepara();
+  preparaNucleo();
   return 0;
 }
 

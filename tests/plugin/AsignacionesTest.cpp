@@ -2,9 +2,11 @@
 // counted while iterations run.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "ContadorAsignaciones.h"
+#include "Procesador.h"
 #include "RedDePrueba.h"
 
 namespace gradel {
@@ -34,6 +36,27 @@ TEST(Asignaciones, TrainingIterationsAllocateNothing) {
   cambiaNeurona(red, 5, [](NeuronaEnt& n) { n.putUmbral(0.25); });
   antes = asignacionesHechas();
   red.iteracion(filas.data(), 3, 4, rms, max);
+  EXPECT_EQ(asignacionesHechas() - antes, 0);
+}
+
+// The layered kernel with workers: preparing it starts them, training allocates nothing.
+TEST(Asignaciones, LayeredTrainingWithWorkersAllocatesNothing) {
+  std::mt19937 g(4);
+  const DefinicionDePrueba d = redEnCapas({6, 23, 18, 5}, g);
+  RedNeuEntBP red;
+  red.eligeNucleo(RedNeuEntBP::Nucleo::Capas);
+  red.putHilos(3, 0);
+  llenaRed(red, d.neuronas, d.conexiones);
+  ASSERT_EQ(red.ordena(), 0);
+  EXPECT_EQ(red.getHilos(), hayVectores() ? 3u : 1u);
+  std::vector<float> filas(4 * 11, 0.25f);
+  float rms = 0, max = 0;
+
+  long antes = asignacionesHechas();
+  for (int it = 0; it < 5; ++it) red.iteracion(filas.data(), 4, 11, rms, max);
+  red.propaga(filas.data());
+  red.Bpropaga(filas.data() + 6);
+  red.cambiaPesos();
   EXPECT_EQ(asignacionesHechas() - antes, 0);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "RedNeuEntBP.h"
@@ -36,6 +37,32 @@ inline void llenaRed(RedNeuEntBP& red, const std::vector<NeuronaDePrueba>& neuro
     red.add(n);
   }
   for (const ConexionDePrueba& c : conexiones) red.add(Conexion(c.desde, c.hasta, c.peso, c.fija));
+}
+
+// The neurons and connections of a network, before it is loaded.
+struct DefinicionDePrueba {
+  std::vector<NeuronaDePrueba> neuronas;
+  std::vector<ConexionDePrueba> conexiones;
+};
+
+// Fully connected logistic layers of the given sizes, inputs first and outputs last,
+// each neuron's connections in the order of its sources; weights and thresholds drawn
+// from 'g' in [-0.5, 0.5].
+inline DefinicionDePrueba redEnCapas(const std::vector<std::uint16_t>& capas, std::mt19937& g) {
+  std::uniform_real_distribution<double> valor(-0.5, 0.5);
+  DefinicionDePrueba d;
+  std::vector<std::uint16_t> primera;  // ID of each layer's first neuron
+  for (std::size_t c = 0; c < capas.size(); ++c) {
+    primera.push_back(static_cast<std::uint16_t>(d.neuronas.size() + 1));
+    const std::uint16_t tipo = c == 0 ? NeuEntrada : c + 1 == capas.size() ? NeuSalida : NeuOculta;
+    for (std::uint16_t k = 0; k < capas[c]; ++k) d.neuronas.push_back({tipo, valor(g)});
+  }
+  for (std::size_t c = 1; c < capas.size(); ++c)
+    for (std::uint16_t j = 0; j < capas[c]; ++j)
+      for (std::uint16_t k = 0; k < capas[c - 1]; ++k)
+        d.conexiones.push_back({static_cast<std::uint16_t>(primera[c - 1] + k),
+                                static_cast<std::uint16_t>(primera[c] + j), valor(g)});
+  return d;
 }
 
 // Changes the neuron at position i with 'cambio' and stores it back.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ComparaConReferencia.h"
 #include "RedDePrueba.h"
-#include "ReferenciaEscalar.h"
 #include "TextoNumeros.h"
 
 namespace gradel {
@@ -136,40 +136,6 @@ TEST(Aprendizaje, GeneralizationErrorIsTheMeanRootErrorWithoutLearning) {
   EXPECT_EQ(red.conexion(0).getPeso(), 0.5);
 }
 
-// Trains 'red' (ordered, weights set) on random rows and checks every error, weight,
-// threshold and momentum memory against the plain reference, bit for bit. 'red' is
-// the network, or anything that trains the same state another way and shows it
-// through the same accessors.
-template <class Red>
-void comparaConReferencia(Red& red, std::mt19937& g, int iteraciones) {
-  const std::uint16_t tam = red.getNumEntradas() + red.getNumSalidas();
-  std::vector<std::vector<float>> filas;
-  std::vector<float> plano;
-  std::uniform_real_distribution<float> valor(-1.0f, 1.0f);
-  for (int j = 0; j < 13; ++j) {
-    filas.emplace_back();
-    for (int k = 0; k < tam; ++k) filas.back().push_back(valor(g));
-    plano.insert(plano.end(), filas.back().begin(), filas.back().end());
-  }
-  ReferenciaEscalar referencia(red.estado());
-  for (int it = 0; it < iteraciones; ++it) {
-    float rms = -1, max = -1, rmsRef = -2, maxRef = -2;
-    red.iteracion(plano.data(), 13, tam, rms, max);
-    referencia.iteracion(filas, rmsRef, maxRef);
-    ASSERT_EQ(rms, rmsRef) << "iteration " << it;
-    ASSERT_EQ(max, maxRef) << "iteration " << it;
-  }
-  for (std::uint16_t k = 0; k < red.numConexiones(); ++k) {
-    ASSERT_EQ(red.conexion(k).getPeso(), referencia.Conexiones[k].peso) << k;
-    ASSERT_EQ(red.conexion(k).anterior, referencia.Conexiones[k].anterior) << k;
-  }
-  for (std::uint16_t i = 0; i < red.numNeuronas(); ++i) {
-    ASSERT_EQ(red.neurona(i).getUmbral(), referencia.Neuronas[i].umbral) << i;
-    ASSERT_EQ(red.neurona(i).anterior, referencia.Neuronas[i].anterior) << i;
-    ASSERT_EQ(red.neurona(i).error, referencia.Neuronas[i].error) << i;
-  }
-}
-
 // Skip connections, hidden-to-hidden links, every activation, a fixed weight and
 // a fixed threshold; ordered, with random trainable thresholds.
 void redIrregular(RedNeuEntBP& red, std::mt19937& g) {
@@ -256,7 +222,7 @@ enum class Desvio { Rms, Max, Peso, AnteriorPeso, Umbral, AnteriorUmbral, Error 
 
 // The network's training, wrong in one value: the errors it reports at every
 // iteration, or the state it leaves after the last one.
-struct Desviada {
+struct Desviada : EntrenamientoDe {
   void iteracion(const float* filas, std::uint16_t n, std::uint16_t tam, float& rms,
                  float& max) {
     red.iteracion(filas, n, tam, rms, max);
@@ -278,45 +244,54 @@ struct Desviada {
     if (desvio == Desvio::Error)
       cambiaNeurona(red, oculta, [&](NeuronaEnt& m) { m.error = siguienteFloat(m.error); });
   }
-  std::uint16_t getNumEntradas() const { return red.getNumEntradas(); }
-  std::uint16_t getNumSalidas() const { return red.getNumSalidas(); }
-  std::uint16_t numNeuronas() { return red.numNeuronas(); }
-  std::uint16_t numConexiones() { return red.numConexiones(); }
-  NeuronaEnt neurona(std::uint16_t i) const { return red.neurona(i); }
-  ConexionEnt conexion(std::uint16_t k) const { return red.conexion(k); }
-  const EstadoCompacto& estado() const { return red.estado(); }
-
-  RedNeuEntBP& red;
   Desvio desvio;
   int restantes;  // iterations before the state is put wrong
 };
 
 // The comparison itself is checked: a training wrong anywhere it looks, by one unit
-// in the last place, must fail it.
+// in the last place, must fail it, whichever kernel trains (the grouped one, the
+// layered one alone or with workers).
 TEST(Aprendizaje, ComparisonWithTheReferenceCatchesTheLeastDeviation) {
   struct Caso {
     const char* nombre;
     Desvio desvio;
   };
-  for (Caso caso : {Caso{"rms", Desvio::Rms}, Caso{"max", Desvio::Max}, Caso{"weight", Desvio::Peso},
-                    Caso{"weight momentum", Desvio::AnteriorPeso},
-                    Caso{"threshold", Desvio::Umbral},
-                    Caso{"threshold momentum", Desvio::AnteriorUmbral},
-                    Caso{"error term", Desvio::Error}}) {
-    RedNeuEntBP red;
-    std::mt19937 g(7);
-    redIrregular(red, g);
-    const int iteraciones = 3;
-    Desviada desviada{red, caso.desvio, iteraciones};
-    ::testing::TestPartResultArray fallos;
-    {
-      ::testing::ScopedFakeTestPartResultReporter captura(
-          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallos);
-      comparaConReferencia(desviada, g, iteraciones);
+  struct Red {
+    const char* nombre;
+    RedNeuEntBP::Nucleo nucleo;
+    unsigned hilos;
+  };
+  for (Red tipo : {Red{"irregular", RedNeuEntBP::Nucleo::Automatico, 1},
+                   Red{"layered", RedNeuEntBP::Nucleo::Capas, 1},
+                   Red{"layered, three threads", RedNeuEntBP::Nucleo::Capas, 3}})
+    for (Caso caso :
+         {Caso{"rms", Desvio::Rms}, Caso{"max", Desvio::Max}, Caso{"weight", Desvio::Peso},
+          Caso{"weight momentum", Desvio::AnteriorPeso}, Caso{"threshold", Desvio::Umbral},
+          Caso{"threshold momentum", Desvio::AnteriorUmbral}, Caso{"error term", Desvio::Error}}) {
+      SCOPED_TRACE(std::string(tipo.nombre) + ": " + caso.nombre);
+      RedNeuEntBP red;
+      std::mt19937 g(7);
+      red.eligeNucleo(tipo.nucleo);
+      red.putHilos(tipo.hilos, 0);
+      if (tipo.nucleo == RedNeuEntBP::Nucleo::Automatico) {
+        redIrregular(red, g);
+      } else {
+        // Three inputs, so that position 3, which the deviation changes, is hidden.
+        const DefinicionDePrueba d = redEnCapas({3, 6, 3}, g);
+        llenaRed(red, d.neuronas, d.conexiones);
+        ASSERT_EQ(red.ordena(), 0);
+      }
+      const int iteraciones = 3;
+      Desviada desviada{{red}, caso.desvio, iteraciones};
+      ::testing::TestPartResultArray fallos;
+      {
+        ::testing::ScopedFakeTestPartResultReporter captura(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallos);
+        comparaConReferencia(desviada, g, iteraciones);
+      }
+      ASSERT_EQ(fallos.size(), 1);
+      EXPECT_TRUE(fallos.GetTestPartResult(0).fatally_failed());
     }
-    ASSERT_EQ(fallos.size(), 1) << caso.nombre;
-    EXPECT_TRUE(fallos.GetTestPartResult(0).fatally_failed()) << caso.nombre;
-  }
 }
 
 // Two inputs feeding two linear outputs through fixed unit weights, thresholds fixed

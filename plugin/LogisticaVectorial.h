@@ -1,0 +1,21 @@
+// The logistic function over arrays, four arguments at a time, equal to funcSigmoide
+// to the last bit (how: LogisticaCuatro.h), for whoever checks that claim.
+#pragma once
+
+#include <cstddef>
+
+namespace gradel {
+
+// Half the width of the band around a float rounding boundary, relative to the
+// result, in which a lane is recomputed with the scalar function.
+inline constexpr double kMargenLogistica = 0x1p-44;
+// Terms of the series of the vector exponential.
+inline constexpr int kTerminosExponencial = 14;
+
+// y[i] = funcSigmoide(x[i]) for i below n, the vector way where the processor has the
+// vectors (else the scalar one). A narrower band or fewer terms (1 to 14) make it
+// wrong on purpose, to show what each is for.
+void logisticaVectorial(const float* x, float* y, std::size_t n,
+                        double margen = kMargenLogistica, int terminos = kTerminosExponencial);
+
+}  // namespace gradel
