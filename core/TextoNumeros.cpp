@@ -131,6 +131,11 @@ double decimalAlInicio(std::string_view texto) {
   return negativo ? -valor : valor;
 }
 
+float decimalFloatAlInicio(std::string_view texto) {
+  const float valor = static_cast<float>(decimalAlInicio(texto));
+  return std::isfinite(valor) ? valor : 0.0f;
+}
+
 bool convierteEntero(const char* inicio, const char* fin, std::uint32_t maximo,
                      std::uint32_t& valor) {
   std::uint32_t leido = 0;

@@ -29,6 +29,9 @@ std::string formatoFijo(double valor, int decimales);
 // does not fit ("2.5xyz" is 2.5, "1,5" is 1). 0 when no number starts there, when
 // it lies beyond double range, and for "inf" or "nan", which that conversion never read.
 double decimalAlInicio(std::string_view texto);
+// The same number as a float field takes it (the double read, then narrowed): 0 as
+// well for one beyond float range ("1e39"), which would else become an infinity.
+float decimalFloatAlInicio(std::string_view texto);
 
 // The whole of [inicio, fin) as an unsigned decimal of at most 'maximo'; on
 // failure 'valor' is left alone.

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "Archivos.h"
-#include "CarpetasDialogos.h"
+#include "CarpetasEntrenador.h"
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
 #include "GradelAPI.h"

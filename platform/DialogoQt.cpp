@@ -1,6 +1,7 @@
 #include "DialogoQt.h"
 
 #include <map>
+#include <set>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 
 #include "ControlesQt.h"
 #include "Interaccion.h"
@@ -43,6 +45,16 @@ QString sinMnemonico(const std::string& texto) {
   return r;
 }
 
+bool esBoton(TipoControl t) {
+  return t == TipoControl::Boton || t == TipoControl::BotonDefecto || t == TipoControl::Radio ||
+         t == TipoControl::Casilla || t == TipoControl::BotonImagen;
+}
+
+// Static texts and group frames: their mnemonic leads to the control after them.
+bool esRotulo(TipoControl t) {
+  return t == TipoControl::Texto || t == TipoControl::TextoCentrado || t == TipoControl::Grupo;
+}
+
 bool esDecorado(TipoControl t) {
   return t == TipoControl::Grupo || t == TipoControl::LineaHorizontal ||
          t == TipoControl::LineaVertical || t == TipoControl::Marco;
@@ -50,7 +62,12 @@ bool esDecorado(TipoControl t) {
 
 class DialogoWidget : public QDialog {
  public:
-  DialogoWidget(Dialogo& d, QWidget* padre) : QDialog(padre), d_(d) {
+  // A dialog's title bar holds its close button alone, as desktop dialogs do: no
+  // minimize, maximize or context-help button, and no sizing border (fixed size).
+  DialogoWidget(Dialogo& d, QWidget* padre)
+      : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+        d_(d) {
     const Plantilla& p = d.plantilla();
     setWindowTitle(QString::fromStdString(p.titulo));
     // Modal to its owner alone, so that the help viewer its help button opens can be
@@ -61,16 +78,21 @@ class DialogoWidget : public QDialog {
     for (const ControlPlantilla& c : p.controles) {
       QWidget* w = creaControl(c);
       w->installEventFilter(this);
+      indices_[w] = static_cast<int>(&c - p.controles.data());
       if (c.id != 0) {
         w->setObjectName(QString::number(c.id));
         widgets_[c.id] = {w, c.tipo};
       }
+      const QKeySequence tecla = QKeySequence::mnemonic(QString::fromStdString(c.texto));
+      if (!tecla.isEmpty() && (esBoton(c.tipo) || esRotulo(c.tipo)))
+        mnemonicos_.push_back({indices_[w], w, c.tipo, tecla});
       w->setGeometry(dluAPixelesX(c.x), dluAPixelesY(c.y), dluAPixelesX(c.ancho),
                      dluAPixelesY(c.alto));
       if (esDecorado(c.tipo)) decorados.push_back(w);
     }
     // Frames and rules listed after the controls they surround must not cover them.
     for (QWidget* w : decorados) w->lower();
+    preparaRotulos();
     d_.alCambiar([this](int id) { refresca(id); });
     d_.abre();
     refrescaTodo();
@@ -89,6 +111,15 @@ class DialogoWidget : public QDialog {
   // mnemonics were taken by Qt's shortcuts before): it must not type the letter, nor
   // search a list by it.
   bool eventFilter(QObject* objeto, QEvent* e) override {
+    // A label's or frame's mnemonic, and one letter that several controls share, are
+    // ours to follow: Qt would click a label's buddy, and cycle the sharers its own way.
+    if (e->type() == QEvent::Shortcut) {
+      const auto* s = static_cast<QShortcutEvent*>(e);
+      if (s->isAmbiguous() || rotulos_.count(objeto)) {
+        sigueMnemonico(s->key());
+        return true;
+      }
+    }
     if (e->type() == QEvent::KeyPress) {
       const auto* k = static_cast<QKeyEvent*>(e);
       const Qt::KeyboardModifiers m = k->modifiers();
@@ -119,6 +150,97 @@ class DialogoWidget : public QDialog {
     QWidget* w;
     TipoControl tipo;
   };
+
+  // A control whose text marks a letter with "&", at its place in the template.
+  struct Mnemonico {
+    int indice;
+    QWidget* w;
+    TipoControl tipo;
+    QKeySequence tecla;
+  };
+
+  // Labels and frames with a mnemonic show it underlined and answer its Alt+letter. A
+  // label is drawn so only with a buddy (which also takes the letter); Qt's group box
+  // draws and takes it itself; the library's frame draws it and the letter is taken here.
+  void preparaRotulos() {
+    for (const Mnemonico& m : mnemonicos_) {
+      if (!esRotulo(m.tipo)) continue;
+      rotulos_.insert(m.w);
+      if (auto* l = qobject_cast<QLabel*>(m.w)) {
+        if (QWidget* destino = siguienteEnfocable(m.w)) {
+          l->setBuddy(destino);
+          l->setText(QString::fromStdString(d_.plantilla().controles[m.indice].texto));
+        }
+      } else if (!qobject_cast<QGroupBox*>(m.w)) {
+        m.w->grabShortcut(m.tecla);
+      }
+    }
+  }
+
+  // The control after 'w' in tab order that can take the focus now, or null.
+  QWidget* siguienteEnfocable(QWidget* w) const {
+    for (QWidget* x = w->nextInFocusChain(); x != w; x = x->nextInFocusChain()) {
+      if (!indices_.count(x)) continue;
+      if ((x->focusPolicy() & Qt::TabFocus) && x->isEnabled() && !x->isHidden()) return x;
+    }
+    return nullptr;
+  }
+
+  // The template place of the control holding the focus, or -1.
+  int indiceEnfocado() const {
+    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
+      auto it = indices_.find(w);
+      if (it != indices_.end()) return it->second;
+    }
+    return -1;
+  }
+
+  // As desktop dialogs do: the first control with this mnemonic after the focused one
+  // (from the top again after the last). A button that alone has it is pressed; among
+  // several it only takes the focus; a label or frame gives the focus to what follows it.
+  void sigueMnemonico(const QKeySequence& tecla) {
+    std::vector<const Mnemonico*> candidatos;
+    for (const Mnemonico& m : mnemonicos_)
+      if (m.tecla == tecla && m.w->isEnabled() && !m.w->isHidden()) candidatos.push_back(&m);
+    if (candidatos.empty()) return;
+    const int actual = indiceEnfocado();
+    const Mnemonico* elegido = candidatos.front();
+    for (const Mnemonico* m : candidatos) {
+      if (m->indice > actual) {
+        elegido = m;
+        break;
+      }
+    }
+    if (esBoton(elegido->tipo)) {
+      elegido->w->setFocus(Qt::ShortcutFocusReason);
+      auto* b = qobject_cast<QAbstractButton*>(elegido->w);
+      if (b && candidatos.size() == 1) b->animateClick();
+      return;
+    }
+    if (QWidget* destino = siguienteEnfocable(elegido->w)) enfoca(destino);
+  }
+
+  // Gives the focus as Tab does: a radio run at its marked button, an edit field with
+  // its text selected, so that typing replaces it.
+  void enfoca(QWidget* w) {
+    const auto& controles = d_.plantilla().controles;
+    const auto i = static_cast<std::size_t>(indices_.at(w));
+    if (controles[i].tipo == TipoControl::Radio) {
+      std::size_t ini = i, fin = i;
+      while (ini > 0 && controles[ini - 1].tipo == TipoControl::Radio) --ini;
+      while (fin + 1 < controles.size() && controles[fin + 1].tipo == TipoControl::Radio) ++fin;
+      for (std::size_t k = ini; k <= fin; ++k) {
+        auto it = widgets_.find(controles[k].id);
+        if (d_.IsDlgButtonChecked(controles[k].id) && it != widgets_.end() &&
+            it->second.w->isEnabled()) {
+          w = it->second.w;
+          break;
+        }
+      }
+    }
+    w->setFocus(Qt::ShortcutFocusReason);
+    if (auto* campo = qobject_cast<QLineEdit*>(w)) campo->selectAll();
+  }
 
   QWidget* creaControl(const ControlPlantilla& c) {
     const QString texto = QString::fromStdString(c.texto);
@@ -194,7 +316,7 @@ class DialogoWidget : public QDialog {
   // The plain stand-in of a custom control when the library is not loaded.
   QWidget* controlSencillo(const ControlPlantilla& c) {
     if (c.tipo == TipoControl::Grupo)
-      return new QGroupBox(sinMnemonico(c.texto), this);
+      return new QGroupBox(QString::fromStdString(c.texto), this);
     auto* f = new QFrame(this);
     f->setFrameShape(c.tipo == TipoControl::LineaHorizontal ? QFrame::HLine
                      : c.tipo == TipoControl::LineaVertical ? QFrame::VLine
@@ -239,9 +361,11 @@ class DialogoWidget : public QDialog {
       }
       l->setCurrentRow(d_.seleccionEnLista(id));
     } else if (auto* lab = qobject_cast<QLabel*>(w)) {
-      lab->setText(sinMnemonico(d_.GetDlgItemText(id)));
+      // With a buddy the label draws "&" as the underlined letter, without one as such.
+      const std::string t = d_.GetDlgItemText(id);
+      lab->setText(lab->buddy() ? QString::fromStdString(t) : sinMnemonico(t));
     } else if (auto* gb = qobject_cast<QGroupBox*>(w)) {
-      gb->setTitle(sinMnemonico(d_.GetDlgItemText(id)));
+      gb->setTitle(texto);  // Qt's group box draws "&" as the underlined letter
     }
   }
 
@@ -254,6 +378,9 @@ class DialogoWidget : public QDialog {
 
   Dialogo& d_;
   std::map<int, Entrada> widgets_;
+  std::map<const QWidget*, int> indices_;  // every control's place in the template
+  std::vector<Mnemonico> mnemonicos_;      // in template order
+  std::set<const QObject*> rotulos_;       // labels and frames with a mnemonic
   bool sincronizando_ = false;
 };
 

@@ -155,7 +155,10 @@ void VentanaQt::colocaPorDefecto() {
     int ancho = zona.width() * 3 / 4;
     const int alto = zona.height() * 3 / 4;
     if (QWidget* barra = principal->menuWidget()) ancho = std::max(ancho, barra->sizeHint().width());
-    principal->resize(std::min(ancho, zona.width()), std::min(alto, zona.height()));
+    const QSize tamano(std::min(ancho, zona.width()), std::min(alto, zona.height()));
+    // A window the program made fixed keeps the size it is given, this one as well.
+    if (e.redimensionable) principal->resize(tamano);
+    else principal->setFixedSize(tamano);
   }
   // Placed now, centred on the screen, so that the boxes a window opens while it is
   // being set up (the about box) centre on where it will show, not on the corner.

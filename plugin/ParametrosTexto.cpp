@@ -7,7 +7,7 @@ namespace gradel {
 std::string textoParametro(float valor) { return formatoFijo(valor, 5); }
 
 float leeParametro(std::string_view texto) {
-  return static_cast<float>(decimalAlInicio(texto.substr(0, kLargoParametro)));
+  return decimalFloatAlInicio(texto.substr(0, kLargoParametro));
 }
 
 }  // namespace gradel

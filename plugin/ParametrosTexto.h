@@ -13,8 +13,9 @@ inline constexpr std::size_t kLargoParametro = 8;
 // The value in fixed notation with five decimals ("%.5f"): 2 gives "2.00000".
 std::string textoParametro(float valor);
 // The first kLargoParametro characters read as a decimal number as the old
-// conversion read them (decimalAlInicio): leading blanks skipped, conversion stops
-// at the first character that does not fit, 0 when there is no number.
+// conversion read them (decimalFloatAlInicio): leading blanks skipped, conversion
+// stops at the first character that does not fit, 0 when there is no number or it
+// lies beyond float range.
 float leeParametro(std::string_view texto);
 
 }  // namespace gradel

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include "CarpetasDialogos.h"
 #include "Contexto.h"
 #include "GRILLA.h"
 #include "Kelto.h"
@@ -90,8 +91,13 @@ class TKeltoWindow : public plat::Ventana {
   void avisaPatrones(int codigo);
   // Runs the save dialog on 'ruta' (a wildcard on entry); true when accepted.
   bool pideSalida(const std::string& titulo, std::string& ruta);
+  // Runs a file dialog where the user last took or saved a file through one.
+  bool pideArchivo(plat::TipoArchivo tipo, const std::string& titulo, std::string& ruta);
   void dibujaNeurona(plat::Contexto& dc, const NeuronaSim& n);
   void dibujaConexiones(plat::Contexto& dc);
+
+  // Every file dialog of the simulator opens in one folder: at first the working one.
+  plat::CarpetasDialogos carpetas{plat::carpetaDeTrabajo()};
 };
 
 }  // namespace kelto

@@ -18,16 +18,16 @@ namespace {
 constexpr const char* kTituloError = "Error...";
 constexpr const char* kTituloPatrones = "Error en Archivo de Patrones";
 
-bool pideArchivo(const plat::Ventana* dueno, plat::TipoArchivo tipo, const std::string& titulo,
-                 std::string& ruta) {
-  return plat::interaccion().dialogoArchivo(plat::PedidoArchivo{dueno, tipo, titulo}, ruta);
-}
-
 }  // namespace
+
+bool TKeltoWindow::pideArchivo(plat::TipoArchivo tipo, const std::string& titulo,
+                               std::string& ruta) {
+  return carpetas.pide({this, tipo, titulo}, ruta);
+}
 
 void TKeltoWindow::CMAbrirArchivo() {
   std::string ruta = "*.RED";
-  if (!pideArchivo(this, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
+  if (!pideArchivo(plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
   // A refused file leaves the loaded network, its name and the menu as they were.
   if (Cargar(ruta) != 0) return;
   NombreArchivo = ruta;
@@ -80,14 +80,14 @@ void TKeltoWindow::avisaPatrones(int codigo) {
 }
 
 bool TKeltoWindow::pideSalida(const std::string& titulo, std::string& ruta) {
-  return pideArchivo(this, plat::TipoArchivo::Guardar, titulo, ruta);
+  return pideArchivo(plat::TipoArchivo::Guardar, titulo, ruta);
 }
 
 void TKeltoWindow::CMPropat() {
   auto* red = dynamic_cast<RedNeuSimBP*>(RedNeuronal.get());
   if (!HayRed || !FeedForw || red == nullptr) return;
   std::string ruta = "*.PAT";
-  if (!pideArchivo(this, plat::TipoArchivo::Abrir, "Patrones a propagar...", ruta)) return;
+  if (!pideArchivo(plat::TipoArchivo::Abrir, "Patrones a propagar...", ruta)) return;
   Patrones pat;
   if (int codigo = CargarPatron(ruta, pat); codigo != 0) {
     avisaPatrones(codigo);

@@ -33,6 +33,6 @@ bool TValor::CanClose() {
 
 std::string textoValor(float valor) { return formatoFijo(valor, 7); }
 
-float leeValor(const std::string& texto) { return static_cast<float>(decimalAlInicio(texto)); }
+float leeValor(const std::string& texto) { return decimalFloatAlInicio(texto); }
 
 }  // namespace kelto

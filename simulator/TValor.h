@@ -25,7 +25,7 @@ class TValor : public plat::Dialogo {
 // The value as the edit shows it: "%.7f", whatever the process locale.
 std::string textoValor(float valor);
 // The decimal number at the start of 'texto' as the old conversion read it
-// (decimalAlInicio), or 0 when there is none.
+// (decimalFloatAlInicio), or 0 when there is none or it lies beyond float range.
 float leeValor(const std::string& texto);
 
 }  // namespace kelto

@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CarpetasDialogos.h"
+#include "CarpetasEntrenador.h"
 #include "EstadoEntrenador.h"
 #include "Interaccion.h"
 #include "LibreriaAlgoritmo.h"
@@ -103,7 +105,9 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
 
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;
-  CarpetasDialogos carpetas{carpetaDeTrabajo(), carpetaAlgoritmos()};
+  // Networks and patterns start in the working folder, plug-ins in their own.
+  plat::CarpetasDialogos carpetas{std::vector<std::string>{
+      carpetaAlgoritmos(), plat::carpetaDeTrabajo(), plat::carpetaDeTrabajo()}};
 };
 
 }  // namespace murvo

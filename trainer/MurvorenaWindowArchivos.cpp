@@ -76,10 +76,7 @@ bool MurvorenaWindow::Salvar(const std::string& NA) {
 
 bool MurvorenaWindow::pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
                                   std::string& ruta) {
-  const bool aceptado =
-      plat::interaccion().dialogoArchivo({this, tipo, titulo, carpetas.de(clase)}, ruta);
-  if (aceptado) carpetas.anota(clase, ruta);
-  return aceptado;
+  return carpetas.pide({this, tipo, titulo}, ruta, static_cast<std::size_t>(clase));
 }
 
 void MurvorenaWindow::olvidaAlgoritmo() {

@@ -1,10 +1,12 @@
 // What the designer's frame and all its editing windows share for the whole run:
-// the status line, the block clipboard and the two program-wide flags.
+// the status line, the block clipboard, the two program-wide flags and the folder
+// its file dialogs open in.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "CarpetasDialogos.h"
 #include "RNCLPBRD.h"
 
 namespace vexdra {
@@ -18,6 +20,9 @@ struct Compartido {
   std::int16_t hayClipBoard = 0;          // the clipboard holds something to paste
   std::int16_t mostrarConexiones = 1;     // connections are drawn
   std::int16_t tfF1Pressed = 0;           // the next menu command shows its help instead
+  // Every file dialog of the designer, the frame's and the editing windows', opens where
+  // the user last took or saved a network through one: at first the working folder.
+  plat::CarpetasDialogos carpetas{plat::carpetaDeTrabajo()};
 };
 
 }  // namespace vexdra

@@ -68,15 +68,13 @@ void TRNMDIApp::CMNuevo() {
 
 void TRNMDIApp::CMAbrirArchivo() {
   std::string ruta = "*.RED";
-  if (!plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta))
-    return;
+  if (!comun.carpetas.pide({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta)) return;
   creaHijaMDI(std::make_unique<TRNWindow>(this, comun, std::move(ruta)));
 }
 
 void TRNMDIApp::CMEncadenar() {
   std::string ruta = "*.RED";
-  if (!plat::interaccion().dialogoArchivo({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta))
-    return;
+  if (!comun.carpetas.pide({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta)) return;
   // Read aside: a file that cannot be included leaves the user's clipboard as it was.
   auto incluida = std::make_unique<RNClipBoard>();
   if (incluyeRed(ruta.c_str(), *incluida) != CargaRed::cargada ||

@@ -33,8 +33,7 @@ int TRNWindow::CMSalvarArchivo() {
                                  plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
     if (respuesta == plat::IdSi) {
       ruta = "*.RED";
-      elegida = plat::interaccion().dialogoArchivo(
-          {this, plat::TipoArchivo::Guardar, "Guardar Red"}, ruta);
+      elegida = comun.carpetas.pide({this, plat::TipoArchivo::Guardar, "Guardar Red"}, ruta);
       // No file chosen is no answer to the question: the save did not happen.
       if (!elegida) return plat::IdCancelar;
     }

@@ -130,25 +130,57 @@ QString ProyectoAyuda::etiquetaDe(const QString& libro) const {
   return it == paginas_.end() || it->etiquetaLibro.isEmpty() ? libro : it->etiquetaLibro;
 }
 
-SeccionAyuda ProyectoAyuda::seccionDe(const PaginaAyuda& pagina, QStringList& vistas) const {
+SeccionAyuda ProyectoAyuda::entradaDe(const PaginaAyuda& pagina, const EnlaceAyuda& enlace) const {
+  if (enlace.nivelLista == 0 || esExterno(enlace.destino)) return {};
+  const QString ruta = resuelve(pagina, enlace.destino);
+  if (!paginas_.contains(ruta)) return {};
+  const PaginaAyuda& destino = paginas_[ruta];
+  const QString fragmento = fragmentoDe(enlace.destino);
+  if (fragmento.isEmpty()) return {destino.titulo, destino.rutaHtml(), {}};
+  SeccionAyuda entrada{destino.titulo, destino.rutaHtml() + QLatin1Char('#') + fragmento, {}};
+  for (const EncabezadoAyuda& h : destino.encabezados)
+    if (h.ancla == fragmento) entrada.titulo = h.texto;
+  return entrada;
+}
+
+QMap<QString, QString> ProyectoAyuda::lugaresDelContenido() const {
+  // Level by level from the top: the top page lists the dialogs' books under their
+  // program, so the designer's own contents, a level down, does not list them again.
+  QMap<QString, QString> lugares;
+  const QString inicio = QStringLiteral("index.md");
+  lugares.insert(paginas_[inicio].rutaHtml(), inicio);
+  QList<QString> nivel{inicio};
+  while (!nivel.isEmpty()) {
+    QList<QString> siguiente;
+    for (const QString& ruta : nivel) {
+      const PaginaAyuda& pagina = paginas_[ruta];
+      for (const EnlaceAyuda& e : pagina.enlaces) {
+        const SeccionAyuda entrada = entradaDe(pagina, e);
+        if (entrada.ref.isEmpty() || lugares.contains(entrada.ref)) continue;
+        lugares.insert(entrada.ref, ruta);
+        const QString destino = resuelve(pagina, e.destino);
+        if (fragmentoDe(e.destino).isEmpty() && paginas_[destino].esContenido())
+          siguiente << destino;
+      }
+    }
+    nivel = siguiente;
+  }
+  return lugares;
+}
+
+SeccionAyuda ProyectoAyuda::seccionDe(const PaginaAyuda& pagina,
+                                      const QMap<QString, QString>& lugares) const {
   SeccionAyuda s{pagina.titulo, pagina.rutaHtml(), {}};
-  if (!pagina.esContenido() || vistas.contains(pagina.ruta)) return s;
-  vistas << pagina.ruta;
+  if (!pagina.esContenido()) return s;
   // The entries of each level-2 heading of the page, in order; -1: before any heading.
   QMap<int, QList<QPair<int, SeccionAyuda>>> porApartado;
   QList<int> orden;
   for (const EnlaceAyuda& e : pagina.enlaces) {
-    if (e.nivelLista == 0 || esExterno(e.destino)) continue;
-    const QString ruta = resuelve(pagina, e.destino);
-    if (!paginas_.contains(ruta)) continue;
-    const PaginaAyuda& destino = paginas_[ruta];
-    const QString fragmento = fragmentoDe(e.destino);
-    SeccionAyuda entrada = seccionDe(destino, vistas);
-    if (!fragmento.isEmpty()) {
-      entrada = {destino.titulo, destino.rutaHtml() + QLatin1Char('#') + fragmento, {}};
-      for (const EncabezadoAyuda& h : destino.encabezados)
-        if (h.ancla == fragmento) entrada.titulo = h.texto;
-    }
+    SeccionAyuda entrada = entradaDe(pagina, e);
+    // Listed here only where it stands; elsewhere the page's text still links it.
+    if (entrada.ref.isEmpty() || lugares.value(entrada.ref) != pagina.ruta) continue;
+    if (fragmentoDe(e.destino).isEmpty())
+      entrada = seccionDe(paginas_[resuelve(pagina, e.destino)], lugares);
     if (!porApartado.contains(e.apartado)) orden << e.apartado;
     porApartado[e.apartado].append({e.nivelLista, entrada});
   }
@@ -168,8 +200,7 @@ SeccionAyuda ProyectoAyuda::seccionDe(const PaginaAyuda& pagina, QStringList& vi
 }
 
 SeccionAyuda ProyectoAyuda::contenido() const {
-  QStringList vistas;
-  return seccionDe(paginas_[QStringLiteral("index.md")], vistas);
+  return seccionDe(paginas_[QStringLiteral("index.md")], lugaresDelContenido());
 }
 
 QList<ClaveAyuda> ProyectoAyuda::claves() const {

@@ -32,7 +32,8 @@ class ProyectoAyuda {
   // Writes the pages, their pictures and ayuda.qhp into 'salida'.
   bool escribe(const QString& salida);
 
-  // The contents tree, from the top contents page down through each book's contents page.
+  // The contents tree, from the top contents page down through each book's contents
+  // page; a page listed by several contents pages stands once, nearest the top.
   SeccionAyuda contenido() const;
   // The index: topic identifiers, page titles, extra words and the top pages' subheadings.
   QList<ClaveAyuda> claves() const;
@@ -40,7 +41,12 @@ class ProyectoAyuda {
   const QStringList& errores() const { return errores_; }
 
  private:
-  SeccionAyuda seccionDe(const PaginaAyuda& pagina, QStringList& vistas) const;
+  // Where each entry of the contents stands: by the address it opens, the contents page
+  // that lists it nearest the top (the first of them in reading order).
+  QMap<QString, QString> lugaresDelContenido() const;
+  // The entry of one list link of 'pagina', with the address it opens.
+  SeccionAyuda entradaDe(const PaginaAyuda& pagina, const EnlaceAyuda& enlace) const;
+  SeccionAyuda seccionDe(const PaginaAyuda& pagina, const QMap<QString, QString>& lugares) const;
   // The page an address of 'desde' names (its path relative to the help folder).
   QString resuelve(const PaginaAyuda& desde, const QString& destino) const;
   QString etiquetaDe(const QString& libro) const;

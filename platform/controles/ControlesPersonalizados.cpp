@@ -3,14 +3,14 @@
 #include <QFrame>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "Plantilla.h"
 #include "Recursos.h"
 
 namespace {
 
-// A group frame drawn as a sunken, lightly shaded panel with its caption on top.
+// A group frame drawn as a sunken, lightly shaded panel with its caption on top, its
+// mnemonic ("&Tipo") as an underlined letter; the dialog takes the letter's key.
 class GrupoSombreado : public QFrame {
  public:
   GrupoSombreado(QWidget* padre, QString titulo) : QFrame(padre), titulo_(std::move(titulo)) {
@@ -24,7 +24,8 @@ class GrupoSombreado : public QFrame {
     {
       QPainter p(this);
       p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(236, 236, 236));
-      if (!titulo_.isEmpty()) p.drawText(rect().adjusted(6, 2, -2, -2), Qt::AlignTop, titulo_);
+      if (!titulo_.isEmpty())
+        p.drawText(rect().adjusted(6, 2, -2, -2), Qt::AlignTop | Qt::TextShowMnemonic, titulo_);
     }
     QFrame::paintEvent(e);
   }
@@ -33,16 +34,10 @@ class GrupoSombreado : public QFrame {
   QString titulo_;
 };
 
-QString sinMnemonico(const char* texto) {
-  QString s = QString::fromUtf8(texto);
-  s.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-  return s;
-}
-
 QWidget* crea(plat::TipoControl tipo, QWidget* padre, const char* texto) {
   using plat::TipoControl;
   switch (tipo) {
-    case TipoControl::Grupo: return new GrupoSombreado(padre, sinMnemonico(texto));
+    case TipoControl::Grupo: return new GrupoSombreado(padre, QString::fromUtf8(texto));
     case TipoControl::LineaHorizontal:
     case TipoControl::LineaVertical: {
       auto* f = new QFrame(padre);

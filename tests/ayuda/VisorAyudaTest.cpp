@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
+#include <QMultiMap>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpSearchEngine>
@@ -212,6 +213,40 @@ TEST_F(VisorAyudaTest, ContentsIndexAndSearchLeadToTopics) {
       << resultados->toPlainText().toStdString();
   emit busqueda->resultWidget()->requestShowLink(visor.temaDe(kEntrenar));
   EXPECT_EQ(visor.pagina()->source(), visor.temaDe(kEntrenar));
+}
+
+// The titles from the top of the contents down to each entry, by the address it opens.
+void recorre(QHelpContentItem* item, const QString& camino, QMultiMap<QString, QString>& lugares) {
+  for (int i = 0; i < item->childCount(); ++i) {
+    QHelpContentItem* hija = item->child(i);
+    const QString aqui = camino + QStringLiteral(" > ") + hija->title();
+    lugares.insert(hija->url().toString(), aqui);
+    recorre(hija, aqui, lugares);
+  }
+}
+
+TEST_F(VisorAyudaTest, TheContentsListEachPageOnceWithTheDialogsUnderTheirProgram) {
+  plat::VisorAyuda visor(ayudaConstruida(), cacheDePrueba() + QStringLiteral("/arbol"));
+  ASSERT_TRUE(visor.listo());
+  QHelpContentModel* modelo = visor.motor()->contentModel();
+  ASSERT_TRUE(esperaHasta([&] { return !modelo->isCreatingContents() && modelo->rowCount() > 0; }));
+  QMultiMap<QString, QString> lugares;
+  for (int i = 0; i < modelo->rowCount(); ++i) {
+    QHelpContentItem* raiz = modelo->contentItemAt(modelo->index(i, 0));
+    lugares.insert(raiz->url().toString(), raiz->title());
+    recorre(raiz, raiz->title(), lugares);
+  }
+  for (const QString& url : lugares.uniqueKeys())
+    EXPECT_EQ(lugares.count(url), 1) << url.toStdString() << ": "
+                                     << lugares.values(url).join(QStringLiteral("; ")).toStdString();
+  // A program's dialog books stand under the program, beside its own topics.
+  const QString raiz = QStringLiteral("qthelp://ze-lormi.ayuda/ayuda/");
+  EXPECT_EQ(lugares.value(raiz + QStringLiteral("peltira/index.html")).toStdString(),
+            "Ayuda de ZE_Lormi > Vexdra, el editor de redes > El diálogo NEURONA");
+  EXPECT_EQ(lugares.value(raiz + QStringLiteral("varundo/index.html")).toStdString(),
+            "Ayuda de ZE_Lormi > Vexdra, el editor de redes > El diálogo CONEXION");
+  EXPECT_EQ(lugares.value(raiz + QStringLiteral("gradel/index.html")).toStdString(),
+            "Ayuda de ZE_Lormi > Murvo, el entrenador > Gradel, el algoritmo de retropropagación");
 }
 
 }  // namespace

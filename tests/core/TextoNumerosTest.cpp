@@ -132,4 +132,16 @@ TEST(DecimalAlInicio, ReadsTheLeadingNumberAsTheOldConversionDid) {
   EXPECT_TRUE(std::signbit(decimalAlInicio("-0")));
 }
 
+// A float field reads the same number, narrowed; one beyond float range is no number.
+TEST(DecimalFloatAlInicio, ReadsAsTheDoubleDoesAndRefusesWhatNoFloatHolds) {
+  struct Caso {
+    const char* texto;
+    float valor;
+  };
+  for (Caso c : {Caso{"0.9", 0.9f}, Caso{"  -1.5e1", -15.0f}, Caso{"3.4e38", 3.4e38f},
+                 Caso{"1e39", 0.0f}, Caso{"-1e39", 0.0f}, Caso{"1e300", 0.0f}, Caso{"1e-50", 0.0f},
+                 Caso{"inf", 0.0f}, Caso{"abc", 0.0f}})
+    EXPECT_EQ(decimalFloatAlInicio(c.texto), c.valor) << c.texto;
+}
+
 }  // namespace

@@ -44,7 +44,9 @@ TEST(TNeuronaDialogTest, OkReadsElevenCharactersAndFijarSetsOnlyTheFlag) {
     const char* texto;
     double umbral;
   };
-  for (Caso c : {Caso{"1e-3", 0.001}, Caso{"abc", 0.0}, Caso{"0.1234567890", 0.123456789}}) {
+  // Beyond double range reads as no number; beyond float range is a threshold still.
+  for (Caso c : {Caso{"1e-3", 0.001}, Caso{"abc", 0.0}, Caso{"0.1234567890", 0.123456789},
+                 Caso{"1e309", 0.0}, Caso{"-1e309", 0.0}, Caso{"1e39", 1e39}}) {
     Neurona n(1, 5.0, NeuEntrada, FunLogistica, {});
     guion.respondeDialogo(plat::RespuestaDialogo().conTexto(ID_VALOR, c.texto));
     EXPECT_EQ(TNeuronaDialog(nullptr, "DIANEURONA", &n).Execute(), plat::IdOk);

@@ -1,6 +1,7 @@
 // New, loaded and saved networks: anonymous names, the save questions and their
 // answers, failures, and including a network file into the clipboard.
 #include <filesystem>
+#include <functional>
 
 #include "VentanaVexdra.h"
 
@@ -117,6 +118,40 @@ TEST_F(TRNWindowArchivos, SavingANewNetworkAsksForANameThenConfirmsIt) {
   EXPECT_EQ(w.CMSalvarArchivo(), plat::IdSi);
   EXPECT_EQ(guion.cajas.back().titulo, "Guardar Red Como");
   EXPECT_EQ(neuronasDe(ruta).size(), 2u);
+  EXPECT_EQ(guion.sinGuion, 0);
+}
+
+TEST_F(TRNWindowArchivos, EveryFileDialogOpensWhereTheLastNetworkWasTakenOrSaved) {
+  const std::string trabajo = std::filesystem::current_path().string();
+  std::filesystem::create_directories(carpeta.ruta("a"));
+  std::filesystem::create_directories(carpeta.ruta("b"));
+  const std::string enA = archivo("a/xor.RED", {"1 0 1 0 0 1 1"}, {});
+  const std::string enB = carpeta.ruta("b/nueva.RED");
+  struct Paso {
+    const char* que;
+    std::function<void()> abre;
+    std::string carpeta;  // where its dialog opened
+  };
+  const std::vector<Paso> pasos{
+      {"load", [&] { abre(enA); }, trabajo},
+      {"include", [&] {
+         guion.respondeArchivo(std::nullopt);  // cancelled: the folder stays
+         m->ejecutaComando(CM_INCLUIR_RED);
+       }, carpeta.ruta("a")},
+      {"save as", [&] {
+         guion.respondeCaja(plat::IdSi);
+         guion.respondeArchivo(enB);
+         guion.respondeCaja(plat::IdSi);
+         activa().ejecutaComando(CM_GUARDAR_COMO);
+       }, carpeta.ruta("a")},
+      {"load again", [&] { abre(enA); }, carpeta.ruta("b")},
+  };
+  for (const Paso& p : pasos) {
+    guion.archivos.clear();
+    p.abre();
+    ASSERT_EQ(guion.archivos.size(), 1u) << p.que;
+    EXPECT_EQ(guion.archivos[0].carpeta, p.carpeta) << p.que;
+  }
   EXPECT_EQ(guion.sinGuion, 0);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -254,3 +257,115 @@ TEST(DialogoQt, AltWithALetterPressesItsMnemonicAndOtherwiseLeavesTheTextAlone) 
 }
 
 }  // namespace
+
+// The designer's neuron dialog in its template order: group frames and a label whose
+// mnemonics lead to the control after them, a label and a button sharing "A".
+plat::Plantilla neuronaConMnemonicos() {
+  return {"DIANEURONA", 2, "NEURONA", 140, 123,
+          {{TipoControl::Grupo, 256, 6, 4, 60, 50, "&Tipo"},
+           {TipoControl::Radio, 250, 12, 15, 48, 10, "Entrada"},
+           {TipoControl::Radio, 251, 12, 27, 48, 10, "Oculta"},
+           {TipoControl::Radio, 252, 12, 39, 48, 10, "Salida"},
+           {TipoControl::Grupo, 257, 72, 4, 62, 50, "&Umbral"},
+           {TipoControl::Edicion, 253, 78, 16, 50, 12, ""},
+           {TipoControl::Casilla, 254, 78, 36, 50, 10, "&Fijar"},
+           {TipoControl::Texto, 0, 6, 58, 80, 9, "Func. &Activación"},
+           {TipoControl::Lista, 255, 6, 68, 80, 50, ""},
+           {TipoControl::BotonDefecto, 1, 98, 62, 36, 14, "O&K"},
+           {TipoControl::Boton, 2, 98, 81, 36, 14, "&Cancel"},
+           {TipoControl::Boton, 998, 98, 100, 36, 14, "&Ayuda"}}};
+}
+
+// Runs 'prueba' on the dialog built with the plain controls and with the library's.
+void conYSinControles(const std::function<void()>& prueba) {
+  for (bool conLibreria : {false, true}) {
+    SCOPED_TRACE(conLibreria ? "custom controls" : "plain controls");
+    if (conLibreria) {
+      ASSERT_TRUE(plat::cargaControles());
+    }
+    prueba();
+    if (conLibreria) plat::liberaControles();
+  }
+}
+
+TEST(DialogoQt, AltWithTheMnemonicOfALabelOrFrameFocusesTheControlAfterIt) {
+  plat::aseguraAplicacionPrueba();
+  conYSinControles([] {
+    DialogoConCampos d(neuronaConMnemonicos(), {{253, "0.500000"}});
+    d.CheckRadioButton(250, 252, 251);
+    auto w = abierto(d);
+    auto* umbral = control<QLineEdit>(*w, 253);
+    // "&Umbral": the field inside the frame, its text selected, so typing replaces it.
+    QTest::keyClick(w->focusWidget(), Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(w->focusWidget(), umbral);
+    EXPECT_EQ(umbral->selectedText(), QStringLiteral("0.500000"));
+    QTest::keyClicks(umbral, QStringLiteral("0.25"));
+    EXPECT_EQ(d.GetDlgItemText(253), "0.25");
+    // "&Tipo": the radio run after the frame, at its marked button, marks unchanged.
+    QTest::keyClick(umbral, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(w->focusWidget(), control<QWidget>(*w, 251));
+    EXPECT_TRUE(d.IsDlgButtonChecked(251));
+    // "Func. &Activación" and "&Ayuda" share their letter: each Alt+A moves the focus
+    // to the next of them, and presses nothing.
+    QTest::keyClick(w->focusWidget(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(w->focusWidget(), control<QWidget>(*w, 255));
+    QTest::keyClick(w->focusWidget(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(w->focusWidget(), control<QWidget>(*w, 998));
+    QTest::keyClick(w->focusWidget(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(w->focusWidget(), control<QWidget>(*w, 255));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d.comandos.empty());
+    EXPECT_FALSE(d.cerrado());
+  });
+}
+
+bool oscuro(const QImage& imagen, int x, int y) { return qGray(imagen.pixel(x, y)) < 128; }
+
+// The rows of 'imagen' that hold a horizontal stroke of at least 'largo' dark pixels.
+std::set<int> filasConTrazo(const QImage& imagen, int largo) {
+  std::set<int> filas;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0, seguidos = 0; x < imagen.width(); ++x)
+      if ((seguidos = oscuro(imagen, x, y) ? seguidos + 1 : 0) >= largo) filas.insert(y);
+  return filas;
+}
+
+// The rightmost column with a dark pixel, or -1.
+int ultimaColumnaOscura(const QImage& imagen) {
+  for (int x = imagen.width() - 1; x >= 0; --x)
+    for (int y = 0; y < imagen.height(); ++y)
+      if (oscuro(imagen, x, y)) return x;
+  return -1;
+}
+
+TEST(DialogoQt, TheMnemonicOfALabelOrFrameIsDrawnAsAnUnderlinedLetter) {
+  plat::aseguraAplicacionPrueba();
+  conYSinControles([] {
+    struct Caso {
+      TipoControl tipo;
+      const char* con;
+      const char* sin;
+    };
+    for (const Caso& c : {Caso{TipoControl::Texto, "Func. &Activación", "Func. Activación"},
+                          Caso{TipoControl::Grupo, "&Umbral", "Umbral"}}) {
+      SCOPED_TRACE(c.con);
+      // The same control with and without the mark, each before the field it names.
+      auto dibujo = [&](const char* texto) {
+        DialogoConCampos d({"", 1, "", 100, 40,
+                            {{c.tipo, 7, 2, 2, 90, 30, texto},
+                             {TipoControl::Edicion, 8, 10, 14, 40, 12, ""}}},
+                           {});
+        auto w = plat::realizaDialogo(d);
+        return control<QWidget>(*w, 7)->grab().toImage();
+      };
+      const QImage con = dibujo(c.con), sin = dibujo(c.sin);
+      // A line under a letter, in a row where the plain text has no stroke ...
+      std::set<int> subrayado;
+      for (int y : filasConTrazo(con, 4))
+        if (!filasConTrazo(sin, 1).count(y)) subrayado.insert(y);
+      EXPECT_FALSE(subrayado.empty());
+      // ... and no "&" drawn: the text ends where the plain one does.
+      EXPECT_LE(std::abs(ultimaColumnaOscura(con) - ultimaColumnaOscura(sin)), 1);
+    }
+  });
+}

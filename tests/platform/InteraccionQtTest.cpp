@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include "CarpetaTemporal.h"
+#include "CarpetasDialogos.h"
 #include "PruebaQt.h"
 
 namespace {
@@ -142,6 +143,21 @@ TEST(InteraccionQt, FileDialogOpensInTheFolderAskedForNotWhereTheLastOneWas) {
   qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Cargar Red", (raiz / "redes").string()},
                     patron);
   EXPECT_EQ(abierta.toStdString(), (raiz / "redes").string());
+
+  // A full path typed into the name is the file taken, wherever the dialog showed: a
+  // program's folders then follow it (CarpetasDialogos).
+  const std::string escrita = (raiz / "algoritmos" / "libA.so").string();
+  plat::alMostrarseModal([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    if (auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      nombre->setText(QString::fromStdString(escrita));
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  plat::CarpetasDialogos carpetas((raiz / "redes").string());
+  std::string tomada = "*.so";
+  ASSERT_TRUE(carpetas.pide({nullptr, plat::TipoArchivo::Abrir, "Libreria"}, tomada));
+  EXPECT_EQ(tomada, escrita);
+  EXPECT_EQ(carpetas.de(), (raiz / "algoritmos").string());
 }
 
 }  // namespace

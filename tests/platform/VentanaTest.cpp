@@ -416,4 +416,37 @@ TEST(Ventana, MainWindowsOpenWhereTheScreenShowsThemWholeAndTheirBoxesCentreOnTh
   }
 }
 
+// What the title bar offers: a window manager shows a maximize button and a sizing
+// border only where the window asks for them, and a dialog only its close button.
+TEST(Ventana, FixedWindowsAndDialogsAskForNoMaximizeAndKeepTheirSize) {
+  plat::aseguraAplicacionPrueba();
+  struct Caso {
+    const char* nombre;
+    plat::EstiloVentana estilo;
+    bool maximiza, redimensiona;
+  };
+  for (const Caso& c :
+       {Caso{"fixed, its size given", plat::EstiloVentana().fijo().tamano(600, 340), false, false},
+        Caso{"fixed, the platform's size", plat::EstiloVentana().fijo(), false, false},
+        Caso{"without maximize", plat::EstiloVentana().sinMaximizar(), false, true},
+        Caso{"plain", plat::EstiloVentana(), true, true}}) {
+    SCOPED_TRACE(c.nombre);
+    PrincipalConAcercaDe v(c.estilo);
+    v.crea();
+    QWidget* ventana = v.widget()->window();
+    const Qt::WindowFlags f = ventana->windowFlags();
+    EXPECT_EQ(f.testFlag(Qt::WindowMaximizeButtonHint), c.maximiza);
+    EXPECT_TRUE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(ventana->minimumSize() != ventana->maximumSize(), c.redimensiona);
+  }
+  plat::Dialogo acercaDe(nullptr, plat::plantillaAcercaDe(plat::Programa::Murvo));
+  auto caja = plat::realizaDialogo(acercaDe);
+  const Qt::WindowFlags f = caja->windowFlags();
+  EXPECT_FALSE(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                    Qt::WindowContextHelpButtonHint));
+  EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_EQ(caja->minimumSize(), caja->maximumSize());
+}
+
 }  // namespace

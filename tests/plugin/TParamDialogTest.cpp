@@ -42,6 +42,9 @@ TEST(TParamDialog, OkReadsEightCharactersOfEachEdit) {
       {"  1.25xyz", "0.123456789", 1.25f, 0.123456f},
       {"+3", "-0.75", 3.0f, -0.75f},
       {"", "123456789", 0.0f, 12345678.0f},
+      // Beyond float range reads as no number, as "inf" does: never an infinity.
+      {"1e39", "-1e39", 0.0f, 0.0f},
+      {"3e38", "1e-50", 3e38f, 0.0f},
   };
   for (const Caso& c : casos) {
     Ejecucion e(RespuestaDialogo(plat::IdOk).conTexto(1900, c.eta).conTexto(1901, c.alpha));

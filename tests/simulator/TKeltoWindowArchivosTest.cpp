@@ -1,5 +1,8 @@
 // The simulator's file commands: .SAL output, pattern errors, the C++ program.
+#include <filesystem>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "GeneradorPrograma.h"
 #include "SalidaPatrones.h"
@@ -43,6 +46,39 @@ TEST_F(TKeltoWindowArchivos, PropagatesTheFourXorPatternsIntoASalFile) {
   }
   EXPECT_EQ(n, 4);
   EXPECT_EQ(salida(5), referencia->consultaSalida(5)) << "the outputs of the last pattern stay";
+}
+
+TEST_F(TKeltoWindowArchivos, EveryFileDialogOpensWhereTheLastFileWasTakenOrSaved) {
+  const std::string trabajo = std::filesystem::current_path().string();
+  const std::string red = ejemplo("xor_entrenada.RED");
+  const std::string ejemplos = std::filesystem::path(red).parent_path().string();
+  std::filesystem::create_directories(carpeta.ruta("salidas"));
+  const std::string sal = carpeta.ruta("salidas/xor.SAL");
+  struct Paso {
+    const char* que;
+    std::function<void()> abre;
+    std::vector<std::string> carpetas;  // where its dialogs opened
+  };
+  const std::vector<Paso> pasos{
+      {"load", [&] { carga(red); }, {trabajo}},
+      {"propagate", [&] {
+         guion.respondeArchivo(ejemplo("xor.PAT"));
+         guion.respondeArchivo(sal);
+         w->ejecutaComando(CM_PROPAGAR_PATRONES);
+       }, {ejemplos, ejemplos}},
+      {"generate", [&] {
+         guion.respondeArchivo(std::nullopt);  // cancelled: the folder stays
+         w->ejecutaComando(CM_GENERAR);
+       }, {carpeta.ruta("salidas")}},
+      {"load again", [&] { carga(red); }, {carpeta.ruta("salidas")}},
+  };
+  for (const Paso& p : pasos) {
+    guion.archivos.clear();
+    p.abre();
+    ASSERT_EQ(guion.archivos.size(), p.carpetas.size()) << p.que;
+    for (std::size_t i = 0; i < p.carpetas.size(); ++i)
+      EXPECT_EQ(guion.archivos[i].carpeta, p.carpetas[i]) << p.que << " " << i;
+  }
 }
 
 TEST_F(TKeltoWindowArchivos, PatternErrorsEndTheCommandWithTheirMessage) {

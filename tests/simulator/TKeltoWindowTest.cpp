@@ -164,6 +164,10 @@ TEST_F(TKeltoWindowTest, RightClickEditsTheOutputFromItsFirstEightCharacters) {
       {0.25f, std::string("0.75"), plat::IdOk, "0.2500000", 0.75f},
       {0.25f, std::string("  -1.5e1"), plat::IdOk, "0.2500000", -15.0f},
       {0.25f, std::string("abc"), plat::IdOk, "0.2500000", 0.0f},
+      // Beyond float range reads as no number, as "inf" does: never an infinity.
+      {0.25f, std::string("1e39"), plat::IdOk, "0.2500000", 0.0f},
+      {0.25f, std::string("-1e39"), plat::IdOk, "0.2500000", 0.0f},
+      {0.25f, std::string("3e38"), plat::IdOk, "0.2500000", 3e38f},
       {0.25f, std::string("0.75"), plat::IdCancelar, "0.2500000", 0.25f},
   };
   for (const auto& caso : casos) {
