@@ -1,4 +1,4 @@
-#include "Btree.h"
+#include "containers/Btree.h"
 
 #include <algorithm>
 #include <ostream>

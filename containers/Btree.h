@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Contenedor.h"
+#include "containers/Contenedor.h"
 
 // Sorted; a vector keeps the walk cheap and the collection stays small.
 class Btree : public Contenedor<std::vector<Sortable*>> {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "Object.h"
+#include "containers/Object.h"
 
 // Whether a container deletes an object it drops.
 enum class Borrado {

@@ -1,4 +1,4 @@
-#include "List.h"
+#include "containers/List.h"
 
 #include <algorithm>
 #include <ostream>

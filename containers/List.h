@@ -4,7 +4,7 @@
 
 #include <list>
 
-#include "Contenedor.h"
+#include "containers/Contenedor.h"
 
 class List : public Contenedor<std::list<Object*>> {
  public:

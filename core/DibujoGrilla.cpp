@@ -1,6 +1,6 @@
-#include "DibujoGrilla.h"
+#include "core/DibujoGrilla.h"
 
-#include "GRILLA.h"
+#include "core/GRILLA.h"
 
 int ladoCelda(int escala) { return 100 / escala; }
 

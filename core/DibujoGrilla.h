@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "Geometria.h"
-#include "RedNeu.h"
+#include "geometria/Geometria.h"
+#include "core/RedNeu.h"
 
 // The side of a cell in pixels at 'escala': 100 / escala.
 int ladoCelda(int escala);

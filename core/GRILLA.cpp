@@ -1,4 +1,4 @@
-#include "GRILLA.h"
+#include "core/GRILLA.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "RedNeu.h"
+#include "core/RedNeu.h"
 
 inline constexpr int kLadoGrilla = 30;
 inline constexpr int kCeldasGrilla = kLadoGrilla * kLadoGrilla;

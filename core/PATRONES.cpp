@@ -1,4 +1,4 @@
-#include "PATRONES.h"
+#include "core/PATRONES.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "LecturaEntera.h"
-#include "TextoNumeros.h"
+#include "core/LecturaEntera.h"
+#include "core/TextoNumeros.h"
 
 namespace {
 

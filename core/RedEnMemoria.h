@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RedNeu.h"
+#include "core/RedNeu.h"
 
 class RedEnMemoria : public RedNeu {
  public:

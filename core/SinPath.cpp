@@ -1,4 +1,4 @@
-#include "SinPath.h"
+#include "core/SinPath.h"
 
 std::string sinPath(const std::string& ruta) {
   std::size_t corte = ruta.find_last_of("/\\");

@@ -1,7 +1,7 @@
-#include "VerificaRed.h"
+#include "core/VerificaRed.h"
 
-#include "GRILLA.h"
-#include "Vexdraco.h"
+#include "core/GRILLA.h"
+#include "core/Vexdraco.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "RedNeu.h"
+#include "core/RedNeu.h"
 
 // A network target that keeps nothing and checks what it is handed against the
 // invariants of a stored network: neuron IDs 1 to N in order, connection ends in

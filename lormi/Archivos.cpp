@@ -1,4 +1,4 @@
-#include "Archivos.h"
+#include "lormi/Archivos.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "LecturaEntera.h"
+#include "core/LecturaEntera.h"
 
 namespace lormi {
 

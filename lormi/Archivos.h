@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Consola.h"
-#include "EscrituraSegura.h"
-#include "Fallo.h"
+#include "lormi/Consola.h"
+#include "core/EscrituraSegura.h"
+#include "lormi/Fallo.h"
 
 namespace lormi {
 

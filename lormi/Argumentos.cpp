@@ -1,4 +1,4 @@
-#include "Argumentos.h"
+#include "lormi/Argumentos.h"
 
 #include <charconv>
 #include <cmath>

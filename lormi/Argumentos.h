@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Fallo.h"
+#include "lormi/Fallo.h"
 
 namespace lormi {
 

@@ -1,7 +1,7 @@
-#include "CargaRedes.h"
+#include "lormi/CargaRedes.h"
 
-#include "CargaSimulacion.h"
-#include "ModuloGradel.h"
+#include "simulator/model/CargaSimulacion.h"
+#include "plugin/motor/ModuloGradel.h"
 
 namespace lormi {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "DiagnosticoRed.h"
-#include "Fallo.h"
-#include "Kelto.h"
+#include "lormi/DiagnosticoRed.h"
+#include "lormi/Fallo.h"
+#include "simulator/Kelto.h"
 
 namespace lormi {
 

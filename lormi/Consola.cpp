@@ -1,4 +1,4 @@
-#include "Consola.h"
+#include "lormi/Consola.h"
 
 namespace lormi {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "Fallo.h"
+#include "lormi/Fallo.h"
 
 namespace lormi {
 

@@ -1,9 +1,9 @@
-#include "DiagnosticoPatrones.h"
+#include "lormi/DiagnosticoPatrones.h"
 
 #include <cstring>
 #include <vector>
 
-#include "Archivos.h"
+#include "lormi/Archivos.h"
 
 namespace lormi {
 

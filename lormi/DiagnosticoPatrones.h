@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Fallo.h"
-#include "PATRONES.h"
+#include "lormi/Fallo.h"
+#include "core/PATRONES.h"
 
 namespace lormi {
 

@@ -1,4 +1,4 @@
-#include "DiagnosticoRed.h"
+#include "lormi/DiagnosticoRed.h"
 
 #include <cctype>
 #include <map>
@@ -6,11 +6,11 @@
 #include <span>
 #include <sstream>
 
-#include "Archivos.h"
-#include "GRILLA.h"
-#include "TextoNumeros.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "lormi/Archivos.h"
+#include "core/GRILLA.h"
+#include "core/TextoNumeros.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 namespace lormi {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Fallo.h"
-#include "RedEnMemoria.h"
+#include "lormi/Fallo.h"
+#include "core/RedEnMemoria.h"
 
 namespace lormi {
 

@@ -1,4 +1,4 @@
-#include "DibujoGraficas.h"
+#include "lormi/DibujoGraficas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,10 +8,10 @@
 #include <cmath>
 #include <optional>
 
-#include "Argumentos.h"
-#include "EstadoEntrenador.h"
-#include "GeometriaGraficas.h"
-#include "TextosEntrenador.h"
+#include "lormi/Argumentos.h"
+#include "trainer/model/EstadoEntrenador.h"
+#include "trainer/model/GeometriaGraficas.h"
+#include "trainer/model/TextosEntrenador.h"
 
 namespace lormi {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Fallo.h"
+#include "lormi/Fallo.h"
 
 class QPainter;
 

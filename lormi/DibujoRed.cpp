@@ -1,10 +1,10 @@
-#include "DibujoRed.h"
+#include "lormi/DibujoRed.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include "GeometriaKelto.h"
-#include "Recursos.h"
+#include "simulator/model/GeometriaKelto.h"
+#include "resources/Recursos.h"
 
 namespace lormi {
 

@@ -1,10 +1,10 @@
-#include "EscrituraPatrones.h"
+#include "lormi/EscrituraPatrones.h"
 
 #include <charconv>
 #include <cstring>
 
-#include "PATRONES.h"
-#include "TextoNumeros.h"
+#include "core/PATRONES.h"
+#include "core/TextoNumeros.h"
 
 namespace lormi {
 

@@ -1,4 +1,4 @@
-#include "Importacion.h"
+#include "lormi/Importacion.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <random>
 #include <set>
 
-#include "Argumentos.h"
-#include "TextoCorto.h"
+#include "lormi/Argumentos.h"
+#include "lormi/TextoCorto.h"
 
 namespace lormi {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Fallo.h"
-#include "TablaDatos.h"
+#include "lormi/Fallo.h"
+#include "lormi/TablaDatos.h"
 
 namespace lormi {
 

@@ -1,4 +1,4 @@
-#include "Lienzo.h"
+#include "lormi/Lienzo.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

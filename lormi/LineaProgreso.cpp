@@ -1,4 +1,4 @@
-#include "LineaProgreso.h"
+#include "lormi/LineaProgreso.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "Lormi.h"
+#include "lormi/Lormi.h"
 
-#include "Ayuda.h"
-#include "Ordenes.h"
+#include "lormi/AyudaLormi.h"
+#include "lormi/Ordenes.h"
 
 namespace lormi {
 

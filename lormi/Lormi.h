@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Consola.h"
+#include "lormi/Consola.h"
 
 namespace lormi {
 

@@ -1,10 +1,10 @@
 // lormi crear: a layered network file from a shape such as 4-6-3.
 #include <random>
 
-#include "Archivos.h"
-#include "Ordenes.h"
-#include "RedEnCapas.h"
-#include "Vexdraco.h"
+#include "lormi/Archivos.h"
+#include "lormi/Ordenes.h"
+#include "lormi/RedEnCapas.h"
+#include "core/Vexdraco.h"
 
 namespace lormi {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Archivos.h"
-#include "CargaRedes.h"
-#include "DibujoGraficas.h"
-#include "DibujoRed.h"
-#include "Lienzo.h"
-#include "Ordenes.h"
+#include "lormi/Archivos.h"
+#include "lormi/CargaRedes.h"
+#include "lormi/DibujoGraficas.h"
+#include "lormi/DibujoRed.h"
+#include "lormi/Lienzo.h"
+#include "lormi/Ordenes.h"
 
 namespace lormi {
 

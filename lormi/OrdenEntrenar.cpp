@@ -5,17 +5,17 @@
 #include <cstdio>
 #include <limits>
 
-#include "Archivos.h"
-#include "CarpetasEntrenador.h"
-#include "CargaRedes.h"
-#include "DiagnosticoPatrones.h"
-#include "GradelAPI.h"
-#include "GuardadoVerificado.h"
-#include "LibreriaAlgoritmo.h"
-#include "LineaProgreso.h"
-#include "Ordenes.h"
-#include "TextoCorto.h"
-#include "ReglasParada.h"
+#include "lormi/Archivos.h"
+#include "trainer/model/CarpetasEntrenador.h"
+#include "lormi/CargaRedes.h"
+#include "lormi/DiagnosticoPatrones.h"
+#include "plugin/contrato/GradelAPI.h"
+#include "anfitrion/GuardadoVerificado.h"
+#include "anfitrion/LibreriaAlgoritmo.h"
+#include "lormi/LineaProgreso.h"
+#include "lormi/Ordenes.h"
+#include "lormi/TextoCorto.h"
+#include "anfitrion/ReglasParada.h"
 
 namespace lormi {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Archivos.h"
-#include "CargaRedes.h"
-#include "GeneradorPrograma.h"
-#include "Ordenes.h"
+#include "lormi/Archivos.h"
+#include "lormi/CargaRedes.h"
+#include "simulator/model/GeneradorPrograma.h"
+#include "lormi/Ordenes.h"
 
 namespace lormi {
 

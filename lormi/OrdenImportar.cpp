@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Archivos.h"
-#include "EscrituraPatrones.h"
-#include "Importacion.h"
-#include "Ordenes.h"
-#include "PATRONES.h"
+#include "lormi/Archivos.h"
+#include "lormi/EscrituraPatrones.h"
+#include "lormi/Importacion.h"
+#include "lormi/Ordenes.h"
+#include "core/PATRONES.h"
 
 namespace lormi {
 

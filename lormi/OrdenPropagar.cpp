@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <sstream>
 
-#include "Archivos.h"
-#include "CargaRedes.h"
-#include "DiagnosticoPatrones.h"
-#include "Ordenes.h"
-#include "TextoCorto.h"
-#include "SalidaPatrones.h"
+#include "lormi/Archivos.h"
+#include "lormi/CargaRedes.h"
+#include "lormi/DiagnosticoPatrones.h"
+#include "lormi/Ordenes.h"
+#include "lormi/TextoCorto.h"
+#include "simulator/model/SalidaPatrones.h"
 
 namespace lormi {
 

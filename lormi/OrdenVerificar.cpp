@@ -4,10 +4,10 @@
 #include <cctype>
 #include <filesystem>
 
-#include "Archivos.h"
-#include "CargaRedes.h"
-#include "DiagnosticoPatrones.h"
-#include "Ordenes.h"
+#include "lormi/Archivos.h"
+#include "lormi/CargaRedes.h"
+#include "lormi/DiagnosticoPatrones.h"
+#include "lormi/Ordenes.h"
 
 namespace lormi {
 

@@ -1,8 +1,8 @@
-#include "Ordenes.h"
+#include "lormi/Ordenes.h"
 
 #include <map>
 
-#include "Ayuda.h"
+#include "lormi/AyudaLormi.h"
 
 namespace lormi {
 

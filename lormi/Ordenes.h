@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Argumentos.h"
-#include "Consola.h"
+#include "lormi/Argumentos.h"
+#include "lormi/Consola.h"
 
 namespace lormi {
 

@@ -1,10 +1,10 @@
-#include "RedEnCapas.h"
+#include "lormi/RedEnCapas.h"
 
 #include <charconv>
 #include <random>
 
-#include "Argumentos.h"
-#include "GRILLA.h"
+#include "lormi/Argumentos.h"
+#include "core/GRILLA.h"
 
 namespace lormi {
 

@@ -1,10 +1,10 @@
-#include "TablaDatos.h"
+#include "lormi/TablaDatos.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-#include "Argumentos.h"
+#include "lormi/Argumentos.h"
 
 namespace lormi {
 

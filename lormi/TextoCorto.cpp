@@ -1,4 +1,4 @@
-#include "TextoCorto.h"
+#include "lormi/TextoCorto.h"
 
 #include <charconv>
 

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "Lormi.h"
+#include "lormi/Lormi.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);

@@ -1,6 +1,6 @@
-#include "AcercaDe.h"
+#include "platform/AcercaDe.h"
 
-#include "Recursos.h"
+#include "resources/Recursos.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 // template with the program's dialog number, caption and picture.
 #pragma once
 
-#include "Plantilla.h"
+#include "platform/Plantilla.h"
 
 namespace plat {
 

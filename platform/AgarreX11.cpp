@@ -1,4 +1,4 @@
-#include "AgarreX11.h"
+#include "platform/AgarreX11.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // build found libxcb; elsewhere the layer clamps positions instead.
 #pragma once
 
-#include "Geometria.h"
+#include "geometria/Geometria.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "Aplicacion.h"
+#include "platform/Aplicacion.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Ventana.h"
+#include "platform/Ventana.h"
 
 class QApplication;
 

@@ -1,6 +1,6 @@
-#include "Ayuda.h"
+#include "platform/Ayuda.h"
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "AyudaQt.h"
+#include "platform/AyudaQt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 
-#include "AyudaNombres.h"
-#include "VisorAyuda.h"
+#include "platform/AyudaNombres.h"
+#include "platform/VisorAyuda.h"
 
 namespace plat {
 

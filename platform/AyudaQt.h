@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 namespace plat {
 

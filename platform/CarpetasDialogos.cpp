@@ -1,4 +1,4 @@
-#include "CarpetasDialogos.h"
+#include "platform/CarpetasDialogos.h"
 
 #include <filesystem>
 #include <system_error>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 namespace plat {
 

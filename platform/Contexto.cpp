@@ -1,4 +1,4 @@
-#include "Contexto.h"
+#include "platform/Contexto.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <optional>
 #include <tuple>
 
-#include "Recursos.h"
+#include "resources/Recursos.h"
 
 namespace plat {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Geometria.h"
+#include "geometria/Geometria.h"
 
 class QImage;
 

@@ -1,4 +1,4 @@
-#include "Controles.h"
+#include "platform/Controles.h"
 
 #include <unistd.h>
 
@@ -6,10 +6,10 @@
 
 #include <QCoreApplication>
 
-#include "Aplicacion.h"
-#include "BibliotecaDinamica.h"
-#include "Interaccion.h"
-#include "ControlesQt.h"
+#include "platform/Aplicacion.h"
+#include "anfitrion/BibliotecaDinamica.h"
+#include "platform/Interaccion.h"
+#include "platform/ControlesQt.h"
 
 namespace plat {
 

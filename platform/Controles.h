@@ -3,7 +3,7 @@
 // Without it dialogs use plain Qt controls.
 #pragma once
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 namespace plat {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Plantilla.h"
+#include "platform/Plantilla.h"
 
 class QWidget;
 

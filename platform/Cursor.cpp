@@ -1,14 +1,14 @@
-#include "Cursor.h"
+#include "platform/Cursor.h"
 
 #include <algorithm>
 
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "AgarreX11.h"
-#include "CursorQt.h"
-#include "Interaccion.h"
-#include "Recursos.h"
+#include "platform/AgarreX11.h"
+#include "platform/CursorQt.h"
+#include "platform/Interaccion.h"
+#include "resources/Recursos.h"
 
 namespace plat {
 

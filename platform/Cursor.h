@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Geometria.h"
+#include "geometria/Geometria.h"
 
 namespace plat {
 

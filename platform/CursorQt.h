@@ -3,7 +3,7 @@
 
 #include <QCursor>
 
-#include "Cursor.h"
+#include "platform/Cursor.h"
 
 namespace plat {
 

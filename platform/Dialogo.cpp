@@ -1,6 +1,6 @@
-#include "Dialogo.h"
+#include "platform/Dialogo.h"
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 namespace plat {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Interaccion.h"
-#include "Plantilla.h"
+#include "platform/Interaccion.h"
+#include "platform/Plantilla.h"
 
 namespace plat {
 

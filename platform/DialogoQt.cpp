@@ -1,4 +1,4 @@
-#include "DialogoQt.h"
+#include "platform/DialogoQt.h"
 
 #include <map>
 #include <set>
@@ -16,9 +16,9 @@
 #include <QRadioButton>
 #include <QShortcutEvent>
 
-#include "ControlesQt.h"
-#include "Interaccion.h"
-#include "Recursos.h"
+#include "platform/ControlesQt.h"
+#include "platform/Interaccion.h"
+#include "resources/Recursos.h"
 
 namespace plat {
 

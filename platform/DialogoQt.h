@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "Dialogo.h"
+#include "platform/Dialogo.h"
 
 namespace plat {
 

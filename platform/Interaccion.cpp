@@ -1,6 +1,6 @@
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
-#include "InteraccionQt.h"
+#include "platform/InteraccionQt.h"
 
 namespace plat {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "Geometria.h"
+#include "geometria/Geometria.h"
 
 class QImage;
 

@@ -1,4 +1,4 @@
-#include "InteraccionQt.h"
+#include "platform/InteraccionQt.h"
 
 #include <map>
 
@@ -13,9 +13,9 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "AyudaQt.h"
-#include "DialogoQt.h"
-#include "Ventana.h"
+#include "platform/AyudaQt.h"
+#include "platform/DialogoQt.h"
+#include "platform/Ventana.h"
 
 namespace plat {
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 namespace plat {
 

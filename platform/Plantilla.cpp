@@ -1,8 +1,8 @@
-#include "Plantilla.h"
+#include "platform/Plantilla.h"
 
 #include <vector>
 
-#include "SinMayusculas.h"
+#include "anfitrion/SinMayusculas.h"
 
 namespace plat {
 

@@ -1,7 +1,7 @@
 // The system clipboard, through the installed interaction.
 #pragma once
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 namespace plat {
 

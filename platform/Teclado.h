@@ -1,7 +1,7 @@
 // Key state, through the installed interaction.
 #pragma once
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "Ventana.h"
+#include "platform/Ventana.h"
 
 #include <algorithm>
 
@@ -7,12 +7,12 @@
 #include <QImage>
 #include <QTimer>
 
-#include "Ayuda.h"
-#include "Interaccion.h"
-#include "Teclado.h"
-#include "VentanaMarco.h"
-#include "VentanaQt.h"
-#include "CursorQt.h"
+#include "platform/Ayuda.h"
+#include "platform/Interaccion.h"
+#include "platform/Teclado.h"
+#include "platform/VentanaMarco.h"
+#include "platform/VentanaQt.h"
+#include "platform/CursorQt.h"
 
 namespace plat {
 

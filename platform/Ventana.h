@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "Contexto.h"
-#include "Cursor.h"
-#include "Geometria.h"
-#include "Menu.h"
+#include "platform/Contexto.h"
+#include "platform/Cursor.h"
+#include "geometria/Geometria.h"
+#include "platform/Menu.h"
 
 class QImage;
 class QWidget;

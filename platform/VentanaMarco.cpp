@@ -1,4 +1,4 @@
-#include "VentanaMarco.h"
+#include "platform/VentanaMarco.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "VentanaQt.h"
+#include "platform/VentanaQt.h"
 
 namespace plat {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Ventana.h"
+#include "platform/Ventana.h"
 
 namespace plat {
 

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QLayout>
 
-#include "Ventana.h"
-#include "VentanaQt.h"
+#include "platform/Ventana.h"
+#include "platform/VentanaQt.h"
 
 namespace plat {
 

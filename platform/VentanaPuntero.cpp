@@ -1,8 +1,8 @@
 // The route of one pointer movement: the hit-test query, then the cursor request,
 // whose answer the client area shows until the next movement.
-#include "CursorQt.h"
-#include "Ventana.h"
-#include "VentanaQt.h"
+#include "platform/CursorQt.h"
+#include "platform/Ventana.h"
+#include "platform/VentanaQt.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "VentanaQt.h"
+#include "platform/VentanaQt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "CursorQt.h"
-#include "Recursos.h"
-#include "VentanaMarco.h"
+#include "platform/CursorQt.h"
+#include "resources/Recursos.h"
+#include "platform/VentanaMarco.h"
 
 namespace plat {
 

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "Ventana.h"
+#include "platform/Ventana.h"
 
 class QMenu;
 class QMenuBar;

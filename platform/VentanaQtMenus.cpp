@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "InteraccionQt.h"
-#include "VentanaQt.h"
+#include "platform/InteraccionQt.h"
+#include "platform/VentanaQt.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "VisorAyuda.h"
+#include "platform/VisorAyuda.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-#include "AyudaNombres.h"
+#include "platform/AyudaNombres.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 class QHelpEngine;
 class QTabWidget;

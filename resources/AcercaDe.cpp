@@ -1,8 +1,8 @@
 // The about-box picture and the attribution lines.
 #include <QPainter>
 
-#include "Recursos.h"
-#include "RecursosInternos.h"
+#include "resources/Recursos.h"
+#include "resources/RecursosInternos.h"
 
 namespace recursos {
 

@@ -2,7 +2,7 @@
 // the mode's sign) and the icons, drawn in code.
 #include <QPainter>
 
-#include "RecursosInternos.h"
+#include "resources/RecursosInternos.h"
 
 namespace recursos {
 

@@ -1,7 +1,7 @@
 // Stretching a picture into a cell the way the display does by default.
 #include <algorithm>
 
-#include "Recursos.h"
+#include "resources/Recursos.h"
 
 namespace recursos {
 

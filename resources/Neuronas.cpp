@@ -3,7 +3,7 @@
 // where connections leave a neuron; they enter at (20, 50).
 #include <QPainter>
 
-#include "RecursosInternos.h"
+#include "resources/RecursosInternos.h"
 
 namespace recursos {
 

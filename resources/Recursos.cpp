@@ -1,6 +1,6 @@
-#include "Recursos.h"
+#include "resources/Recursos.h"
 
-#include "RecursosInternos.h"
+#include "resources/RecursosInternos.h"
 
 namespace recursos {
 

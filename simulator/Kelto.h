@@ -7,9 +7,9 @@
 #include <iosfwd>
 #include <memory>
 
-#include "Object.h"
-#include "OrdenRed.h"
-#include "RedNeu.h"
+#include "../containers/Object.h"
+#include "../core/OrdenRed.h"
+#include "../core/RedNeu.h"
 
 // Class identifiers the containers report for the two element types.
 inline constexpr classType kClaseNeuronaSim = 0x4B01;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Kelto.h"
-#include "OrdenRed.h"
+#include "../core/OrdenRed.h"
 
 RedNeuSim::~RedNeuSim() = default;
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "CarpetaTemporal.h"
-#include "PATRONES.h"
-#include "RedEnMemoria.h"
-#include "RedNeu.h"
-#include "Vexdraco.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "core/PATRONES.h"
+#include "core/RedEnMemoria.h"
+#include "core/RedNeu.h"
+#include "core/Vexdraco.h"
 
 namespace {
 

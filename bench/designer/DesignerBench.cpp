@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "ArchivoRedDis.h"
-#include "CarpetaTemporal.h"
-#include "GRILLA.h"
-#include "RNCLPBRD.h"
-#include "RedNeuDis.h"
+#include "designer/model/ArchivoRedDis.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "core/GRILLA.h"
+#include "designer/model/RNCLPBRD.h"
+#include "designer/model/RedNeuDis.h"
 
 using namespace vexdra;
 

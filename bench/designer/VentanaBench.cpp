@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "ComandosVexdra.h"
-#include "InteraccionGuionada.h"
-#include "PruebaQt.h"
-#include "TRNMDIApp.h"
-#include "TRNWindow.h"
+#include "designer/model/ComandosVexdra.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "tests/apoyo/PruebaQt.h"
+#include "designer/ui/TRNMDIApp.h"
+#include "designer/ui/TRNWindow.h"
 
 namespace {
 

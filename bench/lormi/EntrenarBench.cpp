@@ -12,19 +12,19 @@
 #include <sstream>
 #include <string>
 
-#include "CarpetaTemporal.h"
-#include "EscrituraPatrones.h"
-#include "Importacion.h"
-#include "Lormi.h"
-#include "RedEnCapas.h"
-#include "RedesEnCapas.h"
-#include "ReporteComparado.h"
-#include "TablaDatos.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "lormi/EscrituraPatrones.h"
+#include "lormi/Importacion.h"
+#include "lormi/Lormi.h"
+#include "lormi/RedEnCapas.h"
+#include "bench/plugin/RedesEnCapas.h"
+#include "bench/ReporteComparado.h"
+#include "lormi/TablaDatos.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 #if RN_CON_FANN
-#include "FannComoGradel.h"
+#include "bench/plugin/FannComoGradel.h"
 #endif
 
 namespace {

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "LimitesMaquina.h"
-#include "RedesEnCapas.h"
-#include "ReporteRondas.h"
+#include "bench/plugin/LimitesMaquina.h"
+#include "bench/plugin/RedesEnCapas.h"
+#include "bench/plugin/ReporteRondas.h"
 
 #if RN_CON_FANN
-#include "FannComoGradel.h"
+#include "bench/plugin/FannComoGradel.h"
 #endif
 
 namespace {

@@ -1,4 +1,4 @@
-#include "LimitesMaquina.h"
+#include "bench/plugin/LimitesMaquina.h"
 
 #include <immintrin.h>
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "RedNeuEntBP.h"
+#include "plugin/motor/RedNeuEntBP.h"
 
 struct Topologia {
   const char* nombre;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "Kelto.h"
-#include "SalidaPatrones.h"
+#include "simulator/Kelto.h"
+#include "simulator/model/SalidaPatrones.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ArchivoRedDis.h"
+#include "designer/model/ArchivoRedDis.h"
 
-#include "GRILLA.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "core/GRILLA.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 namespace vexdra {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "RNCLPBRD.h"
-#include "RedNeuDis.h"
+#include "designer/model/RNCLPBRD.h"
+#include "designer/model/RedNeuDis.h"
 
 namespace vexdra {
 

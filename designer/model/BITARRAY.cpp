@@ -1,4 +1,4 @@
-#include "BITARRAY.h"
+#include "designer/model/BITARRAY.h"
 
 #include <algorithm>
 #include <ostream>

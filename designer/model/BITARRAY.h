@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Object.h"
+#include "containers/Object.h"
 
 namespace vexdra {
 

@@ -1,4 +1,4 @@
-#include "COCONDIS.h"
+#include "designer/model/COCONDIS.h"
 
 #include <memory>
 

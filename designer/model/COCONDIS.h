@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "ConexionDis.h"
-#include "MESPARC.h"
+#include "designer/model/ConexionDis.h"
+#include "designer/model/MESPARC.h"
 
 namespace vexdra {
 

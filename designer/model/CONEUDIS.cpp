@@ -1,4 +1,4 @@
-#include "CONEUDIS.h"
+#include "designer/model/CONEUDIS.h"
 
 namespace vexdra {
 

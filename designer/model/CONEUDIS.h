@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "BITARRAY.h"
-#include "Btree.h"
-#include "NeuronaDis.h"
+#include "designer/model/BITARRAY.h"
+#include "containers/Btree.h"
+#include "designer/model/NeuronaDis.h"
 
 namespace vexdra {
 

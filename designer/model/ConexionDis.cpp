@@ -1,4 +1,4 @@
-#include "ConexionDis.h"
+#include "designer/model/ConexionDis.h"
 
 namespace vexdra {
 

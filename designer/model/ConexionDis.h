@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "MesparcElem.h"
-#include "RedNeu.h"
+#include "designer/model/MesparcElem.h"
+#include "core/RedNeu.h"
 
 namespace vexdra {
 

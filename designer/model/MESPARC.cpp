@@ -1,4 +1,4 @@
-#include "MESPARC.h"
+#include "designer/model/MESPARC.h"
 
 #include <cstdint>
 #include <vector>

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "List.h"
-#include "MesparcElem.h"
-#include "MesparcVec.h"
+#include "containers/List.h"
+#include "designer/model/MesparcElem.h"
+#include "designer/model/MesparcVec.h"
 
 namespace vexdra {
 

@@ -1,4 +1,4 @@
-#include "MesparcElem.h"
+#include "designer/model/MesparcElem.h"
 
 #include <ostream>
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Object.h"
+#include "containers/Object.h"
 
 namespace vexdra {
 

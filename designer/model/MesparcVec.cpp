@@ -1,4 +1,4 @@
-#include "MesparcVec.h"
+#include "designer/model/MesparcVec.h"
 
 #include <ostream>
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "List.h"
-#include "MesparcElem.h"
+#include "containers/List.h"
+#include "designer/model/MesparcElem.h"
 
 namespace vexdra {
 

@@ -1,8 +1,8 @@
-#include "NeuronaDis.h"
+#include "designer/model/NeuronaDis.h"
 
 #include <ostream>
 
-#include "TextoNumeros.h"
+#include "core/TextoNumeros.h"
 
 namespace vexdra {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "Object.h"
-#include "RedNeu.h"
+#include "containers/Object.h"
+#include "core/RedNeu.h"
 
 namespace vexdra {
 

@@ -1,4 +1,4 @@
-#include "RNCLPBRD.h"
+#include "designer/model/RNCLPBRD.h"
 
 #include <algorithm>
 #include <cstdint>

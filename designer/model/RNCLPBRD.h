@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "RedNeuDis.h"
+#include "designer/model/RedNeuDis.h"
 
 namespace vexdra {
 

@@ -1,4 +1,4 @@
-#include "RedNeuDis.h"
+#include "designer/model/RedNeuDis.h"
 
 #include <iostream>
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <span>
 
-#include "COCONDIS.h"
-#include "CONEUDIS.h"
-#include "RedNeu.h"
+#include "designer/model/COCONDIS.h"
+#include "designer/model/CONEUDIS.h"
+#include "core/RedNeu.h"
 
 namespace vexdra {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "CarpetasDialogos.h"
-#include "RNCLPBRD.h"
+#include "platform/CarpetasDialogos.h"
+#include "designer/model/RNCLPBRD.h"
 
 namespace vexdra {
 

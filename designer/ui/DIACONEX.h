@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Dialogo.h"
-#include "Plantilla.h"
-#include "RedNeu.h"
+#include "platform/Dialogo.h"
+#include "platform/Plantilla.h"
+#include "core/RedNeu.h"
 
 namespace vexdra {
 

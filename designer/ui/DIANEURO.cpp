@@ -1,9 +1,9 @@
-#include "DIANEURO.h"
+#include "designer/ui/DIANEURO.h"
 
-#include "Ayuda.h"
-#include "ComandosVexdra.h"
-#include "PlantillasVexdra.h"
-#include "TextoDialogos.h"
+#include "platform/Ayuda.h"
+#include "designer/model/ComandosVexdra.h"
+#include "designer/ui/PlantillasVexdra.h"
+#include "designer/model/TextoDialogos.h"
 
 namespace vexdra {
 

@@ -1,4 +1,4 @@
-#include "DibujoConexiones.h"
+#include "designer/ui/DibujoConexiones.h"
 
 #include <algorithm>
 #include <array>

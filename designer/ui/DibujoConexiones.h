@@ -5,10 +5,10 @@
 // drawing gives there (TrazadoLineas.h). Qt-free.
 #pragma once
 
-#include "GRILLA.h"
-#include "GeometriaEditor.h"
-#include "RedNeuDis.h"
-#include "TrazadoLineas.h"
+#include "core/GRILLA.h"
+#include "designer/model/GeometriaEditor.h"
+#include "designer/model/RedNeuDis.h"
+#include "designer/model/TrazadoLineas.h"
 
 namespace vexdra {
 

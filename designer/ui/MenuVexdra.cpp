@@ -1,6 +1,6 @@
-#include "MenuVexdra.h"
+#include "designer/ui/MenuVexdra.h"
 
-#include "ComandosVexdra.h"
+#include "designer/model/ComandosVexdra.h"
 
 namespace vexdra {
 

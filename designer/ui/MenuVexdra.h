@@ -1,7 +1,7 @@
 // The designer frame's menu bar, resource "Menu".
 #pragma once
 
-#include "Menu.h"
+#include "platform/Menu.h"
 
 namespace vexdra {
 

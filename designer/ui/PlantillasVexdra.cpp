@@ -1,7 +1,7 @@
-#include "PlantillasVexdra.h"
+#include "designer/ui/PlantillasVexdra.h"
 
-#include "DIACONEX.h"
-#include "DIANEURO.h"
+#include "designer/ui/DIACONEX.h"
+#include "designer/ui/DIANEURO.h"
 
 namespace vexdra {
 

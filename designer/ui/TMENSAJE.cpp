@@ -1,6 +1,6 @@
-#include "TMENSAJE.h"
+#include "designer/ui/TMENSAJE.h"
 
-#include "ComandosVexdra.h"
+#include "designer/model/ComandosVexdra.h"
 
 namespace vexdra {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "RedNeu.h"
-#include "Ventana.h"
+#include "core/RedNeu.h"
+#include "platform/Ventana.h"
 
 namespace vexdra {
 

@@ -1,7 +1,7 @@
-#include "TRNApp.h"
+#include "designer/ui/TRNApp.h"
 
-#include "ComandosVexdra.h"
-#include "TRNMDIApp.h"
+#include "designer/model/ComandosVexdra.h"
+#include "designer/ui/TRNMDIApp.h"
 
 namespace vexdra {
 

@@ -1,7 +1,7 @@
 // The designer's application object.
 #pragma once
 
-#include "Aplicacion.h"
+#include "platform/Aplicacion.h"
 
 namespace vexdra {
 

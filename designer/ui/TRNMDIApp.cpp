@@ -1,18 +1,18 @@
-#include "TRNMDIApp.h"
+#include "designer/ui/TRNMDIApp.h"
 
 #include <algorithm>
 
-#include "ArchivoRedDis.h"
-#include "Ayuda.h"
-#include "ComandosVexdra.h"
-#include "Dialogo.h"
-#include "EstadoEditor.h"
-#include "Interaccion.h"
-#include "MenuVexdra.h"
-#include "NombresRed.h"
-#include "AcercaDe.h"
-#include "TMENSAJE.h"
-#include "TRNWindow.h"
+#include "designer/model/ArchivoRedDis.h"
+#include "platform/Ayuda.h"
+#include "designer/model/ComandosVexdra.h"
+#include "platform/Dialogo.h"
+#include "designer/model/EstadoEditor.h"
+#include "platform/Interaccion.h"
+#include "designer/ui/MenuVexdra.h"
+#include "designer/model/NombresRed.h"
+#include "platform/AcercaDe.h"
+#include "designer/ui/TMENSAJE.h"
+#include "designer/ui/TRNWindow.h"
 
 namespace vexdra {
 

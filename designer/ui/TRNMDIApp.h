@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "CompartidoVexdra.h"
-#include "VentanaMarco.h"
+#include "designer/ui/CompartidoVexdra.h"
+#include "platform/VentanaMarco.h"
 
 namespace vexdra {
 

@@ -1,11 +1,11 @@
-#include "TRNWindow.h"
+#include "designer/ui/TRNWindow.h"
 
-#include "ComandosVexdra.h"
-#include "Interaccion.h"
-#include "ModosEditor.h"
-#include "NombresRed.h"
-#include "Recursos.h"
-#include "TMENSAJE.h"
+#include "designer/model/ComandosVexdra.h"
+#include "platform/Interaccion.h"
+#include "designer/model/ModosEditor.h"
+#include "designer/model/NombresRed.h"
+#include "resources/Recursos.h"
+#include "designer/ui/TMENSAJE.h"
 
 namespace vexdra {
 

@@ -9,11 +9,11 @@
 
 #include <QImage>
 
-#include "CompartidoVexdra.h"
-#include "Contexto.h"
-#include "Cursor.h"
-#include "EstadoEditor.h"
-#include "Ventana.h"
+#include "designer/ui/CompartidoVexdra.h"
+#include "platform/Contexto.h"
+#include "platform/Cursor.h"
+#include "designer/model/EstadoEditor.h"
+#include "platform/Ventana.h"
 
 namespace vexdra {
 

@@ -1,7 +1,7 @@
 // Loading and saving the window's network file, and the save questions.
-#include "ArchivoRedDis.h"
-#include "Interaccion.h"
-#include "TRNWindow.h"
+#include "designer/model/ArchivoRedDis.h"
+#include "platform/Interaccion.h"
+#include "designer/ui/TRNWindow.h"
 
 namespace vexdra {
 

@@ -1,11 +1,11 @@
 // The block actions: copy, cut, origin and destination blocks, and changing all
 // neurons or all connections of the selected block.
-#include "ComandosVexdra.h"
-#include "Cursor.h"
-#include "DIACONEX.h"
-#include "DIANEURO.h"
-#include "Interaccion.h"
-#include "TRNWindow.h"
+#include "designer/model/ComandosVexdra.h"
+#include "platform/Cursor.h"
+#include "designer/ui/DIACONEX.h"
+#include "designer/ui/DIANEURO.h"
+#include "platform/Interaccion.h"
+#include "designer/ui/TRNWindow.h"
 
 namespace vexdra {
 

@@ -4,12 +4,12 @@
 
 #include <QImage>
 
-#include "ComandosVexdra.h"
-#include "Cursor.h"
-#include "DibujoConexiones.h"
-#include "Portapapeles.h"
-#include "TMENSAJE.h"
-#include "TRNWindow.h"
+#include "designer/model/ComandosVexdra.h"
+#include "platform/Cursor.h"
+#include "designer/ui/DibujoConexiones.h"
+#include "platform/Portapapeles.h"
+#include "designer/ui/TMENSAJE.h"
+#include "designer/ui/TRNWindow.h"
 
 namespace vexdra {
 

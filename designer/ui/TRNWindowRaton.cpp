@@ -1,13 +1,13 @@
 // The mouse: the press, the drag with its rubber bands and automatic scrolling,
 // the release, and the mode cursor.
-#include "ComandosVexdra.h"
-#include "Cursor.h"
-#include "DIACONEX.h"
-#include "DIANEURO.h"
-#include "Interaccion.h"
-#include "ModosEditor.h"
-#include "TMENSAJE.h"
-#include "TRNWindow.h"
+#include "designer/model/ComandosVexdra.h"
+#include "platform/Cursor.h"
+#include "designer/ui/DIACONEX.h"
+#include "designer/ui/DIANEURO.h"
+#include "platform/Interaccion.h"
+#include "designer/model/ModosEditor.h"
+#include "designer/ui/TMENSAJE.h"
+#include "designer/ui/TRNWindow.h"
 
 namespace vexdra {
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "Plantilla.h"
-#include "Recursos.h"
+#include "platform/Plantilla.h"
+#include "resources/Recursos.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CarpetaTemporal.h"
+#include "tests/apoyo/CarpetaTemporal.h"
 
 #include <stdlib.h>
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "CarpetaTemporal.h"
+#include "tests/apoyo/CarpetaTemporal.h"
 
 namespace prueba {
 

@@ -1,4 +1,4 @@
-#include "AyudaDePrueba.h"
+#include "tests/ayuda/AyudaDePrueba.h"
 
 #include <unistd.h>
 

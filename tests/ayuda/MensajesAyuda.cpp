@@ -1,17 +1,17 @@
 // The messages the programs show when a command goes wrong, taken by running the
 // commands under the scripted interaction: the topic of each command must quote them.
-#include "MensajesAyuda.h"
+#include "tests/ayuda/MensajesAyuda.h"
 
-#include "CarpetaTemporal.h"
-#include "ComandosKelto.h"
-#include "ComandosMurvo.h"
-#include "ComandosVexdra.h"
-#include "InteraccionGuionada.h"
-#include "MurvorenaWindow.h"
-#include "TEntrenaDialog.h"
-#include "TKeltoWindow.h"
-#include "TRNMDIApp.h"
-#include "TRNWindow.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "simulator/ui/ComandosKelto.h"
+#include "trainer/ui/ComandosMurvo.h"
+#include "designer/model/ComandosVexdra.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "trainer/ui/MurvorenaWindow.h"
+#include "trainer/ui/TEntrenaDialog.h"
+#include "simulator/ui/TKeltoWindow.h"
+#include "designer/ui/TRNMDIApp.h"
+#include "designer/ui/TRNWindow.h"
 
 namespace {
 

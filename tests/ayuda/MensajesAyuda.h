@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Interaccion.h"
+#include "platform/Interaccion.h"
 
 // One message box and the topic that explains it.
 struct MensajeEsperado {

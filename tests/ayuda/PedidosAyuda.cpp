@@ -1,6 +1,6 @@
-#include "PedidosAyuda.h"
+#include "tests/ayuda/PedidosAyuda.h"
 
-#include "Menu.h"
+#include "platform/Menu.h"
 
 std::string textoVisible(const std::string& texto) {
   std::string r;

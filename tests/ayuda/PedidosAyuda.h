@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Interaccion.h"
-#include "Menu.h"
+#include "platform/Interaccion.h"
+#include "platform/Menu.h"
 
 // One request and what the topic must explain (a menu text or dialog caption, plain).
 struct PedidoEsperado {

@@ -1,12 +1,12 @@
 // The designer's requests: its frame's menu bar, an editing window's system menu,
 // "&Contenido" chosen plainly, and the help buttons of "NEURONA" and "CONEXION" as they run.
-#include "ComandosVexdra.h"
-#include "DIACONEX.h"
-#include "DIANEURO.h"
-#include "InteraccionGuionada.h"
-#include "MenuVexdra.h"
-#include "PedidosAyuda.h"
-#include "TRNMDIApp.h"
+#include "designer/model/ComandosVexdra.h"
+#include "designer/ui/DIACONEX.h"
+#include "designer/ui/DIANEURO.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "designer/ui/MenuVexdra.h"
+#include "tests/ayuda/PedidosAyuda.h"
+#include "designer/ui/TRNMDIApp.h"
 
 namespace {
 

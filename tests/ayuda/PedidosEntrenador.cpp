@@ -1,10 +1,10 @@
 // The trainer's requests: its two menu bars, "&Contenido...", and the limits dialog's
 // help button as it runs.
-#include "ComandosMurvo.h"
-#include "InteraccionGuionada.h"
-#include "MurvorenaWindow.h"
-#include "PedidosAyuda.h"
-#include "TEntrenaDialog.h"
+#include "trainer/ui/ComandosMurvo.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "trainer/ui/MurvorenaWindow.h"
+#include "tests/ayuda/PedidosAyuda.h"
+#include "trainer/ui/TEntrenaDialog.h"
 
 std::vector<PedidoEsperado> pedidosDelEntrenador() {
   using namespace murvo;

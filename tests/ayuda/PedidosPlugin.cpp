@@ -1,7 +1,7 @@
 // The plug-in's request: the parameter dialog's help button as it runs.
-#include "InteraccionGuionada.h"
-#include "PedidosAyuda.h"
-#include "TParamDialog.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "tests/ayuda/PedidosAyuda.h"
+#include "plugin/gradel/TParamDialog.h"
 
 std::vector<PedidoEsperado> pedidosDelPlugin() {
   std::vector<PedidoEsperado> pedidos;

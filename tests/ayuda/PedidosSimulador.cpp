@@ -1,7 +1,7 @@
 // The simulator's requests: its menu bar and "&Contenido".
-#include "ComandosKelto.h"
-#include "MenuKelto.h"
-#include "PedidosAyuda.h"
+#include "simulator/ui/ComandosKelto.h"
+#include "simulator/ui/MenuKelto.h"
+#include "tests/ayuda/PedidosAyuda.h"
 
 std::vector<PedidoEsperado> pedidosDelSimulador() {
   using namespace kelto;

@@ -9,11 +9,11 @@
 #include <QHelpEngine>
 #include <QSet>
 
-#include "AyudaDePrueba.h"
-#include "MensajesAyuda.h"
-#include "PedidosAyuda.h"
-#include "PruebaQt.h"
-#include "VisorAyuda.h"
+#include "tests/ayuda/AyudaDePrueba.h"
+#include "tests/ayuda/MensajesAyuda.h"
+#include "tests/ayuda/PedidosAyuda.h"
+#include "tests/apoyo/PruebaQt.h"
+#include "platform/VisorAyuda.h"
 
 namespace {
 

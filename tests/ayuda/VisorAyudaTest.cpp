@@ -1,7 +1,7 @@
 // The viewer on the offscreen platform: a request opens its topic in the program's one
 // viewer; contents, index, search, back and forward lead to topics; a missing topic or a
 // missing help file still says which file and topic were asked for.
-#include "VisorAyuda.h"
+#include "platform/VisorAyuda.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,10 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include "AyudaDePrueba.h"
-#include "AyudaQt.h"
-#include "InteraccionQt.h"
-#include "PruebaQt.h"
+#include "tests/ayuda/AyudaDePrueba.h"
+#include "platform/AyudaQt.h"
+#include "platform/InteraccionQt.h"
+#include "tests/apoyo/PruebaQt.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "CarpetaTemporal.h"
-#include "ConCarpetaTemporal.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "tests/apoyo/ConCarpetaTemporal.h"
 
 namespace prueba {
 

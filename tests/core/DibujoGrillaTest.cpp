@@ -1,7 +1,7 @@
 // Where every program draws the grid's cells and connections at a scale.
 #include <gtest/gtest.h>
 
-#include "DibujoGrilla.h"
+#include "core/DibujoGrilla.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <map>
 #include <vector>
 
-#include "ArchivosDePrueba.h"
-#include "PATRONES.h"
-#include "RedEnMemoria.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "tests/core/ArchivosDePrueba.h"
+#include "core/PATRONES.h"
+#include "core/RedEnMemoria.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 namespace {
 

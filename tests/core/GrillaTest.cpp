@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "GRILLA.h"
+#include "core/GRILLA.h"
 
 namespace {
 

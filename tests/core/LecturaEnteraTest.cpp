@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "CarpetaTemporal.h"
-#include "LecturaEntera.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "core/LecturaEntera.h"
 
 namespace {
 

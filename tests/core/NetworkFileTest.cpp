@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ArchivosDePrueba.h"
-#include "RedEnMemoria.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "tests/core/ArchivosDePrueba.h"
+#include "core/RedEnMemoria.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "RedNeu.h"
+#include "core/RedNeu.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "OrdenRed.h"
+#include "core/OrdenRed.h"
 
 namespace {
 

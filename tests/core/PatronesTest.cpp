@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ArchivosDePrueba.h"
-#include "PATRONES.h"
+#include "tests/core/ArchivosDePrueba.h"
+#include "core/PATRONES.h"
 
 namespace {
 

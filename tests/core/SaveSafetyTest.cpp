@@ -8,11 +8,11 @@
 
 #include <csignal>
 
-#include "ArchivosDePrueba.h"
-#include "EscrituraSegura.h"
-#include "RedEnMemoria.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "tests/core/ArchivosDePrueba.h"
+#include "core/EscrituraSegura.h"
+#include "core/RedEnMemoria.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 namespace {
 

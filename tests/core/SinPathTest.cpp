@@ -1,7 +1,7 @@
 // File names without their directory, as the trainer and the simulator show them.
 #include <gtest/gtest.h>
 
-#include "SinPath.h"
+#include "core/SinPath.h"
 
 namespace {
 

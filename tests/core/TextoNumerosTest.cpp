@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "TextoNumeros.h"
+#include "core/TextoNumeros.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "PATRONES.h"
+#include "core/PATRONES.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The well-formedness check every loader runs on a network file.
 #include <gtest/gtest.h>
 
-#include "ArchivosDePrueba.h"
-#include "VerificaRed.h"
+#include "tests/core/ArchivosDePrueba.h"
+#include "core/VerificaRed.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ArchivoRedDis.h"
-#include "ConCarpetaTemporal.h"
-#include "RegistroRed.h"
+#include "designer/model/ArchivoRedDis.h"
+#include "tests/apoyo/ConCarpetaTemporal.h"
+#include "tests/designer/RegistroRed.h"
 
 using namespace vexdra;
 

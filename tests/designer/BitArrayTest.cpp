@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "BITARRAY.h"
+#include "designer/model/BITARRAY.h"
 
 using namespace vexdra;
 

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <vector>
 
-#include "Btree.h"
-#include "ObjetoContado.h"
+#include "containers/Btree.h"
+#include "tests/designer/ObjetoContado.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "COCONDIS.h"
+#include "designer/model/COCONDIS.h"
 
 using namespace vexdra;
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "CONEUDIS.h"
+#include "designer/model/CONEUDIS.h"
 
 using namespace vexdra;
 

@@ -1,11 +1,11 @@
 // The neuron and connection dialogs on their records.
 #include <gtest/gtest.h>
 
-#include "ComandosVexdra.h"
-#include "DIACONEX.h"
-#include "DIANEURO.h"
-#include "InteraccionGuionada.h"
-#include "PruebaQt.h"
+#include "designer/model/ComandosVexdra.h"
+#include "designer/ui/DIACONEX.h"
+#include "designer/ui/DIANEURO.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "tests/apoyo/PruebaQt.h"
 
 namespace vexdra {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ComandosVexdra.h"
-#include "EstadoEditor.h"
-#include "RegistroRed.h"
+#include "designer/model/ComandosVexdra.h"
+#include "designer/model/EstadoEditor.h"
+#include "tests/designer/RegistroRed.h"
 
 namespace vexdra {
 namespace {

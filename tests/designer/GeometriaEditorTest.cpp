@@ -2,9 +2,9 @@
 // number texts.
 #include <gtest/gtest.h>
 
-#include "GeometriaEditor.h"
-#include "NombresRed.h"
-#include "TextoDialogos.h"
+#include "designer/model/GeometriaEditor.h"
+#include "designer/model/NombresRed.h"
+#include "designer/model/TextoDialogos.h"
 
 namespace vexdra {
 namespace {

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <vector>
 
-#include "List.h"
-#include "ObjetoContado.h"
+#include "containers/List.h"
+#include "tests/designer/ObjetoContado.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "MESPARC.h"
+#include "designer/model/MESPARC.h"
 
 using namespace vexdra;
 

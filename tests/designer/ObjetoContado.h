@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "Object.h"
+#include "containers/Object.h"
 
 class ObjetoContado : public Sortable {
  public:

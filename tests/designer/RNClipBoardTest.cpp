@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "RNCLPBRD.h"
-#include "RegistroRed.h"
+#include "designer/model/RNCLPBRD.h"
+#include "tests/designer/RegistroRed.h"
 
 using namespace vexdra;
 

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "VentanaVexdra.h"
+#include "tests/designer/VentanaVexdra.h"
 
-#include "ArchivoRedDis.h"
-#include "BibliotecaDinamica.h"
-#include "CargaSimulacion.h"
-#include "GradelAPI.h"
-#include "PATRONES.h"
-#include "RegistroRed.h"
+#include "designer/model/ArchivoRedDis.h"
+#include "anfitrion/BibliotecaDinamica.h"
+#include "simulator/model/CargaSimulacion.h"
+#include "plugin/contrato/GradelAPI.h"
+#include "core/PATRONES.h"
+#include "tests/designer/RegistroRed.h"
 
 namespace vexdra {
 namespace {

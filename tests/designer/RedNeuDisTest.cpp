@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "RedNeuDis.h"
-#include "RegistroRed.h"
+#include "designer/model/RedNeuDis.h"
+#include "tests/designer/RegistroRed.h"
 
 using namespace vexdra;
 

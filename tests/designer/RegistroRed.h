@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RedNeu.h"
+#include "core/RedNeu.h"
 
 class RegistroRed : public RedNeu {
  public:

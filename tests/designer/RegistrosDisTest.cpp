@@ -3,8 +3,8 @@
 #include <memory>
 #include <sstream>
 
-#include "ConexionDis.h"
-#include "NeuronaDis.h"
+#include "designer/model/ConexionDis.h"
+#include "designer/model/NeuronaDis.h"
 
 using namespace vexdra;
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "VentanaVexdra.h"
+#include "tests/designer/VentanaVexdra.h"
 
-#include "ArchivoRedDis.h"
-#include "RegistroRed.h"
+#include "designer/model/ArchivoRedDis.h"
+#include "tests/designer/RegistroRed.h"
 
 namespace vexdra {
 namespace {

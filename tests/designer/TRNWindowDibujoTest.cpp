@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "VentanaVexdra.h"
+#include "tests/designer/VentanaVexdra.h"
 
 namespace vexdra {
 namespace {

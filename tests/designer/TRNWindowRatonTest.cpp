@@ -2,11 +2,11 @@
 // pointer and the scrolling at the client area's edges.
 #include <algorithm>
 
-#include "VentanaVexdra.h"
+#include "tests/designer/VentanaVexdra.h"
 
-#include "Cursor.h"
-#include "ModosEditor.h"
-#include "RegistroRed.h"
+#include "platform/Cursor.h"
+#include "designer/model/ModosEditor.h"
+#include "tests/designer/RegistroRed.h"
 
 namespace vexdra {
 namespace {

@@ -1,9 +1,9 @@
 // The editing window's modes, menu state, zoom and caption, the status line and
 // the frame's commands.
-#include "VentanaVexdra.h"
+#include "tests/designer/VentanaVexdra.h"
 
-#include "Cursor.h"
-#include "MenuVexdra.h"
+#include "platform/Cursor.h"
+#include "designer/ui/MenuVexdra.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "TrazadoLineas.h"
+#include "designer/model/TrazadoLineas.h"
 
 namespace vexdra {
 namespace {

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "CarpetaTemporal.h"
-#include "ComandosVexdra.h"
-#include "InteraccionGuionada.h"
-#include "PruebaQt.h"
-#include "TMENSAJE.h"
-#include "TRNMDIApp.h"
-#include "TRNWindow.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "designer/model/ComandosVexdra.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "tests/apoyo/PruebaQt.h"
+#include "designer/ui/TMENSAJE.h"
+#include "designer/ui/TRNMDIApp.h"
+#include "designer/ui/TRNWindow.h"
 
 namespace vexdra {
 

@@ -1,9 +1,9 @@
-#include "ArchivoFuzz.h"
+#include "tests/fuzz/ArchivoFuzz.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "CarpetaTemporal.h"
+#include "tests/apoyo/CarpetaTemporal.h"
 
 namespace fs = std::filesystem;
 

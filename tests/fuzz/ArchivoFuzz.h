@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "CarpetaTemporal.h"
+#include "tests/apoyo/CarpetaTemporal.h"
 
 // The path of 'nombre' in this process's scratch folder, created on first use
 // and removed when the process exits.

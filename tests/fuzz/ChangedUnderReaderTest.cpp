@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "CarpetaTemporal.h"
-#include "PATRONES.h"
-#include "RedSintetica.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "core/PATRONES.h"
+#include "tests/fuzz/RedSintetica.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 namespace fs = std::filesystem;
 

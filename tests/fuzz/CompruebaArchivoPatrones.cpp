@@ -1,16 +1,16 @@
 #include <cmath>
 #include <sstream>
 
-#include "ArchivoFuzz.h"
-#include "Comprobaciones.h"
-#include "PATRONES.h"
+#include "tests/fuzz/ArchivoFuzz.h"
+#include "tests/fuzz/Comprobaciones.h"
+#include "core/PATRONES.h"
 
 #ifdef RN_HAY_SIMULADOR
 #include <charconv>
 #include <memory>
 
-#include "CargaSimulacion.h"
-#include "SalidaPatrones.h"
+#include "simulator/model/CargaSimulacion.h"
+#include "simulator/model/SalidaPatrones.h"
 #endif
 
 namespace {

@@ -1,12 +1,12 @@
 #include <cstring>
 #include <sstream>
 
-#include "ArchivoFuzz.h"
-#include "Comprobaciones.h"
-#include "RedRegistrada.h"
-#include "TextoNumeros.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "tests/fuzz/ArchivoFuzz.h"
+#include "tests/fuzz/Comprobaciones.h"
+#include "tests/fuzz/RedRegistrada.h"
+#include "core/TextoNumeros.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 namespace {
 

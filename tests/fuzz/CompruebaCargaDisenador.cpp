@@ -1,7 +1,7 @@
-#include "ArchivoFuzz.h"
-#include "ArchivoRedDis.h"
-#include "Comprobaciones.h"
-#include "RedRegistrada.h"
+#include "tests/fuzz/ArchivoFuzz.h"
+#include "designer/model/ArchivoRedDis.h"
+#include "tests/fuzz/Comprobaciones.h"
+#include "tests/fuzz/RedRegistrada.h"
 
 using namespace vexdra;
 

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "ArchivoFuzz.h"
-#include "Comprobaciones.h"
-#include "ModuloGradel.h"
-#include "RedEnMemoria.h"
+#include "tests/fuzz/ArchivoFuzz.h"
+#include "tests/fuzz/Comprobaciones.h"
+#include "plugin/motor/ModuloGradel.h"
+#include "core/RedEnMemoria.h"
 
 using gradel::ModuloGradel;
 using gradel::RedNeuEntBP;

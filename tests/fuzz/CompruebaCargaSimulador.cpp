@@ -1,11 +1,11 @@
 #include <memory>
 #include <vector>
 
-#include "ArchivoFuzz.h"
-#include "CargaSimulacion.h"
-#include "Comprobaciones.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "tests/fuzz/ArchivoFuzz.h"
+#include "simulator/model/CargaSimulacion.h"
+#include "tests/fuzz/Comprobaciones.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 using namespace kelto;
 

@@ -1,9 +1,9 @@
 #include <sstream>
 #include <vector>
 
-#include "Comprobaciones.h"
-#include "GeneradorPrograma.h"
-#include "SinPath.h"
+#include "tests/fuzz/Comprobaciones.h"
+#include "simulator/model/GeneradorPrograma.h"
+#include "core/SinPath.h"
 
 namespace {
 

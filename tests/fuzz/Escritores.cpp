@@ -1,24 +1,24 @@
-#include "Escritores.h"
+#include "tests/fuzz/Escritores.h"
 
 #include <unistd.h>
 
 #include <sstream>
 
-#include "CarpetaTemporal.h"
-#include "RedSintetica.h"
-#include "Vexdraco.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "tests/fuzz/RedSintetica.h"
+#include "core/Vexdraco.h"
 
 #ifdef RN_HAY_DISENADOR
 #include <memory>
 
-#include "ArchivoRedDis.h"
+#include "designer/model/ArchivoRedDis.h"
 #endif
 
 #ifdef RN_HAY_SIMULADOR
-#include "CargaSimulacion.h"
-#include "EscrituraSegura.h"
-#include "GeneradorPrograma.h"
-#include "SalidaPatrones.h"
+#include "simulator/model/CargaSimulacion.h"
+#include "core/EscrituraSegura.h"
+#include "simulator/model/GeneradorPrograma.h"
+#include "simulator/model/SalidaPatrones.h"
 #endif
 
 namespace {

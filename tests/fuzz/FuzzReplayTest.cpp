@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "ArchivoFuzz.h"
-#include "Comprobaciones.h"
+#include "tests/fuzz/ArchivoFuzz.h"
+#include "tests/fuzz/Comprobaciones.h"
 
 namespace fs = std::filesystem;
 

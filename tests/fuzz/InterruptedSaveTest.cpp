@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "CarpetaTemporal.h"
-#include "Escritores.h"
-#include "ProcesoHijo.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "tests/fuzz/Escritores.h"
+#include "tests/fuzz/ProcesoHijo.h"
 
 namespace fs = std::filesystem;
 using Reloj = std::chrono::steady_clock;

@@ -1,4 +1,4 @@
-#include "Comprobaciones.h"
+#include "tests/fuzz/Comprobaciones.h"
 
 const std::vector<ObjetivoFuzz>& objetivosFuzz() {
   static const std::vector<ObjetivoFuzz> objetivos{

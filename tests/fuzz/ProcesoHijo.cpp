@@ -1,4 +1,4 @@
-#include "ProcesoHijo.h"
+#include "tests/fuzz/ProcesoHijo.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

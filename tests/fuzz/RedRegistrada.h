@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "RedEnMemoria.h"
+#include "core/RedEnMemoria.h"
 
 class RedRegistrada : public RedEnMemoria {
  public:

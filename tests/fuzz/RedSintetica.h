@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "RedNeu.h"
+#include "core/RedNeu.h"
 
 class RedSintetica : public RedNeu {
  public:

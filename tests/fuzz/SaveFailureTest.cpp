@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "CarpetaTemporal.h"
-#include "Escritores.h"
-#include "ProcesoHijo.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "tests/fuzz/Escritores.h"
+#include "tests/fuzz/ProcesoHijo.h"
 
 namespace fs = std::filesystem;
 

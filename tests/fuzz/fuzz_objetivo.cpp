@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Comprobaciones.h"
+#include "tests/fuzz/Comprobaciones.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
   std::string fallo = RN_COMPROBACION(std::string_view(reinterpret_cast<const char*>(datos), n));

@@ -3,10 +3,10 @@
 // refused.
 #include <gtest/gtest.h>
 
-#include "CarpetaTemporal.h"
-#include "DiagnosticoPatrones.h"
-#include "DiagnosticoRed.h"
-#include "VerificaRed.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "lormi/DiagnosticoPatrones.h"
+#include "lormi/DiagnosticoRed.h"
+#include "core/VerificaRed.h"
 
 using prueba::CarpetaTemporal;
 

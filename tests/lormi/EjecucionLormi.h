@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "CarpetaTemporal.h"
+#include "tests/apoyo/CarpetaTemporal.h"
 
 // How a run ended and what it wrote.
 struct Ejecucion {

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "CarpetaTemporal.h"
-#include "EjecucionLormi.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "tests/lormi/EjecucionLormi.h"
 
 using prueba::CarpetaTemporal;
 using prueba::leeArchivo;

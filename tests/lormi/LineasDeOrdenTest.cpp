@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "CarpetaTemporal.h"
-#include "EjecucionLormi.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "tests/lormi/EjecucionLormi.h"
 
 using prueba::CarpetaTemporal;
 using prueba::leeArchivo;

@@ -8,18 +8,18 @@
 
 #include <QImage>
 
-#include "ArchivoRedDis.h"
-#include "CarpetaTemporal.h"
-#include "CargaSimulacion.h"
-#include "EjecucionLormi.h"
-#include "GeneradorPrograma.h"
-#include "ModuloGradel.h"
-#include "RedEnMemoria.h"
-#include "Recursos.h"
-#include "SalidaPatrones.h"
-#include "TextoCorto.h"
-#include "VerificaRed.h"
-#include "Vexdraco.h"
+#include "designer/model/ArchivoRedDis.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "simulator/model/CargaSimulacion.h"
+#include "tests/lormi/EjecucionLormi.h"
+#include "simulator/model/GeneradorPrograma.h"
+#include "plugin/motor/ModuloGradel.h"
+#include "core/RedEnMemoria.h"
+#include "resources/Recursos.h"
+#include "simulator/model/SalidaPatrones.h"
+#include "lormi/TextoCorto.h"
+#include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 using prueba::CarpetaTemporal;
 using prueba::leeArchivo;

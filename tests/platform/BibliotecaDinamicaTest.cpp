@@ -1,5 +1,5 @@
-#include "BibliotecaDinamica.h"
-#include "SimbolosEnMemoria.h"
+#include "anfitrion/BibliotecaDinamica.h"
+#include "anfitrion/SimbolosEnMemoria.h"
 
 #include <dlfcn.h>
 
@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "CarpetaTemporal.h"
+#include "tests/apoyo/CarpetaTemporal.h"
 
 namespace {
 

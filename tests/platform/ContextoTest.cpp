@@ -1,11 +1,11 @@
-#include "Contexto.h"
+#include "platform/Contexto.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "PruebaQt.h"
-#include "Recursos.h"
+#include "tests/apoyo/PruebaQt.h"
+#include "resources/Recursos.h"
 
 namespace {
 

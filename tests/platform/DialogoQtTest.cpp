@@ -1,4 +1,4 @@
-#include "DialogoQt.h"
+#include "platform/DialogoQt.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Controles.h"
-#include "PruebaQt.h"
+#include "platform/Controles.h"
+#include "tests/apoyo/PruebaQt.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "InteraccionGuionada.h"
+#include "tests/apoyo/InteraccionGuionada.h"
 
 #include <gtest/gtest.h>
 
-#include "Ayuda.h"
-#include "Dialogo.h"
-#include "Teclado.h"
-#include "Ventana.h"
+#include "platform/Ayuda.h"
+#include "platform/Dialogo.h"
+#include "platform/Teclado.h"
+#include "platform/Ventana.h"
 
 namespace {
 

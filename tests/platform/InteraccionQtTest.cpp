@@ -1,5 +1,5 @@
 // The real interaction, answered by a timer that acts on the modal window Qt shows.
-#include "InteraccionQt.h"
+#include "platform/InteraccionQt.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <QMessageBox>
 #include <QThread>
 
-#include "CarpetaTemporal.h"
-#include "CarpetasDialogos.h"
-#include "PruebaQt.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "platform/CarpetasDialogos.h"
+#include "tests/apoyo/PruebaQt.h"
 
 namespace {
 

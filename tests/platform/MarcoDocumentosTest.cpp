@@ -5,8 +5,8 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-#include "PruebaQt.h"
-#include "VentanaMarco.h"
+#include "tests/apoyo/PruebaQt.h"
+#include "platform/VentanaMarco.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Menu.h"
+#include "platform/Menu.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "InteraccionGuionada.h"
-#include "PruebaQt.h"
-#include "Ventana.h"
-#include "VentanaMarco.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "tests/apoyo/PruebaQt.h"
+#include "platform/Ventana.h"
+#include "platform/VentanaMarco.h"
 
 namespace {
 

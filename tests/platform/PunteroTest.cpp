@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Cursor.h"
-#include "PruebaQt.h"
-#include "Ventana.h"
+#include "platform/Cursor.h"
+#include "tests/apoyo/PruebaQt.h"
+#include "platform/Ventana.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "Recursos.h"
+#include "resources/Recursos.h"
 
 #include <gtest/gtest.h>
 
-#include "AcercaDe.h"
-#include "Cursor.h"
+#include "platform/AcercaDe.h"
+#include "platform/Cursor.h"
 
 namespace {
 

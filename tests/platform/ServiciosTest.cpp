@@ -12,12 +12,12 @@
 #include <QDir>
 #include <QMessageBox>
 
-#include "AyudaQt.h"
-#include "Cursor.h"
-#include "InstanciaUnica.h"
-#include "InteraccionGuionada.h"
-#include "InteraccionQt.h"
-#include "PruebaQt.h"
+#include "platform/AyudaQt.h"
+#include "platform/Cursor.h"
+#include "platform/InstanciaUnica.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "platform/InteraccionQt.h"
+#include "tests/apoyo/PruebaQt.h"
 
 namespace {
 

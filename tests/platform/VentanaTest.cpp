@@ -1,4 +1,4 @@
-#include "Ventana.h"
+#include "platform/Ventana.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 #include <QThread>
 #include <QWidget>
 
-#include "AcercaDe.h"
-#include "Aplicacion.h"
-#include "DialogoQt.h"
-#include "InteraccionGuionada.h"
-#include "PruebaQt.h"
-#include "VentanaMarco.h"
+#include "platform/AcercaDe.h"
+#include "platform/Aplicacion.h"
+#include "platform/DialogoQt.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "tests/apoyo/PruebaQt.h"
+#include "platform/VentanaMarco.h"
 
 namespace {
 

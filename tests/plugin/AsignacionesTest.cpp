@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "ContadorAsignaciones.h"
-#include "Procesador.h"
-#include "RedDePrueba.h"
+#include "tests/plugin/ContadorAsignaciones.h"
+#include "plugin/nucleos/Procesador.h"
+#include "tests/plugin/RedDePrueba.h"
 
 namespace gradel {
 namespace {

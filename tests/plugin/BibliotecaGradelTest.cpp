@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "CarpetaTemporal.h"
-#include "EntradasGradel.h"
-#include "ModuloGradel.h"
-#include "RedDePrueba.h"
-#include "VerificaRed.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "tests/plugin/EntradasGradel.h"
+#include "plugin/motor/ModuloGradel.h"
+#include "tests/plugin/RedDePrueba.h"
+#include "core/VerificaRed.h"
 
 namespace gradel {
 namespace {

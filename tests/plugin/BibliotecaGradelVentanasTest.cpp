@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "EntradasGradel.h"
-#include "InteraccionGuionada.h"
-#include "PruebaQt.h"
+#include "tests/plugin/EntradasGradel.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "tests/apoyo/PruebaQt.h"
 
 namespace {
 

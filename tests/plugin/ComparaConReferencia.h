@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "RedNeuEntBP.h"
-#include "ReferenciaEscalar.h"
+#include "plugin/motor/RedNeuEntBP.h"
+#include "tests/plugin/ReferenciaEscalar.h"
 
 namespace gradel {
 

@@ -2,7 +2,7 @@
 // allocation is counted and each release meets the same allocator. In a file of
 // its own: inlined into a caller, the compiler would pair the builtin new with
 // this free and warn of a mismatch that does not exist.
-#include "ContadorAsignaciones.h"
+#include "tests/plugin/ContadorAsignaciones.h"
 
 #include <atomic>
 #include <cstdlib>

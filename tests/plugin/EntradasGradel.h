@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "BibliotecaDinamica.h"
-#include "GradelAPI.h"
-#include "GradelOpcional.h"
+#include "anfitrion/BibliotecaDinamica.h"
+#include "plugin/contrato/GradelAPI.h"
+#include "plugin/contrato/GradelOpcional.h"
 
 // The entry 'nombre' of 'b' as a function of type F, or null.
 template <class F>

@@ -9,9 +9,9 @@
 #include <limits>
 #include <vector>
 
-#include "LogisticaVectorial.h"
-#include "Procesador.h"
-#include "RedNeu.h"
+#include "plugin/nucleos/LogisticaVectorial.h"
+#include "plugin/nucleos/Procesador.h"
+#include "core/RedNeu.h"
 
 namespace gradel {
 namespace {

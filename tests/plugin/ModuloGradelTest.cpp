@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "CarpetaTemporal.h"
-#include "ModuloGradel.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "plugin/motor/ModuloGradel.h"
 
 namespace gradel {
 namespace {

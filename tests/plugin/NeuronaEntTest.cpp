@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "NeuronaEnt.h"
+#include "plugin/estado/NeuronaEnt.h"
 
 namespace gradel {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ComparaConReferencia.h"
-#include "Procesador.h"
-#include "RedDePrueba.h"
+#include "tests/plugin/ComparaConReferencia.h"
+#include "plugin/nucleos/Procesador.h"
+#include "tests/plugin/RedDePrueba.h"
 
 namespace gradel {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "RedNeuEntBP.h"
+#include "plugin/motor/RedNeuEntBP.h"
 
 namespace gradel {
 

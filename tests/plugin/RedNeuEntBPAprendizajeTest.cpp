@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ComparaConReferencia.h"
-#include "RedDePrueba.h"
-#include "TextoNumeros.h"
+#include "tests/plugin/ComparaConReferencia.h"
+#include "tests/plugin/RedDePrueba.h"
+#include "core/TextoNumeros.h"
 
 namespace gradel {
 namespace {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "RedDePrueba.h"
-#include "RedEnMemoria.h"
+#include "tests/plugin/RedDePrueba.h"
+#include "core/RedEnMemoria.h"
 
 namespace gradel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "RedDePrueba.h"
+#include "tests/plugin/RedDePrueba.h"
 
 namespace gradel {
 namespace {

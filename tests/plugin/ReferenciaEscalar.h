@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "EstadoCompacto.h"
+#include "plugin/estado/EstadoCompacto.h"
 
 namespace gradel {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "InteraccionGuionada.h"
-#include "ParametrosTexto.h"
-#include "TParamDialog.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "plugin/motor/ParametrosTexto.h"
+#include "plugin/gradel/TParamDialog.h"
 
 namespace gradel {
 namespace {

@@ -4,10 +4,10 @@
 #include <random>
 #include <string>
 
-#include "CarpetaTemporal.h"
-#include "RedesDePrueba.h"
-#include "SinPath.h"
-#include "VerificaRed.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "tests/simulator/RedesDePrueba.h"
+#include "core/SinPath.h"
+#include "core/VerificaRed.h"
 
 using namespace kelto;
 

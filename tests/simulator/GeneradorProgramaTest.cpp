@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GeneradorPrograma.h"
+#include "simulator/model/GeneradorPrograma.h"
 
 using namespace kelto;
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "GeneradorPrograma.h"
-#include "ModuloGradel.h"
-#include "ProgramaCompilado.h"
-#include "RedesDePrueba.h"
-#include "SalidaPatrones.h"
-#include "TextoNumeros.h"
-#include "Vexdraco.h"
+#include "simulator/model/GeneradorPrograma.h"
+#include "plugin/motor/ModuloGradel.h"
+#include "tests/simulator/ProgramaCompilado.h"
+#include "tests/simulator/RedesDePrueba.h"
+#include "simulator/model/SalidaPatrones.h"
+#include "core/TextoNumeros.h"
+#include "core/Vexdraco.h"
 
 using namespace kelto;
 using gradel::ModuloGradel;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CarpetaTemporal.h"
+#include "tests/apoyo/CarpetaTemporal.h"
 
 inline const std::string kRaizRepositorio =
     std::filesystem::path(RN_EXAMPLES_DIR).parent_path().string();

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "GeneradorPrograma.h"
-#include "ProgramaCompilado.h"
-#include "RedesDePrueba.h"
-#include "TextoNumeros.h"
+#include "simulator/model/GeneradorPrograma.h"
+#include "tests/simulator/ProgramaCompilado.h"
+#include "tests/simulator/RedesDePrueba.h"
+#include "core/TextoNumeros.h"
 
 using namespace kelto;
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "RedesDePrueba.h"
+#include "tests/simulator/RedesDePrueba.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "../core/RedEnMemoria.h"
-#include "CargaSimulacion.h"
-#include "Kelto.h"
+#include "core/RedEnMemoria.h"
+#include "simulator/model/CargaSimulacion.h"
+#include "simulator/Kelto.h"
 
 // A neuron record: identifier, type, threshold, activation code, cell.
 inline Neurona neurona(std::uint16_t id, std::uint16_t tipo, double umbral = 0.0,

@@ -3,10 +3,10 @@
 
 #include <sstream>
 
-#include "CarpetaTemporal.h"
-#include "RedesDePrueba.h"
-#include "SalidaPatrones.h"
-#include "TextoNumeros.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "tests/simulator/RedesDePrueba.h"
+#include "simulator/model/SalidaPatrones.h"
+#include "core/TextoNumeros.h"
 
 using namespace kelto;
 

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <vector>
 
-#include "GeneradorPrograma.h"
-#include "SalidaPatrones.h"
-#include "TextoNumeros.h"
-#include "VentanaKelto.h"
+#include "simulator/model/GeneradorPrograma.h"
+#include "simulator/model/SalidaPatrones.h"
+#include "core/TextoNumeros.h"
+#include "tests/simulator/VentanaKelto.h"
 
 using namespace kelto;
 

@@ -2,8 +2,8 @@
 #include <QColor>
 #include <QImage>
 
-#include "GeometriaKelto.h"
-#include "VentanaKelto.h"
+#include "simulator/model/GeometriaKelto.h"
+#include "tests/simulator/VentanaKelto.h"
 
 using namespace kelto;
 

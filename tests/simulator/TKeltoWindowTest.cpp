@@ -1,5 +1,5 @@
 // The simulator window's logic: start state, loading, menus, mouse actions, help.
-#include "VentanaKelto.h"
+#include "tests/simulator/VentanaKelto.h"
 
 using namespace kelto;
 

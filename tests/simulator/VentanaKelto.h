@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "CarpetaTemporal.h"
-#include "ComandosKelto.h"
-#include "InteraccionGuionada.h"
-#include "PruebaQt.h"
-#include "RedesDePrueba.h"
-#include "TKeltoWindow.h"
-#include "Vexdraco.h"
+#include "tests/apoyo/CarpetaTemporal.h"
+#include "simulator/ui/ComandosKelto.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "tests/apoyo/PruebaQt.h"
+#include "tests/simulator/RedesDePrueba.h"
+#include "simulator/ui/TKeltoWindow.h"
+#include "core/Vexdraco.h"
 
 class VentanaKelto : public ::testing::Test {
  protected:

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "PluginFalso.h"
+#include "tests/trainer/PluginFalso.h"
 
 // The fake plug-in built for these tests, and its variant without "errorGeneraliza".
 inline const std::string kPluginFalso = MURVO_PLUGIN_FALSO;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "GeometriaGraficas.h"
-#include "LimitesEntrenamiento.h"
-#include "TextosEntrenador.h"
+#include "trainer/model/GeometriaGraficas.h"
+#include "trainer/model/LimitesEntrenamiento.h"
+#include "trainer/model/TextosEntrenador.h"
 
 using namespace murvo;
 

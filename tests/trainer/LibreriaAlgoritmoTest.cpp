@@ -1,8 +1,8 @@
-#include "LibreriaAlgoritmo.h"
+#include "anfitrion/LibreriaAlgoritmo.h"
 
 #include <gtest/gtest.h>
 
-#include "ControlPluginFalso.h"
+#include "tests/trainer/ControlPluginFalso.h"
 
 using namespace murvo;
 

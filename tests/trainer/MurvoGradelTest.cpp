@@ -1,9 +1,9 @@
 // End to end with the real back-propagation plug-in and the XOR example.
 #include <filesystem>
 
-#include "Vexdraco.h"
-#include "VentanaPrueba.h"
-#include "VerificaRed.h"
+#include "core/Vexdraco.h"
+#include "tests/trainer/VentanaPrueba.h"
+#include "core/VerificaRed.h"
 
 using namespace murvo;
 

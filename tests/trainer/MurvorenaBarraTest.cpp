@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "VentanaPrueba.h"
+#include "tests/trainer/VentanaPrueba.h"
 
 using namespace murvo;
 

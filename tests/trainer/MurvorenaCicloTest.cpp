@@ -4,8 +4,8 @@
 #include <fstream>
 #include <limits>
 
-#include "TextosEntrenador.h"
-#include "VentanaPrueba.h"
+#include "trainer/model/TextosEntrenador.h"
+#include "tests/trainer/VentanaPrueba.h"
 
 using namespace murvo;
 

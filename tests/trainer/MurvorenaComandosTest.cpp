@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "VentanaPrueba.h"
+#include "tests/trainer/VentanaPrueba.h"
 
 using namespace murvo;
 

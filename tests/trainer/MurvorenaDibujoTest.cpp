@@ -2,8 +2,8 @@
 #include <QImage>
 #include <QRect>
 
-#include "Contexto.h"
-#include "VentanaPrueba.h"
+#include "platform/Contexto.h"
+#include "tests/trainer/VentanaPrueba.h"
 
 using namespace murvo;
 

@@ -1,12 +1,12 @@
-#include "PasoEntrenamiento.h"
+#include "trainer/model/PasoEntrenamiento.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <utility>
 
-#include "ControlPluginFalso.h"
-#include "LibreriaAlgoritmo.h"
+#include "tests/trainer/ControlPluginFalso.h"
+#include "anfitrion/LibreriaAlgoritmo.h"
 
 using namespace murvo;
 

@@ -1,8 +1,8 @@
 // Exports the seven plug-in entries in capitals, as the real plug-in does. Built a
 // second time without ERRORGENERALIZA to check that such a library is refused.
-#include "PluginFalso.h"
+#include "tests/trainer/PluginFalso.h"
 
-#include "GradelAPI.h"
+#include "plugin/contrato/GradelAPI.h"
 
 #include <fstream>
 

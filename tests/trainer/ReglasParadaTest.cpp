@@ -1,4 +1,4 @@
-#include "ReglasParada.h"
+#include "anfitrion/ReglasParada.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "ComandosMurvo.h"
-#include "ControlPluginFalso.h"
-#include "InteraccionGuionada.h"
-#include "MurvorenaWindow.h"
-#include "PruebaQt.h"
+#include "trainer/ui/ComandosMurvo.h"
+#include "tests/trainer/ControlPluginFalso.h"
+#include "tests/apoyo/InteraccionGuionada.h"
+#include "trainer/ui/MurvorenaWindow.h"
+#include "tests/apoyo/PruebaQt.h"
 
 namespace murvo {
 

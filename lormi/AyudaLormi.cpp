@@ -1,0 +1,280 @@
+#include "lormi/AyudaLormi.h"
+
+#include <map>
+
+namespace lormi {
+
+namespace {
+
+const std::string kGeneral = R"(Uso: lormi ORDEN [OPCIONES] ARCHIVOS...
+
+Hace sin ventanas el trabajo del entrenador y del simulador, y prepara redes y
+archivos de patrones para ellos.
+
+Órdenes:
+  importar   convierte datos CSV o .data en archivos de patrones (.PAT)
+  crear      crea una red en capas (.RED) a partir de una forma como 4-6-3
+  verificar  revisa redes y archivos de patrones y dice qué está mal y dónde
+  entrenar   entrena una red con un algoritmo de entrenamiento (Gradel)
+  propagar   propaga un archivo de patrones por una red y escribe el .SAL
+  generar    escribe el programa C++ que simula una red
+  dibujar    dibuja una red o las gráficas de error de un entrenamiento
+
+«lormi ORDEN --ayuda» (o -h) muestra la página de cada orden, con ejemplos.
+
+Códigos de salida:
+    0  bien
+    1  error interno (por ejemplo, memoria insuficiente)
+    2  uso incorrecto: orden u opción desconocida, falta un argumento,
+       número mal escrito
+    3  un archivo de entrada no existe o no se puede leer
+    4  la red no es válida
+    5  los patrones no son válidos o no corresponden a la red
+    6  los datos que importar no son válidos
+    7  no se pudo escribir un archivo de salida
+    8  el algoritmo de entrenamiento no carga o le falta una entrada
+    9  el entrenamiento divergió
+  130  interrumpido (Ctrl+C)
+
+Los mensajes de error van a la salida de errores y nombran el archivo y la
+línea. Un archivo de salida se escribe entero o no se escribe: nunca queda a
+medias.
+)";
+
+const std::string kEntrenar = R"(Uso: lormi entrenar RED.RED PATRONES.PAT -o ENTRENADA.RED [OPCIONES]
+
+Entrena la red con los patrones mediante un algoritmo de entrenamiento (una
+biblioteca como la del entrenador), iteración tras iteración y sin esperas, con
+las reglas de parada del entrenador: se para al llegar al límite de
+iteraciones, cuando el error máximo de una iteración queda en el límite de
+error o por debajo, o cuando la red diverge (un error deja de ser un número
+finito). Después guarda la red con la entrada «salvar» del algoritmo y comprueba
+que el archivo quedó completo. Una red que divergió no se guarda.
+
+En una terminal muestra una línea de progreso en la salida de errores
+(iteración, error RMS, error máximo, error de generalización, iteraciones por
+segundo y tiempo que queda hasta el límite de iteraciones).
+
+Opciones:
+  -o, --salida RED          dónde guardar la red entrenada (obligatoria)
+  -g, --generalizacion PAT  patrones para el error de generalización, que se
+                            mide después de cada iteración
+  -a, --algoritmo BIB       la biblioteca del algoritmo (por omisión,
+                            libGradel.so en la carpeta algoritmos junto a
+                            lormi, la que abre el entrenador)
+  -n, --iteraciones N       límite de iteraciones, de 1 a 4294967295 (100)
+  -e, --error E             límite del error máximo (0.1)
+      --eta R               rata de aprendizaje (la del algoritmo: 2)
+      --alfa M              momento (el del algoritmo: 0.9)
+  -i, --inicializar         pesos al azar antes de entrenar, como responder
+                            «Sí» a «Inicializar pesos?» en el entrenador
+  -s, --semilla S           pesos al azar con esa semilla, de 0 a 4294967295:
+                            la misma semilla da el mismo entrenamiento
+  -r, --registro CSV        escribe los errores de cada iteración
+                            (iteracion,error_rms,error_max,error_generalizacion);
+                            «-» los escribe en la salida estándar
+  -q, --silencioso          sin resumen al terminar
+  -h, --ayuda               esta página
+
+Sin --inicializar ni --semilla la red empieza con los pesos de su archivo.
+--eta, --alfa y --semilla usan entradas opcionales del algoritmo (Gradel las
+tiene); con un algoritmo sin ellas, lormi lo dice y no entrena.
+Ctrl+C para después de la iteración en curso y guarda la red (código 130).
+
+Ejemplos:
+  lormi entrenar iris.RED iris-ent.PAT -g iris-gen.PAT -o iris-entrenada.RED \
+      -n 5000 -e 0.2 --eta 0.5 --alfa 0.5 --semilla 7
+  lormi entrenar xor.RED xor.PAT -o xor-entrenada.RED -n 10000 -r xor.csv
+)";
+
+const std::string kPropagar = R"(Uso: lormi propagar RED.RED PATRONES.PAT [-o SALIDA.SAL] [OPCIONES]
+
+Propaga cada patrón por la red, como «Propagar Archivo de Patrones» del
+simulador, y escribe el archivo .SAL con el mismo código que el simulador: una
+línea por patrón con el valor de cada neurona de salida. La red toma las
+primeras columnas de cada patrón como entradas. Cuando los patrones traen
+también los objetivos (entradas más salidas de la red), dice el error RMS
+medio y el error máximo, y, si los objetivos marcan una clase (uno alto y los
+demás iguales), cuántos patrones acierta la salida más alta.
+
+Opciones:
+  -o, --salida SAL   el archivo .SAL; «-» lo escribe en la salida estándar
+                     (y el resumen va a la salida de errores)
+      --csv ARCHIVO  entradas, objetivos y salidas de cada patrón en CSV
+      --general      simula la red como red general, como responder «No» a
+                     «Simular como red FeedForward?»: cada patrón fija las
+                     neuronas de entrada y la red da un paso síncrono
+      --pasos N      pasos síncronos por patrón con --general (1)
+  -q, --silencioso   sin resumen
+  -h, --ayuda        esta página
+
+Ejemplos:
+  lormi propagar iris-entrenada.RED iris-gen.PAT -o iris-gen.SAL
+  lormi propagar xor_entrenada.RED xor.PAT -o - --csv xor.csv
+)";
+
+const std::string kGenerar = R"(Uso: lormi generar RED.RED -o PROGRAMA.CPP [--general]
+
+Escribe el programa C++ de consola que carga y simula la red, los mismos bytes
+que escribe «Generar programa en C++» del simulador: pide el valor de cada
+entrada, propaga una vez e imprime cada salida. El programa abre la red por su
+nombre, sin carpeta: ejecútelo en la carpeta de la red.
+
+Opciones:
+  -o, --salida CPP   el archivo del programa; «-» lo escribe en la salida estándar
+      --general      el programa simula la red como red general
+  -h, --ayuda        esta página
+
+Ejemplo:
+  lormi generar iris-entrenada.RED -o IRIS.CPP
+  g++ -std=c++20 -I ../simulator/programa IRIS.CPP ../simulator/programa/Vexdraco.cpp \
+      ../simulator/programa/Kelto.cpp -o iris
+)";
+
+const std::string kImportar = R"(Uso: lormi importar DATOS -o PATRONES.PAT [OPCIONES]
+
+Convierte datos CSV (separados por comas, puntos y comas, tabuladores, barras o
+blancos, con cabecera o sin ella, con exponentes como 1e-05) o un archivo de
+entrenamiento .data de FANN («pares entradas salidas» y luego los números) en
+un archivo de patrones exactamente en la gramática de los programas: una línea
+«(v1 v2 ...)» por fila, con las entradas primero y los objetivos después.
+
+Rechaza con el número de línea lo que no cabe en un archivo de patrones: un
+campo que no es un número, una fila con otro número de campos, más de 16383
+valores en un archivo (y dice cuántas filas caben).
+
+Columnas (numeradas desde 1, o por su nombre en la cabecera; listas como 1-4,6):
+  -e, --entradas COLS        las entradas (por omisión, las demás columnas)
+  -t, --objetivos COLS       objetivos numéricos (por omisión, la última columna)
+  -c, --clase COL            una columna de clases: un objetivo por clase,
+                             alto en la suya y bajo en las demás
+      --clases A,B,...       el orden de las clases (por omisión, por valor
+                             si son números y alfabético si no)
+      --valores-clase B:A    el objetivo bajo y el alto (0:1)
+
+Escala (mínimo y máximo de cada columna a un rango):
+      --escala MIN:MAX           escala las entradas
+      --escala-objetivos MIN:MAX escala los objetivos numéricos
+      --factores LISTA           usa estos mínimos y máximos, COL=MIN:MAX,...,
+                                 en vez de medirlos: los que imprime una
+                                 importación anterior, para tratar igual
+                                 otros datos
+Con --dividir, los factores se miden en las filas de entrenamiento.
+
+División:
+  -d, --dividir F            la parte de las filas para entrenar (0 < F < 1);
+                             las demás van a --generalizacion, repartidas
+                             a lo largo del archivo
+  -g, --generalizacion PAT   el archivo de los patrones apartados
+  -s, --semilla S            mezcla las filas al azar antes de dividir
+
+Lectura:
+  -f, --formato csv|data     por omisión, data si el nombre termina en .data
+      --separador C          , ; | tab o espacio (por omisión, se deduce)
+      --cabecera, --sin-cabecera   (por omisión, se deduce)
+  -q, --silencioso           sin resumen
+  -h, --ayuda                esta página
+
+«-» como DATOS lee la entrada estándar; «-» como salida escribe en la estándar.
+
+Ejemplos:
+  lormi importar iris.csv --clase 5 --escala 0:1 --dividir 0.75 \
+      -o iris-ent.PAT -g iris-gen.PAT
+  lormi importar nuevos.csv --clase 5 --escala 0:1 \
+      --factores 1=4.3:7.9,2=2:4.4,3=1:6.9,4=0.1:2.5 --clases 0,1,2 -o nuevos.PAT
+  lormi importar xor.data -o xor.PAT
+)";
+
+const std::string kCrear = R"(Uso: lormi crear FORMA -o RED.RED [OPCIONES]
+
+Crea una red en capas totalmente conectada a partir de su forma, como 4-6-3
+(4 entradas, una capa oculta de 6 neuronas, 3 salidas): cada neurona recibe de
+todas las de la capa anterior, con pesos y umbrales pequeños al azar. Las capas
+se colocan en columnas de la grilla de 30 x 30, repartidas a lo ancho y
+centradas a lo alto, de modo que el archivo se abre en el diseñador, se entrena
+en el entrenador y se simula en el simulador.
+
+Opciones:
+  -o, --salida RED         el archivo de la red (obligatoria)
+  -a, --activacion LISTA   logistica, tangh o lineal: una para todas las capas
+                           o una por capa después de las entradas (logistica)
+  -s, --semilla S          la semilla de los pesos (por omisión, al azar; se
+                           imprime para poder repetirla)
+      --amplitud A         pesos y umbrales entre -A y A (0.5)
+  -q, --silencioso         sin resumen
+  -h, --ayuda              esta página
+
+Ejemplos:
+  lormi crear 4-6-3 -o iris.RED --semilla 7
+  lormi crear 2-3-1 -o xor.RED --activacion tangh,logistica --amplitud 1
+)";
+
+const std::string kVerificar = R"(Uso: lormi verificar ARCHIVO... [--red RED.RED] [--capas]
+
+Revisa cada archivo con las mismas comprobaciones que los programas y dice qué
+está mal y dónde (línea y campo). Un archivo que empieza con «ZE_Lormi» o cuyo
+nombre termina en .RED es una red; los demás, archivos de patrones.
+
+De una red dice cuántas neuronas y conexiones tiene, si el entrenador la acepta
+(red en capas) y si el simulador la simula como feed-forward, y avisa de lo que
+se carga pero quizá no se quiso (dos neuronas en una celda, texto después del
+último registro, un tipo de neurona desconocido). De un archivo de patrones
+dice cuántos patrones tiene y de cuántos valores.
+
+Opciones:
+  -r, --red RED    comprueba también que los patrones corresponden a esta red
+                   (entradas más salidas, como pide el entrenador)
+      --capas      una red que no es en capas es un error (código 4)
+  -h, --ayuda      esta página
+
+Ejemplos:
+  lormi verificar iris.RED iris-ent.PAT iris-gen.PAT --red iris.RED
+  lormi verificar recurrente.RED
+)";
+
+const std::string kDibujar = R"(Uso: lormi dibujar ARCHIVO -o IMAGEN.png|IMAGEN.svg [OPCIONES]
+
+Dibuja una red como la dibuja el simulador (por omisión) o el diseñador, o las
+dos gráficas de error de un entrenamiento a partir del registro CSV que escribe
+«lormi entrenar --registro»: arriba la raíz del error cuadrático medio, con las
+marcas del error de generalización, y abajo el error máximo, a lo largo de toda
+la corrida. El formato sale del nombre (.png o .svg) o de --formato.
+
+Opciones:
+  -o, --salida IMAGEN      el archivo de la imagen (obligatoria)
+  -f, --formato png|svg    el formato, cuando el nombre no lo dice
+      --como simulador|disenador
+                           el dibujo de qué programa (simulador)
+      --escala N           el divisor del zoom, de 1 a 5: celdas de 100 / N
+                           píxeles (2 para el simulador, 3 para el diseñador,
+                           como su imagen para el portapapeles)
+      --sin-conexiones     solo neuronas y borde
+      --general            carga la red como red general (simulador)
+      --entradas V1,V2,... da esos valores a las entradas y propaga una vez
+                           antes de dibujar: las neuronas con salida mayor que
+                           0.5 llevan la marca del simulador
+  -h, --ayuda              esta página
+
+Ejemplos:
+  lormi dibujar iris-entrenada.RED -o iris.png
+  lormi dibujar xor_entrenada.RED --entradas 1,0 -o xor-10.svg
+  lormi dibujar iris.RED --como disenador -o iris-diseno.png
+  lormi dibujar registro.csv -o errores.png
+)";
+
+}  // namespace
+
+const std::string& ayudaGeneral() { return kGeneral; }
+
+const std::string& ayudaDe(const std::string& orden) {
+  static const std::map<std::string, const std::string*> kPaginas = {
+      {"entrenar", &kEntrenar}, {"propagar", &kPropagar},   {"generar", &kGenerar},
+      {"importar", &kImportar}, {"crear", &kCrear},         {"verificar", &kVerificar},
+      {"dibujar", &kDibujar},
+  };
+  static const std::string kNinguna;
+  auto it = kPaginas.find(orden);
+  return it == kPaginas.end() ? kNinguna : *it->second;
+}
+
+}  // namespace lormi

@@ -1,0 +1,151 @@
+// The network's elements: filling, looking and changing them.
+#include "plugin/motor/RedNeuEntBP.h"
+
+#include <iostream>
+#include <new>
+#include <utility>
+
+#include "core/TextoNumeros.h"
+
+namespace gradel {
+
+namespace {
+
+// Sizes with 'dimensiona'; when memory runs out, sizes to nothing and answers 1.
+template <class Dimensiona>
+int dimensionaOVacia(Dimensiona dimensiona, std::uint16_t nuevo) {
+  try {
+    dimensiona(nuevo);
+  } catch (const std::bad_alloc&) {
+    dimensiona(0);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RedNeuEntBP::putMaxNeuronas(std::uint16_t nuevo) {
+  Ordenada = false;
+  return dimensionaOVacia([this](std::uint16_t n) { Estado.dimensionaNeuronas(n); }, nuevo);
+}
+
+int RedNeuEntBP::putMaxConexiones(std::uint16_t nuevo) {
+  Ordenada = false;
+  return dimensionaOVacia([this](std::uint16_t n) { Estado.dimensionaConexiones(n); }, nuevo);
+}
+
+std::uint16_t RedNeuEntBP::add(const Neurona& origen) {
+  if (Estado.NumNeuronas == Estado.MaxNeuronas) return 0;
+  Ordenada = false;
+  Estado.guardaNeurona(Estado.NumNeuronas++, NeuronaEnt(origen, 0, 0, 0, 0));
+  return 1;
+}
+
+std::int16_t RedNeuEntBP::add(const Conexion& origen) {
+  if (Estado.NumConexiones == Estado.MaxConexiones) return 0;
+  Ordenada = false;
+  // fija is kept whole, as the file has it.
+  Estado.guardaConexion(Estado.NumConexiones++, ConexionEnt(origen.getDesde(), origen.getHasta(),
+                                                     origen.getPeso(), origen.getFija(), 0.0f));
+  return 1;
+}
+
+void RedNeuEntBP::copiar(RedNeu& destino) {
+  for (std::uint16_t i = 0; i < Estado.NumNeuronas; ++i)
+    destino.add(static_cast<const Neurona&>(Estado.neurona(i)));
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k) {
+    ConexionEnt comoArchivo = Estado.conexion(k);
+    comoArchivo.putDesde(static_cast<std::uint16_t>(comoArchivo.getDesde() + 1));
+    comoArchivo.putHasta(static_cast<std::uint16_t>(comoArchivo.getHasta() + 1));
+    destino.add(static_cast<const Conexion&>(comoArchivo));
+  }
+}
+
+ConexionEnt RedNeuEntBP::consulta(std::uint16_t desde, std::uint16_t hasta) const {
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k)
+    if (Estado.desde[k] == desde && Estado.hasta[k] == hasta) return Estado.conexion(k);
+  return ConexionEnt();
+}
+
+void RedNeuEntBP::putNeurona(std::uint16_t i, const NeuronaEnt& n) {
+  Estado.guardaNeurona(i, n);
+  reestructura();
+}
+
+void RedNeuEntBP::putConexion(std::uint16_t k, const ConexionEnt& c) {
+  Estado.guardaConexion(k, c);
+  reestructura();
+}
+
+void RedNeuEntBP::cadaNeurona(iterFuncType accion, void* paramList) {
+  for (std::uint16_t i = 0; i < Estado.NumNeuronas; ++i) {
+    NeuronaEnt n = Estado.neurona(i);
+    accion(n, paramList);
+    Estado.guardaNeurona(i, n);
+  }
+  reestructura();
+}
+
+void RedNeuEntBP::cadaConexion(iterFuncType accion, void* paramList) {
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k) {
+    ConexionEnt c = Estado.conexion(k);
+    accion(c, paramList);
+    Estado.guardaConexion(k, c);
+  }
+  reestructura();
+}
+
+void RedNeuEntBP::intercambiar(std::uint16_t a, std::uint16_t b) {
+  Estado.intercambiaNeuronas(a, b);
+  reestructura();
+}
+
+std::uint16_t RedNeuEntBP::verifica(std::uint16_t i, const std::uint16_t* iden) const {
+  const std::uint16_t* desde = Estado.desde.data() + Estado.apunEnt[i];
+  for (std::uint16_t k = 0; k < Estado.nEnt[i]; ++k) {
+    std::uint16_t posicion = iden[desde[k]];
+    if (posicion >= i) return posicion;
+  }
+  return kSinFuente;
+}
+
+void RedNeuEntBP::printOn(std::ostream& sal) {
+  auto espera = [] { std::cin.get(); };
+  sal << "Entradas=" << Estado.NumEntradas << "  Salidas=" << Estado.NumSalidas << kFinLinea;
+  for (std::uint16_t i = 0; i < Estado.NumNeuronas; ++i) Estado.neurona(i).printOn(sal);
+  espera();
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k) Estado.conexion(k).printOn(sal);
+  espera();
+  for (std::uint16_t k = 0; k < Estado.NumConexiones; ++k)
+    sal << k << ' ' << Estado.salientes[k] << kFinLinea;
+  espera();
+}
+
+void RedNeuEntBP::reestructura() {
+  if (Ordenada) preparaNucleo();
+}
+
+void RedNeuEntBP::eligeNucleo(Nucleo eleccion) {
+  Eleccion = eleccion;
+  reestructura();
+}
+
+void RedNeuEntBP::putHilos(unsigned hilos, std::uint32_t minimo) {
+  Hilos = hilos;
+  MinimoPorHilo = minimo;
+  reestructura();
+}
+
+void RedNeuEntBP::preparaNucleo() {
+  // Below this the grouped kernel's plainer loops are as fast.
+  constexpr std::uint16_t kConexionesEnCapas = 64;
+  const bool enCapas = Eleccion == Nucleo::Capas ||
+                       (Eleccion == Nucleo::Automatico && Estado.NumConexiones >= kConexionesEnCapas);
+  EnCapas = enCapas && Capas.prepara(Hilos, MinimoPorHilo);
+  if (EnCapas) return;
+  Capas.suelta();
+  Agrupado.prepara();
+}
+
+}  // namespace gradel

@@ -1,0 +1,276 @@
+// What the layered kernel derives from the structure, and the order of its passes.
+// The sweeps themselves are in NucleoCapasBarrido.cpp and NucleoCapasAtras.cpp,
+// compiled for AVX2 and FMA.
+#include "plugin/nucleos/NucleoCapas.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "plugin/nucleos/Cuadrilla.h"
+#include "plugin/estado/IteracionEnLinea.h"
+#include "plugin/nucleos/Procesador.h"
+
+namespace gradel {
+namespace {
+
+// The cores this process may run on.
+unsigned nucleosDisponibles() {
+  cpu_set_t conjunto;
+  if (sched_getaffinity(0, sizeof conjunto, &conjunto) != 0) return 1;
+  return static_cast<unsigned>(std::max(1, CPU_COUNT(&conjunto)));
+}
+
+}  // namespace
+
+NucleoCapas::NucleoCapas(EstadoCompacto& estado) : Estado(estado) {}
+
+NucleoCapas::~NucleoCapas() = default;
+
+bool NucleoCapas::prepara(unsigned hilos, std::uint32_t minimo) {
+  Preparado = false;
+  if (!hayVectores() || !reconoceCapas()) {
+    suelta();
+    return false;
+  }
+  const unsigned usados = reparteCapas(hilos, minimo);
+  std::size_t lugares = 0;
+  for (Capa& capa : Capas) agrupa(capa, usados > 1, lugares);
+  disponePesos(lugares);
+  const std::size_t n = Estado.salida.size();
+  errorPorEta.assign(n, 0.0);
+  errorDoble.assign(n, 0.0);
+  salidaPrevia.assign(n, 0.0);
+  arrancaHilos(usados);
+  Preparado = true;
+  return true;
+}
+
+void NucleoCapas::suelta() {
+  Trabajadores.reset();
+  Preparado = false;
+}
+
+unsigned NucleoCapas::hilos() const { return Trabajadores ? Trabajadores->hilos() : 1; }
+
+// The neuron at position q reads exactly the neurons fuente .. fuente + numFuentes - 1,
+// in that order, from its run starting at 'apun', none of them through a fixed weight.
+bool NucleoCapas::leeCapa(std::size_t q, std::size_t fuente, std::size_t numFuentes,
+                          std::size_t apun) const {
+  const EstadoCompacto& e = Estado;
+  if (e.nEnt[q] != numFuentes || e.apunEnt[q] != apun) return false;
+  for (std::size_t k = 0; k < numFuentes; ++k)
+    if (e.desde[apun + k] != fuente + k || e.hasta[apun + k] != q || e.fija[apun + k] != 0)
+      return false;
+  return true;
+}
+
+bool NucleoCapas::reconoceCapas() {
+  const EstadoCompacto& e = Estado;
+  Capas.clear();
+  Grupos.clear();
+  const std::size_t n = e.NumNeuronas, primeraSalida = e.primeraSalida();
+  if (e.NumEntradas == 0 || e.NumSalidas == 0 || e.NumEntradas > primeraSalida) return false;
+  std::size_t fuente = 0, numFuentes = e.NumEntradas, conexiones = 0;
+  for (std::size_t p = e.NumEntradas; p < n;) {
+    // A layer of hidden neurons ends where the outputs begin.
+    const std::size_t fin = p < primeraSalida ? primeraSalida : n;
+    const std::size_t apun = e.apunEnt[p];
+    std::size_t q = p;
+    while (q < fin && leeCapa(q, fuente, numFuentes, apun + (q - p) * numFuentes)) ++q;
+    if (q == p) return false;
+    Capa capa{};
+    capa.primera = static_cast<std::uint16_t>(p);
+    capa.tam = static_cast<std::uint16_t>(q - p);
+    capa.fuente = static_cast<std::uint16_t>(fuente);
+    capa.numFuentes = static_cast<std::uint16_t>(numFuentes);
+    capa.base = static_cast<std::uint32_t>(apun);
+    Capas.push_back(capa);
+    conexiones += (q - p) * numFuentes;
+    fuente = p;
+    numFuentes = q - p;
+    p = q;
+  }
+  // The last layer is the outputs, and there is no connection besides the layers'.
+  if (Capas.back().primera != primeraSalida || conexiones != e.NumConexiones) return false;
+  return salientesEnCapas();
+}
+
+// The backward pass adds each neuron's outgoing terms in the order of its outgoing
+// run: it must list the layer above in order.
+bool NucleoCapas::salientesEnCapas() const {
+  const EstadoCompacto& e = Estado;
+  for (std::size_t c = 1; c < Capas.size(); ++c) {
+    const Capa& capa = Capas[c];
+    for (std::size_t h = 0; h < capa.numFuentes; ++h) {
+      const std::size_t fuente = capa.fuente + h;
+      if (e.nSal[fuente] != capa.tam) return false;
+      for (std::size_t j = 0; j < capa.tam; ++j)
+        if (e.salientes[e.apunSal[fuente] + j] != capa.base + j * capa.numFuentes + h)
+          return false;
+    }
+  }
+  return true;
+}
+
+// Groups of four from the layer's first neuron; two and one end it. Their weights
+// follow each other from place 'lugares' on; with 'porPaginas', the share of each
+// thread (as barreCapa splits the groups) starts on a page of its own.
+void NucleoCapas::agrupa(Capa& capa, bool porPaginas, std::size_t& lugares) {
+  const EstadoCompacto& e = Estado;
+  // A page of floats; twice as many bytes of doubles, still whole pages.
+  constexpr std::size_t kLugaresPorPagina = 1024;
+  auto aPagina = [&] {
+    if (porPaginas) lugares = (lugares + kLugaresPorPagina - 1) / kLugaresPorPagina * kLugaresPorPagina;
+  };
+  capa.primerGrupo = static_cast<std::uint16_t>(Grupos.size());
+  const std::size_t anchos = capa.tam / 4;
+  capa.anchos = static_cast<std::uint16_t>(anchos);
+  unsigned parte = 0;
+  aPagina();
+  for (std::size_t j = 0; j < capa.tam;) {
+    const std::size_t ancho = capa.tam - j >= 4 ? 4 : capa.tam - j >= 2 ? 2 : 1;
+    // The next part's first group of four.
+    if (ancho == 4 && parte + 1 < capa.partes && j / 4 == anchos * (parte + 1) / capa.partes) {
+      ++parte;
+      aPagina();
+    }
+    Grupo g{};
+    g.primera = static_cast<std::uint16_t>(capa.primera + j);
+    g.ancho = static_cast<std::uint8_t>(ancho);
+    g.logisticos = g.umbralesLibres = true;
+    for (std::size_t i = g.primera; i < g.primera + ancho; ++i) {
+      g.logisticos = g.logisticos && e.transf[i] == &funcSigmoide && e.deri[i] == &derivSigmoide;
+      g.umbralesLibres = g.umbralesLibres && e.fijoUmbral[i] == 0;
+    }
+    g.base = static_cast<std::uint32_t>(lugares);
+    lugares += ancho * capa.numFuentes;
+    Grupos.push_back(g);
+    j += ancho;
+  }
+  capa.grupos = static_cast<std::uint16_t>(Grupos.size() - capa.primerGrupo);
+}
+
+// Connection (destination d, source k) of a group goes to base + k x width + lane.
+void NucleoCapas::disponePesos(std::size_t lugares) {
+  std::vector<std::uint32_t> lugar(Estado.NumConexiones);
+  for (const Capa& capa : Capas)
+    for (std::size_t g = capa.primerGrupo; g < std::size_t(capa.primerGrupo) + capa.grupos; ++g) {
+      const Grupo& grupo = Grupos[g];
+      for (std::size_t l = 0; l < grupo.ancho; ++l) {
+        const std::size_t conexion = capa.base + (grupo.primera + l - capa.primera) * capa.numFuentes;
+        for (std::size_t k = 0; k < capa.numFuentes; ++k)
+          lugar[conexion + k] = static_cast<std::uint32_t>(grupo.base + k * grupo.ancho + l);
+      }
+    }
+  Estado.dispone(lugar, lugares);
+}
+
+// With 'hilos' 0, one thread per core at hand, at most kMaxHilos; every layer of at
+// least 'minimo' connections is shared by all of them. The threads needed.
+unsigned NucleoCapas::reparteCapas(unsigned hilos, std::uint32_t minimo) {
+  if (hilos == 0) hilos = std::min(kMaxHilos, nucleosDisponibles());
+  unsigned usados = 1;
+  for (Capa& capa : Capas) {
+    capa.partes = std::uint32_t(capa.tam) * capa.numFuentes >= minimo ? hilos : 1;
+    usados = std::max(usados, capa.partes);
+  }
+  return usados;
+}
+
+void NucleoCapas::arrancaHilos(unsigned usados) {
+  if (Trabajadores && Trabajadores->hilos() == usados) return;
+  Trabajadores.reset();
+  if (usados == 1) return;
+  try {
+    Trabajadores = std::make_unique<Cuadrilla>(usados);
+  } catch (const std::system_error&) {
+    // No threads to be had: this one trains alone.
+    for (Capa& capa : Capas) capa.partes = 1;
+  }
+}
+
+void NucleoCapas::barre(Paso paso) {
+  for (const Capa& capa : Capas) {
+    if (paso != Paso::Adelante) erroresPorEta(capa);
+    if (capa.partes == 1) {
+      barreCapa(capa, paso, 0, 1);
+      continue;
+    }
+    auto parte = [&](unsigned p, unsigned partes) { barreCapa(capa, paso, p, partes); };
+    Trabajadores->reparte(parte, capa.partes);
+  }
+}
+
+void NucleoCapas::erroresPorEta(const Capa& capa) {
+  const double eta = Estado.Eta;
+  for (std::size_t i = capa.primera; i < std::size_t(capa.primera) + capa.tam; ++i)
+    errorPorEta[i] = double(Estado.error[i]) * eta;
+}
+
+void NucleoCapas::atras() {
+  // Each layer's error terms, read as doubles by the layer below's sums.
+  for (std::size_t c = Capas.size(); c-- > 1;) {
+    const Capa& capa = Capas[c];
+    for (std::size_t i = capa.primera; i < std::size_t(capa.primera) + capa.tam; ++i)
+      errorDoble[i] = double(Estado.error[i]);
+    if (capa.partes == 1) {
+      atrasCapa(capa, 0, 1);
+      continue;
+    }
+    auto parte = [&](unsigned p, unsigned partes) { atrasCapa(capa, p, partes); };
+    Trabajadores->reparte(parte, capa.partes);
+  }
+}
+
+void NucleoCapas::erroresDeSalida(const float* objetivo) {
+  EstadoCompacto& e = Estado;
+  const std::size_t n = e.NumNeuronas, base = e.primeraSalida();
+  for (std::size_t p = base; p < n; ++p)
+    e.error[p] = float(double(e.deri[p](float(e.salida[p]))) *
+                       (double(objetivo[p - base]) - e.salida[p]));
+}
+
+void NucleoCapas::propaga(const float* entradas) {
+  if (!Preparado) return;
+  EstadoCompacto& e = Estado;
+  if (entradas != nullptr)
+    for (std::size_t i = 0; i < e.NumEntradas; ++i) e.salida[i] = entradas[i];
+  fuentesNuevas = fuentesPrevias = e.salida.data();
+  barre(Paso::Adelante);
+}
+
+void NucleoCapas::bpropaga(const float* objetivo) {
+  if (!Preparado) return;
+  erroresDeSalida(objetivo);
+  atras();
+}
+
+void NucleoCapas::cambiaPesos() {
+  if (!Preparado) return;
+  // The step learns from the outputs the error terms were computed on.
+  fuentesPrevias = fuentesNuevas = Estado.salida.data();
+  barre(Paso::Cambio);
+}
+
+// The previous pattern's step, learning from its outputs (kept in salidaPrevia), and
+// the forward pass of 'entradas', each layer's sums made with its weights just changed.
+void NucleoCapas::avanzaFusionado(const float* entradas) {
+  EstadoCompacto& e = Estado;
+  std::swap(e.salida, salidaPrevia);
+  for (std::size_t i = 0; i < e.NumEntradas; ++i) e.salida[i] = entradas[i];
+  fuentesPrevias = salidaPrevia.data();
+  fuentesNuevas = e.salida.data();
+  barre(Paso::Fusionado);
+}
+
+void NucleoCapas::iteracion(const float* filas, std::uint16_t numPatrones,
+                            std::uint16_t tamPatrones, float& rms, float& max) {
+  if (!Preparado) return;
+  iteracionEnLinea(*this, Estado, filas, numPatrones, tamPatrones, rms, max,
+                   [this](const float* fila) { avanzaFusionado(fila); });
+}
+
+}  // namespace gradel

@@ -1,0 +1,164 @@
+// The backward pass through one layer: the error terms of the layer it reads, each
+// from the sum over the layer's neurons, in order, of their error term times the
+// connecting weight: sum = float(sum + error x weight), then error = float(f'(output)
+// x sum). Four sources' sums share a register; the weights of four of them into one
+// group of four neurons are a 4 x 4 block of the layout, turned so that each row
+// holds one neuron's weights from the four sources.
+#include <cstddef>
+
+#include "plugin/nucleos/AdelantaLectura.h"
+#include "plugin/nucleos/Carriles.h"
+#include "plugin/nucleos/ConAvx2.h"
+#include "plugin/nucleos/NucleoCapas.h"
+
+namespace gradel {
+
+namespace {
+
+RN_AVX2_INICIO
+
+using C4 = carriles::Carriles<4>;
+using Grupo = NucleoCapas::Grupo;
+
+// What the backward pass through one layer reads and writes.
+struct Retro {
+  EstadoCompacto& e;
+  const NucleoCapas::Capa& capa;
+  const Grupo* grupos;        // the layer's
+  const Grupo* gruposFuente;  // the layer it reads
+  const double* errorDoble;   // the error terms by position, as doubles
+};
+
+// One neuron's weights from sources h .. h + 3 for each of the four neurons of a group
+// of four, whose layout holds the four neurons' weights from each source side by side.
+[[gnu::always_inline]] inline void giraCuatro(const double* w, C4::D c[4]) {
+  const C4::D f0 = C4::carga(w), f1 = C4::carga(w + 4), f2 = C4::carga(w + 8),
+              f3 = C4::carga(w + 12);
+  const C4::D a = _mm256_unpacklo_pd(f0, f1), b = _mm256_unpackhi_pd(f0, f1);
+  const C4::D d = _mm256_unpacklo_pd(f2, f3), e = _mm256_unpackhi_pd(f2, f3);
+  c[0] = _mm256_permute2f128_pd(a, d, 0x20);
+  c[1] = _mm256_permute2f128_pd(b, e, 0x20);
+  c[2] = _mm256_permute2f128_pd(a, d, 0x31);
+  c[3] = _mm256_permute2f128_pd(b, e, 0x31);
+}
+
+// The same for a group of two.
+[[gnu::always_inline]] inline void giraDos(const double* w, C4::D c[2]) {
+  const C4::D f01 = C4::carga(w), f23 = C4::carga(w + 4);
+  c[0] = _mm256_permute4x64_pd(_mm256_unpacklo_pd(f01, f23), 0xD8);
+  c[1] = _mm256_permute4x64_pd(_mm256_unpackhi_pd(f01, f23), 0xD8);
+}
+
+[[gnu::always_inline]] inline void acumula(C4::D& suma, const double* error, C4::D pesos) {
+  suma = C4::redondea(C4::suma(suma, C4::producto(C4::difunde(error), pesos)));
+}
+
+[[gnu::always_inline]] inline void acumula(carriles::Mitades& suma, const double* error,
+                                           C4::D pesos) {
+  carriles::sumaRedondeada(suma, C4::producto(C4::difunde(error), pesos));
+}
+
+// The error terms of four sources from their sums, in the order the plain pass has.
+void cierraCuatro(const Retro& r, std::size_t h, bool logisticos, C4::D suma) {
+  EstadoCompacto& e = r.e;
+  if (logisticos) {
+    // derivSigmoide: float(y (1 - y)), the same operations lane for lane.
+    const C4::D y = C4::carga(&e.salida[h]);
+    const C4::D derivada = C4::redondea(C4::producto(y, C4::resta(C4::uno(), y)));
+    C4::guardaF(&e.error[h], C4::aFloat(C4::producto(derivada, suma)));
+    return;
+  }
+  double sumas[4];
+  C4::guarda(sumas, suma);
+  for (std::size_t j = 0; j < 4; ++j)
+    e.error[h + j] = float(double(e.deri[h + j](float(e.salida[h + j]))) * sumas[j]);
+}
+
+// Q quads of the reading layer's sources from quad 'primero' on, every neuron of the
+// layer in order.
+template <int Q>
+void cuadros(const Retro& r, std::size_t primero) {
+  const double* peso = r.e.peso.data();
+  // One or two quads: each sum's chain is the pass's limit, in halves it is shorter.
+  typename carriles::SumasDeCuatro<(Q <= 2)>::Tipo suma[Q] = {};
+  const std::size_t h0 = primero * 4;
+  for (std::size_t gi = 0; gi < r.capa.grupos; ++gi) {
+    const Grupo& g = r.grupos[gi];
+    const double* error = r.errorDoble + g.primera;
+    for (int q = 0; q < Q; ++q) {
+      const std::size_t h = h0 + 4 * std::size_t(q);
+      C4::D c[4];
+      if (g.ancho == 4) {
+        giraCuatro(peso + g.base + h * 4, c);
+        for (int l = 0; l < 4; ++l) acumula(suma[q], error + l, c[l]);
+      } else if (g.ancho == 2) {
+        giraDos(peso + g.base + h * 2, c);
+        for (int l = 0; l < 2; ++l) acumula(suma[q], error + l, c[l]);
+      } else {
+        acumula(suma[q], error, C4::carga(peso + g.base + h));
+      }
+    }
+  }
+  for (int q = 0; q < Q; ++q)
+    cierraCuatro(r, r.capa.fuente + h0 + 4 * std::size_t(q),
+                 r.gruposFuente[primero + std::size_t(q)].logisticos, carriles::junta(suma[q]));
+}
+
+// The last sources of a layer whose size is not a multiple of four, one by one.
+void sueltas(const Retro& r, std::size_t primera, std::size_t cuantas) {
+  EstadoCompacto& e = r.e;
+  float suma[3] = {};
+  for (std::size_t gi = 0; gi < r.capa.grupos; ++gi) {
+    const Grupo& g = r.grupos[gi];
+    for (std::size_t l = 0; l < g.ancho; ++l)
+      for (std::size_t h = 0; h < cuantas; ++h)
+        suma[h] = float(double(suma[h]) + r.errorDoble[g.primera + l] *
+                                              e.peso[g.base + (primera + h) * g.ancho + l]);
+  }
+  for (std::size_t h = 0; h < cuantas; ++h) {
+    const std::size_t i = r.capa.fuente + primera + h;
+    e.error[i] = float(double(e.deri[i](float(e.salida[i]))) * double(suma[h]));
+  }
+}
+
+// The quads from 'q' to 'fin', four at a time, then the last sources one by one
+// when 'sueltas' says how many there are.
+void retrocede(const Retro& r, std::size_t q, std::size_t fin, std::size_t sueltasDesde,
+               std::size_t sueltasCuantas) {
+  for (; fin - q >= 4; q += 4) cuadros<4>(r, q);
+  switch (fin - q) {
+    case 3:
+      cuadros<3>(r, q);
+      break;
+    case 2:
+      cuadros<2>(r, q);
+      break;
+    case 1:
+      cuadros<1>(r, q);
+      break;
+    default:
+      break;
+  }
+  if (sueltasCuantas != 0) sueltas(r, sueltasDesde, sueltasCuantas);
+}
+
+RN_AVX2_FIN
+
+}  // namespace
+
+void NucleoCapas::atrasCapa(const Capa& capa, unsigned parte, unsigned partes) {
+  // The layer read is the one before in Capas, whose groups start at its first neuron,
+  // as the quads of sources do.
+  const Capa& fuente = *(&capa - 1);
+  const Retro r{Estado, capa, Grupos.data() + capa.primerGrupo,
+                Grupos.data() + fuente.primerGrupo, errorDoble.data()};
+  // The error terms above and the outputs below, which other threads wrote.
+  adelantaLectura(errorDoble.data() + capa.primera, capa.tam * sizeof(double));
+  adelantaLectura(Estado.salida.data() + capa.fuente, capa.numFuentes * sizeof(double));
+  const std::size_t quads = capa.numFuentes / 4;
+  const bool ultima = parte + 1 == partes;
+  retrocede(r, quads * parte / partes, quads * (parte + 1) / partes, quads * 4,
+            ultima ? capa.numFuentes % 4 : 0);
+}
+
+}  // namespace gradel

@@ -1,0 +1,102 @@
+#include "simulator/ui/TKeltoWindow.h"
+
+#include "platform/AcercaDe.h"
+#include "platform/Ayuda.h"
+#include "simulator/ui/ComandosKelto.h"
+#include "platform/Dialogo.h"
+#include "platform/Interaccion.h"
+#include "simulator/ui/MenuKelto.h"
+#include "resources/Recursos.h"
+
+namespace kelto {
+
+namespace {
+
+plat::EstiloVentana estiloKelto() {
+  plat::EstiloVentana e;
+  e.barrasDesplazamiento = true;
+  e.icono = "ICON";
+  return e;
+}
+
+}  // namespace
+
+TKeltoWindow::TKeltoWindow(plat::Ventana* padre, std::string titulo)
+    : plat::Ventana(padre, std::move(titulo), estiloKelto()), Pantalla(std::make_unique<Grilla>()) {
+  SetMenu(std::make_unique<plat::Menu>(tablaMenuKelto()));
+  scroller().XUnit = scroller().YUnit = 100 / Escala;
+  SetRange(kLadoGrilla, kLadoGrilla);
+  registraComandos();
+}
+
+TKeltoWindow::~TKeltoWindow() = default;
+
+void TKeltoWindow::registraComandos() {
+  using plat::ReglaAyuda;
+  ponAyudaComandos(kAyudaKelto, tfF1Pressed);
+  enComando(CM_CARGAR_RED, [this] { CMAbrirArchivo(); }, ReglaAyuda::Con);
+  enComando(CM_TERMINAR, [this] { CMExit(); }, ReglaAyuda::Con);
+  enComando(CM_GENERAR, [this] { CMGenerar(); }, ReglaAyuda::Con);
+  enComando(CM_PROPAGAR_PATRONES, [this] { CMPropat(); }, ReglaAyuda::Con);
+  enComando(CM_MOSTRAR_CONEXIONES, [this] { CMMostrar(); }, ReglaAyuda::Sin);
+  enComando(CM_ACERCAR, [this] { CMZoomIn(); }, ReglaAyuda::Con);
+  enComando(CM_ALEJAR, [this] { CMZoomOut(); }, ReglaAyuda::Con);
+  enComando(CM_PROPAGAR, [this] { propagar(); }, ReglaAyuda::Con);
+  enComando(CM_CONTENIDO, [this] { CMAyuda(); }, ReglaAyuda::Sin);
+  enComando(CM_ACERCA, [this] { CMAbout(); }, ReglaAyuda::Sin);
+}
+
+void TKeltoWindow::SetupWindow() {
+  NeuronaBmp0 = recursos::LoadBitmap("ENTRADA");
+  NeuronaBmp1 = recursos::LoadBitmap("OCULTA");
+  NeuronaBmp2 = recursos::LoadBitmap("SALIDA");
+  Pen = plat::Pluma{plat::EstiloPluma::Guiones, 0, plat::Color{0, 0, 0}};
+  NombreArchivo = titulo();
+  Pantalla = std::make_unique<Grilla>();
+  RedNeuronal.reset();
+  Escala = 2;
+  HayRed = 0;
+  MostrarConex = 1;
+  cambiaMenu();
+  CMAbout();
+}
+
+void TKeltoWindow::WMDestroy() {
+  NeuronaBmp0 = NeuronaBmp1 = NeuronaBmp2 = QImage();
+  Pen = plat::Pluma{};
+}
+
+void TKeltoWindow::cambiaMenu() {
+  plat::Menu* menu = GetMenu();
+  auto estado = [](bool habilitado) {
+    return habilitado ? plat::EstadoItem::Habilitado : plat::EstadoItem::Gris;
+  };
+  menu->EnableMenuItem(CM_PROPAGAR, estado(HayRed));
+  menu->EnableMenuItem(CM_GENERAR, estado(HayRed));
+  menu->EnableMenuItem(CM_PROPAGAR_PATRONES, estado(HayRed && FeedForw));
+  menu->CheckMenuItem(CM_MOSTRAR_CONEXIONES, MostrarConex != 0);
+  DrawMenuBar();
+}
+
+void TKeltoWindow::avisa(const std::string& texto, const std::string& titulo) {
+  plat::MessageBox(this, texto, titulo, plat::Icono::Exclamacion, plat::Botones::Ok);
+}
+
+void TKeltoWindow::CMExit() {
+  CloseWindow();
+}
+
+void TKeltoWindow::propagar() {
+  if (!HayRed) return;
+  RedNeuronal->propaga();
+  Invalidate();
+}
+
+void TKeltoWindow::CMAyuda() { plat::WinHelpContenido(kAyudaKelto); }
+
+void TKeltoWindow::CMAbout() {
+  plat::Dialogo acercaDe(this, plat::plantillaAcercaDe(plat::Programa::Kelto));
+  acercaDe.Execute();
+}
+
+}  // namespace kelto

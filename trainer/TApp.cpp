@@ -1,9 +1,0 @@
-#include "TApp.h"
-
-#include "MurvorenaWindow.h"
-
-namespace murvo {
-
-void TApp::InitMainWindow() { MainWindow = std::make_unique<MurvorenaWindow>(nullptr, kTituloMurvo); }
-
-}  // namespace murvo

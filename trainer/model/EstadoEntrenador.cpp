@@ -1,0 +1,11 @@
+#include "trainer/model/EstadoEntrenador.h"
+
+namespace murvo {
+
+void EstadoEntrenador::limpiaGraficas() {
+  GraficaRMS.fill(0.0f);
+  GraficaMAX.fill(0.0f);
+  GraficaGenera.fill(0.0f);
+}
+
+}  // namespace murvo

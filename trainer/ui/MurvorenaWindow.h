@@ -1,0 +1,113 @@
+// The trainer's main window: its state, its menu commands, the timer-driven
+// training cycle and the charts it draws.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/CarpetasDialogos.h"
+#include "trainer/model/CarpetasEntrenador.h"
+#include "trainer/model/EstadoEntrenador.h"
+#include "platform/Interaccion.h"
+#include "anfitrion/LibreriaAlgoritmo.h"
+#include "platform/Ventana.h"
+
+namespace murvo {
+
+// The caption the window keeps for its whole life.
+inline constexpr const char* kTituloMurvo = "ZE-LormiEntrenador";
+// The trainer's help file.
+inline constexpr const char* kAyudaMurvo = "Dunmira.HLP";
+
+// The main window: the state of EstadoEntrenador plus the bound plug-in.
+class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
+ public:
+  // A top-level window of 600 x 340 pixels with the main menu shown and the stop
+  // menu held in HMenuProv.
+  MurvorenaWindow(plat::Ventana* padre, std::string titulo);
+  // Stops the timer; the stop menu and the plug-in library go with the window.
+  ~MurvorenaWindow() override;
+
+  // Binds the plug-in library at NA; 0 bound, 1 refused (after its own message).
+  virtual int CargarAlgoritmo(const std::string& NA);
+  // Loads the network at NA through the plug-in; 0 loaded, 1 failed (after its message).
+  virtual int Cargar(const std::string& NA);
+  // Loads the training patterns at NA; 0 loaded, 1 failed (after its message).
+  virtual int CargarPatron(const std::string& NA);
+  // Loads the generalization patterns at NA; 0 loaded, 1 failed (after its message).
+  virtual int CargarPatronGenera(const std::string& NA);
+  // Has the plug-in save the network at NA; true only when NA now holds a complete
+  // network file written by this save (the plug-in itself reports nothing).
+  virtual bool Salvar(const std::string& NA);
+  // Enables or grays the main menu's items from the flags and checks item 2000.
+  virtual void cambiaMenu();
+
+  // Start values, the timer (with its Retry/Cancel question) and the about box.
+  void SetupWindow() override;
+  // The full repaint: panel, chart texts, frame, axes and the current block's curves.
+  void Paint(plat::Contexto& dc, const plat::Rect& rect) override;
+  // One training step per tick; says so when the run ended because the network diverged.
+  void WMTimer(int id) override;
+  // Stops a run in progress; then true unless a trained, unsaved network should be
+  // saved and the user cancels.
+  bool CanClose() override;
+
+  // "&Algoritmo de Entrenamiento": binds a new plug-in and forgets what the old one held.
+  void CMAbrirAlgoritmo();
+  // "&Cargar Red": loads a network, offers new weights, drops both pattern sets.
+  void CMAbrirArchivo();
+  // "Cargar &Patrones": loads the training set and drops the generalization set.
+  void CMAbrirPatron();
+  // "&Calcular Error de Generalización": loads a generalization set, or turns it off.
+  void CMGeneraliza();
+  // "&Entrenar": starts a run and shows the stop menu.
+  void CMEntrenar();
+  // "&Parar": ends the run and puts the main menu back.
+  void CMParar();
+  // "&Fijar Límites": the limits dialog.
+  void CMOpciones();
+  // "&Parámetros del Algoritmo": the plug-in's own dialog.
+  void CMParametros();
+  // "&Inicializar Pesos": new weights at once, with no question.
+  void CMInicializa();
+  // Asks to save and saves; the button of the last question (Cancel when the save
+  // dialog was cancelled or the save failed).
+  int CMSalvarArchivo();
+  // Asks for a new file name, then as CMSalvarArchivo.
+  int CMSalvarComoArchivo();
+  // "&Terminar": closes the window after CanClose.
+  void CMExit();
+  // "&Contenido...": the help file's index.
+  void CMAyuda();
+  // "&Acerca de...": the about box (dialog 25003).
+  void CMAbout();
+
+  // The menu bar not shown at the moment: the stop menu while idle, the main menu while training.
+  const plat::Menu* menuGuardado() const { return HMenuProv.get(); }
+
+ protected:
+  // Draws the newest sample (index ite) and the four panel numbers over the window.
+  void dibujaMuestra(int ite);
+
+ private:
+  // The commands, each with or without the help rule, and the help file they open.
+  void registraComandos();
+  void creaTemporizador();
+  void cambiaBarraDeMenu();
+  void olvidaAlgoritmo();
+  // Runs the file dialog 'titulo' of kind 'clase' on 'ruta' in that kind's folder, and
+  // remembers the folder of the file taken; true when the user accepted.
+  bool pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
+                   std::string& ruta);
+  // The main menu, wherever it is held at the moment.
+  plat::Menu* menuPrincipal();
+
+  std::unique_ptr<plat::Menu> HMenuProv;
+  LibreriaAlgoritmo libreria;
+  // Networks and patterns start in the working folder, plug-ins in their own.
+  plat::CarpetasDialogos carpetas{std::vector<std::string>{
+      carpetaAlgoritmos(), plat::carpetaDeTrabajo(), plat::carpetaDeTrabajo()}};
+};
+
+}  // namespace murvo

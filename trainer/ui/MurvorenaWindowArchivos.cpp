@@ -1,0 +1,210 @@
+// The trainer's file commands: choosing the plug-in, loading the network and the
+// pattern sets through it, saving, and the question asked on closing.
+#include "trainer/ui/ComandosMurvo.h"
+#include "plugin/contrato/GradelAPI.h"
+#include "anfitrion/GuardadoVerificado.h"
+#include "platform/Interaccion.h"
+#include "trainer/ui/MurvorenaWindow.h"
+
+namespace murvo {
+
+namespace {
+
+constexpr const char* kErrorRed = "Error cargando Red";
+constexpr const char* kErrorPatrones = "Error en Archivo de Patrones";
+
+// What the pattern loader's code means to the user; empty for success.
+std::string textoErrorPatrones(std::uint16_t codigo) {
+  switch (codigo) {
+    case INICIALIZAPAT_CARGADO: return "";
+    case INICIALIZAPAT_SINTAXIS_LINEA:
+    case INICIALIZAPAT_SINTAXIS_VALOR: return "Error de sintaxis...!!";
+    case INICIALIZAPAT_VACIO: return "Archivo de patrones vacio...!!";
+    case INICIALIZAPAT_SIN_MEMORIA: return "No hay memoria suficiente...!!";
+    case INICIALIZAPAT_NO_CORRESPONDE:
+      return "Archivo de patrones no \n corresponde a la red...!!";
+    default: return "No se pudo cargar el archivo de patrones...!!";
+  }
+}
+
+}  // namespace
+
+int MurvorenaWindow::CargarAlgoritmo(const std::string& NA) {
+  const LibreriaAlgoritmo::Resultado r = libreria.cargar(NA);
+  if (r == LibreriaAlgoritmo::Cargada) return 0;
+  plat::MessageBox(nullptr,
+                   r == LibreriaAlgoritmo::NoSeCargo ? "No se pudo cargar la libreria..!!"
+                                                     : "Formato de la libreria erroneo..!!",
+                   "Error...!!", plat::Icono::Exclamacion, plat::Botones::Ok);
+  return 1;
+}
+
+int MurvorenaWindow::Cargar(const std::string& NA) {
+  const std::uint16_t codigo = libreria.entradas().inicializaRed(NA.c_str());
+  const char* texto = codigo == INICIALIZARED_SIN_MEMORIA    ? "Memoria insuficiente...!!!"
+                      : codigo == INICIALIZARED_NO_MULTICAPA ? "La Red no es Multicapa...!!!"
+                      : codigo == INICIALIZARED_FORMATO_INCOMPATIBLE
+                          ? "Formato de Red no Compatible...!!!"
+                          : nullptr;
+  if (texto != nullptr)
+    plat::MessageBox(this, texto, kErrorRed, plat::Icono::Informacion, plat::Botones::Ok);
+  return codigo == INICIALIZARED_CARGADA ? 0 : 1;
+}
+
+int MurvorenaWindow::CargarPatron(const std::string& NA) {
+  const std::string texto = textoErrorPatrones(libreria.entradas().inicializaPat(NA.c_str(), 0));
+  if (texto.empty()) return 0;
+  plat::MessageBox(this, texto, kErrorPatrones, plat::Icono::Informacion, plat::Botones::Ok);
+  return 1;
+}
+
+int MurvorenaWindow::CargarPatronGenera(const std::string& NA) {
+  const std::string texto = textoErrorPatrones(libreria.entradas().inicializaPat(NA.c_str(), 1));
+  if (texto.empty()) return 0;
+  plat::MessageBox(this, texto, kErrorPatrones, plat::Icono::Exclamacion, plat::Botones::Ok);
+  return 1;
+}
+
+bool MurvorenaWindow::Salvar(const std::string& NA) {
+  const HuellaArchivo antes = HuellaArchivo::de(NA);
+  libreria.entradas().salvar(NA.c_str());
+  if (guardadoCompleto(antes, NA)) return true;
+  plat::MessageBox(this, "No se pudo guardar la red..!!", "Error guardando Red",
+                   plat::Icono::Informacion, plat::Botones::Ok);
+  return false;
+}
+
+bool MurvorenaWindow::pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
+                                  std::string& ruta) {
+  return carpetas.pide({this, tipo, titulo}, ruta, static_cast<std::size_t>(clase));
+}
+
+void MurvorenaWindow::olvidaAlgoritmo() {
+  HayRed = 0;
+  NombreArchivo = kSinArchivo;
+  HayPatron = 0;
+  NombrePatrones = kSinArchivo;
+  HayGenera = 0;
+  NombreGenera = kSinArchivo;
+  error1 = error2 = error3 = 0.0f;
+  limpiaGraficas();
+  Nuevo = 0;
+  Modif = 0;
+}
+
+void MurvorenaWindow::CMAbrirAlgoritmo() {
+  std::string ruta = "*.so";
+  if (!pideArchivo(ClaseArchivo::Algoritmo, plat::TipoArchivo::Abrir,
+                   "Libreria Algoritmo de Entrenamiento", ruta))
+    return;
+  Modif = 0;
+  NombreAlgoritmo = ruta;
+  HayAlgoritmo = !CargarAlgoritmo(NombreAlgoritmo);
+  if (!HayAlgoritmo) NombreAlgoritmo = kSinArchivo;
+  // The previous plug-in held the network and the sets: they are gone either way.
+  olvidaAlgoritmo();
+  Invalidate();
+  cambiaMenu();
+}
+
+void MurvorenaWindow::CMAbrirArchivo() {
+  if (!HayAlgoritmo) return;  // the network is read by the plug-in
+  std::string ruta = "*.RED";
+  if (!pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
+  Modif = 0;
+  NombreArchivo = ruta;
+  HayRed = !Cargar(NombreArchivo);
+  if (!HayRed) {
+    NombreArchivo = kSinArchivo;
+  } else if (plat::MessageBox(this, "Inicializar pesos?", "Cargar Red", plat::Icono::Pregunta,
+                              plat::Botones::SiNo) == plat::IdSi) {
+    libreria.entradas().inicializaPeso();
+  }
+  // The plug-in keeps the old sets but no longer checks them: load them again.
+  if (HayGenera) {
+    HayGenera = 0;
+    error3 = 0.0f;
+    NombreGenera = kSinArchivo;
+  }
+  if (HayPatron) {
+    HayPatron = 0;
+    NombrePatrones = kSinArchivo;
+  }
+  limpiaGraficas();
+  Nuevo = 0;
+  Modif = 0;
+  Invalidate();
+  cambiaMenu();
+}
+
+void MurvorenaWindow::CMAbrirPatron() {
+  if (!HayRed) return;
+  std::string ruta = "*.PAT";
+  if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir, "Cargar Patrones", ruta)) {
+    NombrePatrones = ruta;
+    HayPatron = !CargarPatron(NombrePatrones);
+    if (!HayPatron) NombrePatrones = kSinArchivo;
+    HayGenera = 0;
+    error3 = 0.0f;
+    NombreGenera = kSinArchivo;
+  }
+  Invalidate();
+  cambiaMenu();
+}
+
+void MurvorenaWindow::CMGeneraliza() {
+  if (HayGenera) {
+    HayGenera = 0;
+    error3 = 0.0f;
+    NombreGenera = kSinArchivo;
+    cambiaMenu();
+    Invalidate();
+    return;
+  }
+  if (!HayPatron) return;
+  std::string ruta = "*.PAT";
+  if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir,
+                  "Patrones Error de Generalización", ruta)) {
+    NombreGenera = ruta;
+    HayGenera = !CargarPatronGenera(NombreGenera);
+    if (!HayGenera) NombreGenera = kSinArchivo;
+  }
+  Invalidate();
+  cambiaMenu();
+}
+
+int MurvorenaWindow::CMSalvarArchivo() {
+  if (!HayRed) return plat::IdCancelar;
+  if (Nuevo) {
+    NombreArchivo = "*.RED";
+    const bool aceptado =
+        pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Guardar, "Guardar Red", NombreArchivo);
+    // The panel shows the name buffer, which the dialog has just rewritten.
+    Invalidate();
+    if (!aceptado) return plat::IdCancelar;
+  }
+  const int respuesta = plat::MessageBox(this, NombreArchivo, "Salvar Red Como",
+                                         plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
+  if (respuesta != plat::IdSi) return respuesta;
+  // A failed save keeps both flags, so that closing asks again.
+  if (!Salvar(NombreArchivo)) return plat::IdCancelar;
+  Nuevo = 0;
+  Modif = 0;
+  return respuesta;
+}
+
+int MurvorenaWindow::CMSalvarComoArchivo() {
+  if (!HayRed) return plat::IdCancelar;
+  Nuevo = 1;
+  return CMSalvarArchivo();
+}
+
+bool MurvorenaWindow::CanClose() {
+  // The questions below run nested loops in which the timer goes on ticking: stop the
+  // run first, so that the network saved is the one on screen.
+  CMParar();
+  if (!Modif) return true;
+  return CMSalvarArchivo() != plat::IdCancelar;
+}
+
+}  // namespace murvo
