@@ -2,8 +2,8 @@
 // seven every plug-in has and the optional ones a plug-in may leave out.
 #pragma once
 
-#include "plugin/contrato/GradelAPI.h"
-#include "plugin/contrato/GradelOpcional.h"
+#include "anfitrion/contrato/GradelAPI.h"
+#include "anfitrion/contrato/GradelOpcional.h"
 
 namespace murvo {
 

@@ -9,7 +9,7 @@
 #include "trainer/model/CarpetasEntrenador.h"
 #include "lormi/CargaRedes.h"
 #include "lormi/DiagnosticoPatrones.h"
-#include "plugin/contrato/GradelAPI.h"
+#include "anfitrion/contrato/GradelAPI.h"
 #include "anfitrion/GuardadoVerificado.h"
 #include "anfitrion/LibreriaAlgoritmo.h"
 #include "lormi/LineaProgreso.h"

@@ -2,7 +2,7 @@
 // and the host window cross this boundary; nothing allocated on one side is freed
 // on the other.
 #include "plugin/gradel/DialogoParametros.h"
-#include "plugin/contrato/GradelAPI.h"
+#include "anfitrion/contrato/GradelAPI.h"
 #include "plugin/gradel/ModuloBiblioteca.h"
 
 namespace gradel {

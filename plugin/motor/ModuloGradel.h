@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "plugin/contrato/GradelAPI.h"
+#include "anfitrion/contrato/GradelAPI.h"
 #include "core/PATRONES.h"
 #include "plugin/motor/RedNeuEntBP.h"
 

@@ -5,7 +5,7 @@
 #include "../../containers/Object.cpp"
 #include "../NeuronaSim.cpp"
 #include "../ConexionSim.cpp"
-#include "../RedNeuSim.cpp"
+#include "../Kelto.cpp"
 #include "../RedNeuSimBP.cpp"
 
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include "designer/model/ArchivoRedDis.h"
 #include "anfitrion/BibliotecaDinamica.h"
 #include "simulator/model/CargaSimulacion.h"
-#include "plugin/contrato/GradelAPI.h"
+#include "anfitrion/contrato/GradelAPI.h"
 #include "core/PATRONES.h"
 #include "tests/designer/RegistroRed.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "anfitrion/BibliotecaDinamica.h"
-#include "plugin/contrato/GradelAPI.h"
-#include "plugin/contrato/GradelOpcional.h"
+#include "anfitrion/contrato/GradelAPI.h"
+#include "anfitrion/contrato/GradelOpcional.h"
 
 // The entry 'nombre' of 'b' as a function of type F, or null.
 template <class F>

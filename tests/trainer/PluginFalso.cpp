@@ -2,7 +2,7 @@
 // second time without ERRORGENERALIZA to check that such a library is refused.
 #include "tests/trainer/PluginFalso.h"
 
-#include "plugin/contrato/GradelAPI.h"
+#include "anfitrion/contrato/GradelAPI.h"
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 // The trainer's file commands: choosing the plug-in, loading the network and the
 // pattern sets through it, saving, and the question asked on closing.
 #include "trainer/ui/ComandosMurvo.h"
-#include "plugin/contrato/GradelAPI.h"
+#include "anfitrion/contrato/GradelAPI.h"
 #include "anfitrion/GuardadoVerificado.h"
 #include "platform/Interaccion.h"
 #include "trainer/ui/MurvorenaWindow.h"

@@ -1,6 +1,6 @@
 // The optional entry points of the Gradel library: the learning parameters and a
 // seeded weight initialisation, for hosts that have no dialog to offer.
-#include "plugin/contrato/GradelOpcional.h"
+#include "anfitrion/contrato/GradelOpcional.h"
 
 #include "plugin/gradel/ModuloBiblioteca.h"
 

@@ -1,3 +1,4 @@
+// The simulation network RedNeuSim of Kelto.h: copying, loading, ordering and propagation.
 #include <iostream>
 #include <new>
 #include <utility>
