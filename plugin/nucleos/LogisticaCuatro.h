@@ -17,7 +17,7 @@
 
 #include "plugin/nucleos/ConAvx2.h"
 
-#include "plugin/nucleos/LogisticaVectorial.h"
+#include "plugin/nucleos/ParametrosLogistica.h"
 #include "core/RedNeu.h"
 
 RN_AVX2_INICIO

@@ -4,13 +4,9 @@
 
 #include <cstddef>
 
-namespace gradel {
+#include "plugin/nucleos/ParametrosLogistica.h"
 
-// Half the width of the band around a float rounding boundary, relative to the
-// result, in which a lane is recomputed with the scalar function.
-inline constexpr double kMargenLogistica = 0x1p-44;
-// Terms of the series of the vector exponential.
-inline constexpr int kTerminosExponencial = 14;
+namespace gradel {
 
 // y[i] = funcSigmoide(x[i]) for i below n, the vector way where the processor has the
 // vectors (else the scalar one). A narrower band or fewer terms (1 to 14) make it

@@ -1,6 +1,7 @@
 // The trainer's requests: its two menu bars, "&Contenido...", and the limits dialog's
 // help button as it runs.
 #include "trainer/ui/ComandosMurvo.h"
+#include "trainer/ui/MenuMurvo.h"
 #include "tests/apoyo/InteraccionGuionada.h"
 #include "trainer/ui/MurvorenaWindow.h"
 #include "tests/ayuda/PedidosAyuda.h"

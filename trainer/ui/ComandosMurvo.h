@@ -1,9 +1,12 @@
-// The trainer's command numbers (also its help context numbers) and its two menu bars.
+// The trainer's command numbers (also its help context numbers), caption and help file.
 #pragma once
 
-#include "platform/Menu.h"
-
 namespace murvo {
+
+// The caption the window keeps for its whole life.
+inline constexpr const char* kTituloMurvo = "ZE-LormiEntrenador";
+// The trainer's help file.
+inline constexpr const char* kAyudaMurvo = "Dunmira.HLP";
 
 // Command numbers of the trainer's menus.
 enum ComandoMurvo : int {
@@ -22,10 +25,5 @@ enum ComandoMurvo : int {
   CM_ACERCA = 2001,
   CM_PARAR = 1995,
 };
-
-// The main menu ("Menu").
-plat::TablaMenu tablaMenuPrincipal();
-// The stop menu ("Stop"), shown while training: only "&Parar".
-plat::TablaMenu tablaMenuParar();
 
 }  // namespace murvo

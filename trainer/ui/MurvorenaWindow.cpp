@@ -4,6 +4,7 @@
 #include "platform/Aplicacion.h"
 #include "platform/Ayuda.h"
 #include "trainer/ui/ComandosMurvo.h"
+#include "trainer/ui/MenuMurvo.h"
 #include "platform/Dialogo.h"
 #include "platform/Interaccion.h"
 #include "trainer/model/PasoEntrenamiento.h"

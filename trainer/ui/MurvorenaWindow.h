@@ -15,11 +15,6 @@
 
 namespace murvo {
 
-// The caption the window keeps for its whole life.
-inline constexpr const char* kTituloMurvo = "ZE-LormiEntrenador";
-// The trainer's help file.
-inline constexpr const char* kAyudaMurvo = "Dunmira.HLP";
-
 // The main window: the state of EstadoEntrenador plus the bound plug-in.
 class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
  public:

@@ -1,5 +1,7 @@
 #include "trainer/ui/TAppMurvo.h"
 
+#include "trainer/ui/ComandosMurvo.h"
+
 #include "trainer/ui/MurvorenaWindow.h"
 
 namespace murvo {

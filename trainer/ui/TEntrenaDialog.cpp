@@ -3,7 +3,6 @@
 #include "platform/Ayuda.h"
 #include "trainer/ui/ComandosMurvo.h"
 #include "platform/Interaccion.h"
-#include "trainer/ui/MurvorenaWindow.h"
 
 namespace murvo {
 

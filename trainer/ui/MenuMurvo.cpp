@@ -1,3 +1,5 @@
+#include "trainer/ui/MenuMurvo.h"
+
 #include "trainer/ui/ComandosMurvo.h"
 
 namespace murvo {
