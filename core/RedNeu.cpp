@@ -2,41 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <istream>
-#include <ostream>
-
-#include "TextoRegistros.h"
 
 Neurona::Neurona(std::uint16_t id, double umbral, std::uint16_t tipo, std::uint16_t funcActiva,
                  PosGrilla pos)
     : ID(id), Umbral(umbral), Tipo(tipo), FuncActiva(funcActiva), FijoUmbral(0), POS(pos) {}
 
-namespace {
-
-// A record's line in one write, then the flush the format asks for.
-template <typename Registro>
-void imprime(const Registro& registro, std::ostream& s) {
-  char linea[kLargoMaxRegistro];
-  s.write(linea, escribeRegistro(linea, registro) - linea);
-  s.flush();
-}
-
-template <typename Registro>
-void lee(Registro& registro, std::istream& s) {
-  LectorFlujo fuente(s);
-  registro.leeCampos(fuente);
-}
-
-}  // namespace
-
-void Neurona::printOn(std::ostream& s) const { imprime(*this, s); }
-void Neurona::readOn(std::istream& s) { lee(*this, s); }
-
 Conexion::Conexion(std::uint16_t d, std::uint16_t h, double p, std::uint8_t f)
     : desde(d), hasta(h), peso(p), fija(f) {}
-
-void Conexion::printOn(std::ostream& s) const { imprime(*this, s); }
-void Conexion::readOn(std::istream& s) { lee(*this, s); }
 
 float funcSigmoide(float x) { return static_cast<float>(1.0 / (1.0 + std::exp(-double(x)))); }
 float funcTanh(float x) { return static_cast<float>(std::tanh(double(x))); }

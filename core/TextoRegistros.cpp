@@ -1,6 +1,8 @@
 #include "TextoRegistros.h"
 
 #include <charconv>
+#include <istream>
+#include <ostream>
 
 namespace {
 
@@ -56,3 +58,27 @@ bool LectorTokens::token(const char*& inicio, const char*& fin) {
   fin = P;
   return true;
 }
+
+// The records' stream forms, the object protocol's printOn and readOn.
+namespace {
+
+// A record's line in one write, then the flush the format asks for.
+template <typename Registro>
+void imprimeRegistro(const Registro& registro, std::ostream& s) {
+  char linea[kLargoMaxRegistro];
+  s.write(linea, escribeRegistro(linea, registro) - linea);
+  s.flush();
+}
+
+template <typename Registro>
+void leeRegistro(Registro& registro, std::istream& s) {
+  LectorFlujo fuente(s);
+  registro.leeCampos(fuente);
+}
+
+}  // namespace
+
+void Neurona::printOn(std::ostream& s) const { imprimeRegistro(*this, s); }
+void Neurona::readOn(std::istream& s) { leeRegistro(*this, s); }
+void Conexion::printOn(std::ostream& s) const { imprimeRegistro(*this, s); }
+void Conexion::readOn(std::istream& s) { leeRegistro(*this, s); }
