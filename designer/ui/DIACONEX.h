@@ -5,13 +5,10 @@
 #include <string>
 
 #include "platform/Dialogo.h"
-#include "platform/Plantilla.h"
+#include "designer/ui/PlantillasVexdra.h"
 #include "core/RedNeu.h"
 
 namespace vexdra {
-
-// The template "DIACONEXION" (dialog 1, "CONEXION", 132 x 90 dialog units).
-plat::Plantilla plantillaConexion();
 
 // Edits '*NDialog' when OK is pressed.
 class TConexionDialog : public plat::Dialogo {

@@ -5,13 +5,10 @@
 #include <string>
 
 #include "platform/Dialogo.h"
-#include "platform/Plantilla.h"
+#include "designer/ui/PlantillasVexdra.h"
 #include "core/RedNeu.h"
 
 namespace vexdra {
-
-// The template "DIANEURONA" (dialog 2, "NEURONA", 140 x 123 dialog units).
-plat::Plantilla plantillaNeurona();
 
 // Edits '*NDialog': a type or activation choice goes into the record at once,
 // threshold and flag when OK is pressed (so callers use the record only after OK).

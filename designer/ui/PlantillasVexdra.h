@@ -4,7 +4,14 @@
 
 #include <string>
 
+#include "platform/Plantilla.h"
+
 namespace vexdra {
+
+// The template "DIANEURONA" (dialog 2, "NEURONA", 140 x 123 dialog units).
+plat::Plantilla plantillaNeurona();
+// The template "DIACONEXION" (dialog 1, "CONEXION", 132 x 90 dialog units).
+plat::Plantilla plantillaConexion();
 
 // Registers "DIANEURONA" and "DIACONEXION" once, then returns 'nombre'.
 const std::string& conPlantillas(const std::string& nombre);
