@@ -1,7 +1,7 @@
 #include "lormi/CargaRedes.h"
 
+#include "core/OrdenRed.h"
 #include "simulator/model/CargaSimulacion.h"
-#include "plugin/motor/ModuloGradel.h"
 
 namespace lormi {
 
@@ -34,13 +34,12 @@ Fallo compruebaFeedForward(const std::string& ruta, const RegistrosRed& registro
 
 Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros,
                        const std::string& quien) {
-  gradel::ModuloGradel modulo;
-  switch (modulo.inicializaRed(ruta.c_str())) {
-    case gradel::RedOk: return bien();
-    case gradel::RedSinMemoria: return falla(Salida::ErrorInterno, "memoria insuficiente", ruta);
-    case gradel::RedNoMulticapa: return explicaSinCapas(ruta, registros, quien);
-    default: return falla(Salida::RedInvalida, "el entrenador no puede cargar la red", ruta);
-  }
+  // The one ordering the training plug-in runs on every network it loads, asked
+  // directly: a layered order exists or the plug-in refuses the network.
+  OrdenRed orden;
+  if (orden.ordena(registros.red.Neuronas, registros.red.Conexiones, ModoOrden::EnCapas) == 0)
+    return bien();
+  return explicaSinCapas(ruta, registros, quien);
 }
 
 }  // namespace lormi

@@ -15,9 +15,9 @@ namespace lormi {
 // general one. A refused file gives a failure naming the line at fault.
 Fallo cargaParaSimular(const std::string& ruta, bool feedForward, std::unique_ptr<RedNeuSim>& red);
 
-// Checks that the training plug-in's ordering takes the well-formed network
-// 'registros' read from 'ruta': a failure of kind RedInvalida naming a cycle
-// otherwise, said as refused by 'quien'.
+// Checks that the training plug-in's ordering (the layered one of core/OrdenRed.h)
+// takes the well-formed network 'registros' read from 'ruta': a failure of kind
+// RedInvalida naming a cycle otherwise, said as refused by 'quien'.
 Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros,
                        const std::string& quien = "el entrenador");
 

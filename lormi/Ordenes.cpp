@@ -2,47 +2,16 @@
 
 #include <map>
 
-#include "lormi/AyudaLormi.h"
-
 namespace lormi {
 
 Orden buscaOrden(const std::string& nombre) {
   static const std::map<std::string, Orden> kOrdenes = {
       {"entrenar", ordenEntrenar}, {"propagar", ordenPropagar}, {"generar", ordenGenerar},
       {"importar", ordenImportar}, {"crear", ordenCrear},       {"verificar", ordenVerificar},
-      {"dibujar", ordenDibujar},
+      {"dibujar", ordenAbreDibujo},
   };
   auto it = kOrdenes.find(nombre);
   return it == kOrdenes.end() ? nullptr : it->second;
-}
-
-namespace {
-
-// Help wins over every other fault of the line, so that it is always reachable.
-bool pideAyuda(const std::vector<std::string>& palabras) {
-  for (const std::string& p : palabras) {
-    if (p == "--") return false;
-    if (p == "--ayuda" || p == "-h") return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-int leeLinea(Consola& consola, const char* orden, const std::vector<std::string>& palabras,
-             std::span<const Opcion> opciones, const Nombres& nombres, Argumentos& a) {
-  if (pideAyuda(palabras)) {
-    consola.salida << ayudaDe(orden);
-    return 0;
-  }
-  if (Fallo f = a.analiza(palabras, opciones); !f.ok()) return informa(consola, orden, f);
-  const std::size_t n = a.nombres().size();
-  if (n < nombres.necesarios.size())
-    return informa(consola, orden,
-                   falla(Salida::Uso, std::string("falta ") + nombres.necesarios[n]));
-  if (n > nombres.maximo)
-    return informa(consola, orden, falla(Salida::Uso, "sobra «" + a.nombres()[nombres.maximo] + "»"));
-  return -1;
 }
 
 }  // namespace lormi

@@ -1,4 +1,4 @@
-#include "lormi/DibujoRed.h"
+#include "lormi/dibujo/DibujoRed.h"
 
 #include <QImage>
 #include <QPainter>

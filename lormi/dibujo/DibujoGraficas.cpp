@@ -1,4 +1,4 @@
-#include "lormi/DibujoGraficas.h"
+#include "lormi/dibujo/DibujoGraficas.h"
 
 #include <QFontMetrics>
 #include <QPainter>

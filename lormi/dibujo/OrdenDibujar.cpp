@@ -5,9 +5,9 @@
 
 #include "lormi/Archivos.h"
 #include "lormi/CargaRedes.h"
-#include "lormi/DibujoGraficas.h"
-#include "lormi/DibujoRed.h"
-#include "lormi/Lienzo.h"
+#include "lormi/dibujo/DibujoGraficas.h"
+#include "lormi/dibujo/DibujoRed.h"
+#include "lormi/dibujo/Lienzo.h"
 #include "lormi/Ordenes.h"
 
 namespace lormi {

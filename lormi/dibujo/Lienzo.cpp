@@ -1,4 +1,4 @@
-#include "lormi/Lienzo.h"
+#include "lormi/dibujo/Lienzo.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
