@@ -27,9 +27,13 @@ CargaRed incluyeRed(const char* arch, RNClipBoard& clip) {
   return resultado;
 }
 
+bool escribeRedDis(RedNeuDis& red, const char* arch) {
+  return guardaRed(red, arch, kCuentaDisenador);
+}
+
 bool guardaRedDis(RedNeuDis& red, const char* arch) {
   red.compactar();
-  return guardaRed(red, arch, kCuentaDisenador);
+  return escribeRedDis(red, arch);
 }
 
 }  // namespace vexdra

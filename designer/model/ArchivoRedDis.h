@@ -23,8 +23,10 @@ CargaRed cargaRedDis(const char* arch, RedNeuDis& red);
 // Makes the file 'arch' the content of the empty clipboard 'clip', whose corners
 // become the smallest and largest neuron positions.
 CargaRed incluyeRed(const char* arch, RNClipBoard& clip);
-// Compacts 'red' and writes it to 'arch' (replacing it only when the write
+// Writes the already compacted 'red' to 'arch' (replacing it only when the write
 // succeeded); true on success.
+bool escribeRedDis(RedNeuDis& red, const char* arch);
+// Compacts 'red', then writes it as escribeRedDis does.
 bool guardaRedDis(RedNeuDis& red, const char* arch);
 
 }  // namespace vexdra

@@ -17,8 +17,13 @@ void TRNWindow::Cargar(const std::string& NA, RedNeuDis& RNTemporal) {
 }
 
 bool TRNWindow::Salvar(const std::string& NA, RedNeuDis& RNTemporal) {
-  if (&RNTemporal == RedNeuronal.get()) compacta();  // keeps the origin block on its neurons
-  const bool guardada = guardaRedDis(RNTemporal, NA.c_str());
+  // Compacted once: the window's own network through compacta, which keeps the origin
+  // block on its neurons.
+  if (&RNTemporal == RedNeuronal.get())
+    compacta();
+  else
+    RNTemporal.compactar();
+  const bool guardada = escribeRedDis(RNTemporal, NA.c_str());
   neuronasAGrilla(RNTemporal);
   return guardada;
 }

@@ -235,6 +235,30 @@ TEST_F(TRNWindowArchivos, SavingRenumbersTheNeuronsAndTheGridFollows) {
   EXPECT_EQ(w.idEn({3, 0}), 3);
 }
 
+// A design network that counts its compactions.
+class RedQueCuentaCompactaciones : public RedNeuDis {
+ public:
+  void compactar() override {
+    ++compactaciones;
+    RedNeuDis::compactar();
+  }
+  int compactaciones = 0;
+};
+
+TEST_F(TRNWindowArchivos, SavingCompactsTheNetworkOnce) {
+  TRNWindow& w = nueva();
+  auto propia = std::make_unique<RedQueCuentaCompactaciones>();
+  RedQueCuentaCompactaciones& red = *propia;
+  w.RedNeuronal = std::move(propia);
+  pon(w, 0, 0);
+  pon(w, 1, 0);
+  ASSERT_TRUE(w.Salvar(carpeta.ruta("una.RED"), *w.RedNeuronal));
+  EXPECT_EQ(red.compactaciones, 1);
+  RedQueCuentaCompactaciones otra;
+  ASSERT_TRUE(w.Salvar(carpeta.ruta("otra.RED"), otra));
+  EXPECT_EQ(otra.compactaciones, 1);
+}
+
 TEST_F(TRNWindowArchivos, AnIncludedNetworkPastesWithItsCornerAtTheCell) {
   const std::string ruta = archivo("esquinas.RED", {"1 0.5 0 0 0 5 3", "2 -1 2 1 1 7 9"}, {"1 2 0.25 0"});
   TRNWindow& w = nueva();
