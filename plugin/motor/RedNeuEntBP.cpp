@@ -142,10 +142,18 @@ void RedNeuEntBP::preparaNucleo() {
   constexpr std::uint16_t kConexionesEnCapas = 64;
   const bool enCapas = Eleccion == Nucleo::Capas ||
                        (Eleccion == Nucleo::Automatico && Estado.NumConexiones >= kConexionesEnCapas);
-  EnCapas = enCapas && Capas.prepara(Hilos, MinimoPorHilo);
-  if (EnCapas) return;
+  if (enCapas && Capas.prepara(Hilos, MinimoPorHilo)) {
+    Activo = &Capas;
+    return;
+  }
   Capas.suelta();
+  if (Eleccion == Nucleo::Escalar) {
+    Escalar.prepara();
+    Activo = &Escalar;
+    return;
+  }
   Agrupado.prepara();
+  Activo = &Agrupado;
 }
 
 }  // namespace gradel

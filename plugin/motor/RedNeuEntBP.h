@@ -17,6 +17,8 @@
 #include "plugin/estado/NeuronaEnt.h"
 #include "plugin/nucleos/NucleoAgrupado.h"
 #include "plugin/nucleos/NucleoCapas.h"
+#include "plugin/nucleos/NucleoEntrenamiento.h"
+#include "plugin/nucleos/NucleoEscalar.h"
 #include "containers/Object.h"
 #include "core/RedNeu.h"
 
@@ -96,17 +98,18 @@ class RedNeuEntBP : public RedNeu {
     Automatico,  // the layered kernel where it runs and pays, the grouped one elsewhere
     Agrupado,    // always the grouped kernel
     Capas,       // the layered kernel wherever it runs, however small the network
+    Escalar,     // the plain scalar kernel, one neuron and one connection at a time
   };
   // Chooses the kernel (automatic unless told) and prepares it again.
   void eligeNucleo(Nucleo eleccion);
   // True when the layered kernel trains the network.
-  bool entrenaEnCapas() const { return Ordenada && EnCapas; }
+  bool entrenaEnCapas() const { return Ordenada && Activo == &Capas; }
   // The threads the layered kernel trains with (0, the default: one per core at
   // hand, at most four), shared by the layers of at least 'minimo' connections;
   // prepared again.
   void putHilos(unsigned hilos, std::uint32_t minimo = NucleoCapas::kMinimoParaHilos);
   // The threads that train, this one included.
-  unsigned getHilos() const { return entrenaEnCapas() ? Capas.hilos() : 1; }
+  unsigned getHilos() const { return Ordenada ? Activo->hilos() : 1; }
 
   // Forward pass; when entradas is not null the inputs take its first values.
   void propaga(const float* entradas);
@@ -142,7 +145,8 @@ class RedNeuEntBP : public RedNeu {
 
   // The structure changed through the elements: the kernel derives it again.
   void reestructura();
-  // Picks the kernel for the ordered state and prepares it.
+  // Picks the kernel for the ordered state and prepares it: the one place that
+  // chooses, for every pass the network runs.
   void preparaNucleo();
   // Draws every trainable weight and threshold from 'generador', momentum memories 0.
   void sorteaPesos(std::mt19937& generador);
@@ -150,11 +154,12 @@ class RedNeuEntBP : public RedNeu {
   EstadoCompacto Estado;
   NucleoAgrupado Agrupado{Estado};
   NucleoCapas Capas{Estado};
+  NucleoEscalar Escalar{Estado};
+  // The kernel preparaNucleo chose; it trains while the network is ordered.
+  NucleoEntrenamiento* Activo = &Agrupado;
   Nucleo Eleccion = Nucleo::Automatico;
   unsigned Hilos = 0;
   std::uint32_t MinimoPorHilo = NucleoCapas::kMinimoParaHilos;
-  // The layered kernel is prepared and trains.
-  bool EnCapas = false;
   // ordena returned 0 and the structure has not been refilled since: the kernel is
   // prepared for it, and only then does the network learn.
   bool Ordenada = false;

@@ -31,17 +31,17 @@ std::mt19937 generadorDelReloj() {
 
 void RedNeuEntBP::propaga(const float* entradas) {
   if (!Ordenada) return;
-  EnCapas ? Capas.propaga(entradas) : Agrupado.propaga(entradas);
+  Activo->propaga(entradas);
 }
 
 void RedNeuEntBP::Bpropaga(const float* objetivo) {
   if (!Ordenada) return;
-  EnCapas ? Capas.bpropaga(objetivo) : Agrupado.bpropaga(objetivo);
+  Activo->bpropaga(objetivo);
 }
 
 void RedNeuEntBP::cambiaPesos() {
   if (!Ordenada) return;
-  EnCapas ? Capas.cambiaPesos() : Agrupado.cambiaPesos();
+  Activo->cambiaPesos();
 }
 
 void RedNeuEntBP::inicializaPesos() {

@@ -8,10 +8,7 @@ namespace gradel {
 void RedNeuEntBP::iteracion(const float* filas, std::uint16_t numPatrones,
                             std::uint16_t tamPatrones, float& rms, float& max) {
   if (!Ordenada) return;
-  if (EnCapas)
-    Capas.iteracion(filas, numPatrones, tamPatrones, rms, max);
-  else
-    Agrupado.iteracion(filas, numPatrones, tamPatrones, rms, max);
+  Activo->iteracion(filas, numPatrones, tamPatrones, rms, max);
 }
 
 void RedNeuEntBP::iteracion(Patrones& patrones, float& rms, float& max) {

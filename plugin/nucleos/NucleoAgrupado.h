@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "plugin/estado/EstadoCompacto.h"
+#include "plugin/nucleos/NucleoEntrenamiento.h"
 
 namespace gradel {
 
-class NucleoAgrupado {
+class NucleoAgrupado final : public NucleoEntrenamiento {
  public:
   // A kernel working on 'estado', which it never owns.
   explicit NucleoAgrupado(EstadoCompacto& estado) : Estado(estado) {}
@@ -24,15 +25,15 @@ class NucleoAgrupado {
   // ends are positions) and sizes the scratch, so that training allocates nothing.
   void prepara();
   // Forward pass over the non-input positions; entradas may be null.
-  void propaga(const float* entradas);
+  void propaga(const float* entradas) override;
   // Backward pass against the targets of the output positions.
-  void bpropaga(const float* objetivo);
+  void bpropaga(const float* objetivo) override;
   // One learning step on every trainable weight and threshold.
-  void cambiaPesos();
+  void cambiaPesos() override;
   // One online pass over the rows (inputs, then targets); the mean root error and
   // the largest output error met, a NaN or infinity carried through.
   void iteracion(const float* filas, std::uint16_t numPatrones, std::uint16_t tamPatrones,
-                 float& rms, float& max);
+                 float& rms, float& max) override;
 
  private:
   // The incoming run has no fixed connection.

@@ -18,16 +18,17 @@
 #include <vector>
 
 #include "plugin/estado/EstadoCompacto.h"
+#include "plugin/nucleos/NucleoEntrenamiento.h"
 
 namespace gradel {
 
 class Cuadrilla;
 
-class NucleoCapas {
+class NucleoCapas final : public NucleoEntrenamiento {
  public:
   // A kernel working on 'estado', which it never owns.
   explicit NucleoCapas(EstadoCompacto& estado);
-  ~NucleoCapas();
+  ~NucleoCapas() override;
   NucleoCapas(const NucleoCapas&) = delete;
   NucleoCapas& operator=(const NucleoCapas&) = delete;
 
@@ -38,20 +39,20 @@ class NucleoCapas {
   // and the kernel idle.
   bool prepara(unsigned hilos, std::uint32_t minimo = kMinimoParaHilos);
   // Forward pass over the non-input positions; entradas may be null.
-  void propaga(const float* entradas);
+  void propaga(const float* entradas) override;
   // Backward pass against the targets of the output positions.
-  void bpropaga(const float* objetivo);
+  void bpropaga(const float* objetivo) override;
   // One learning step on every weight and threshold (thresholds marked fixed stay).
-  void cambiaPesos();
+  void cambiaPesos() override;
   // One online pass over the rows (inputs, then targets); the mean root error and
   // the largest output error met, a NaN or infinity carried through.
   void iteracion(const float* filas, std::uint16_t numPatrones, std::uint16_t tamPatrones,
-                 float& rms, float& max);
+                 float& rms, float& max) override;
 
   // Stops the workers and leaves the kernel idle, until the next prepara.
   void suelta();
   // The threads that train, this one included (1 without workers).
-  unsigned hilos() const;
+  unsigned hilos() const override;
   // Connections a layer needs before workers share it: fewer, and the threads would
   // wait on each other longer than they save.
   static constexpr std::uint32_t kMinimoParaHilos = 20000;

@@ -169,6 +169,27 @@ TEST(Aprendizaje, IrregularNetworkMatchesThePlainReferenceExactly) {
   comparaConReferencia(red, g, 50);
 }
 
+// The plain scalar kernel the engine ships is the reference's arithmetic on the flat
+// state: an irregular network, and one whose links read the pass before.
+TEST(Aprendizaje, ThePlainScalarKernelMatchesThePlainReferenceExactly) {
+  {
+    RedNeuEntBP red;
+    red.eligeNucleo(RedNeuEntBP::Nucleo::Escalar);
+    std::mt19937 g(7);
+    redIrregular(red, g);
+    comparaConReferencia(red, g, 50);
+  }
+  std::mt19937 g(5);
+  std::uniform_real_distribution<double> peso(-1.0, 1.0);
+  RedNeuEntBP red;
+  red.eligeNucleo(RedNeuEntBP::Nucleo::Escalar);
+  llenaRed(red, {{E}, {E}, {O, peso(g)}, {S, peso(g)}, {S, peso(g), FunTangh}},
+           {{1, 3, peso(g)}, {3, 4, peso(g)}, {5, 4, peso(g)}, {4, 4, peso(g)}, {3, 1, peso(g)}});
+  ASSERT_EQ(red.ordena(), 0);
+  EXPECT_FALSE(red.entrenaEnCapas());
+  comparaConReferencia(red, g, 30);
+}
+
 // Links a plain forward pass reads from the pass before: an output fed by a later
 // output, a self-connection on an output, and a connection into an input neuron.
 TEST(Aprendizaje, BackwardLinksMatchThePlainReferenceExactly) {
@@ -250,7 +271,7 @@ struct Desviada : EntrenamientoDe {
 
 // The comparison itself is checked: a training wrong anywhere it looks, by one unit
 // in the last place, must fail it, whichever kernel trains (the grouped one, the
-// layered one alone or with workers).
+// layered one alone or with workers, the plain scalar one).
 TEST(Aprendizaje, ComparisonWithTheReferenceCatchesTheLeastDeviation) {
   struct Caso {
     const char* nombre;
@@ -263,7 +284,8 @@ TEST(Aprendizaje, ComparisonWithTheReferenceCatchesTheLeastDeviation) {
   };
   for (Red tipo : {Red{"irregular", RedNeuEntBP::Nucleo::Automatico, 1},
                    Red{"layered", RedNeuEntBP::Nucleo::Capas, 1},
-                   Red{"layered, three threads", RedNeuEntBP::Nucleo::Capas, 3}})
+                   Red{"layered, three threads", RedNeuEntBP::Nucleo::Capas, 3},
+                   Red{"plain scalar", RedNeuEntBP::Nucleo::Escalar, 1}})
     for (Caso caso :
          {Caso{"rms", Desvio::Rms}, Caso{"max", Desvio::Max}, Caso{"weight", Desvio::Peso},
           Caso{"weight momentum", Desvio::AnteriorPeso}, Caso{"threshold", Desvio::Umbral},
