@@ -24,6 +24,12 @@ class NucleoEntrenamiento {
                          std::uint16_t tamPatrones, float& rms, float& max) = 0;
   // The threads it trains with, the calling one included.
   virtual unsigned hilos() const { return 1; }
+
+ protected:
+  // A kernel is bound to one state for its life: never copied.
+  NucleoEntrenamiento() = default;
+  NucleoEntrenamiento(const NucleoEntrenamiento&) = delete;
+  NucleoEntrenamiento& operator=(const NucleoEntrenamiento&) = delete;
 };
 
 }  // namespace gradel

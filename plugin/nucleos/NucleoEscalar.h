@@ -1,7 +1,7 @@
 // The plain scalar kernel: one neuron, one connection at a time, in the order the
-// ordered network holds them, with no groups, vectors or threads. It is the
-// arithmetic every other kernel must equal to the last bit, shipped beside them so
-// that any processor trains and a new kernel has something to be held against.
+// ordered network holds them, with no groups, vectors or threads. Its arithmetic is
+// the one every other kernel must equal to the last bit; it ships beside them so
+// that any processor trains, and so that a new kernel has something to be held to.
 #pragma once
 
 #include <cstdint>
@@ -13,18 +13,16 @@ namespace gradel {
 
 class NucleoEscalar final : public NucleoEntrenamiento {
  public:
-  // A kernel working on 'estado', which it never owns.
+  // Bound to 'estado' (not owned); it reads the runs the ordering left, so there is
+  // nothing to derive before training.
   explicit NucleoEscalar(EstadoCompacto& estado) : Estado(estado) {}
-  NucleoEscalar(const NucleoEscalar&) = delete;
-  NucleoEscalar& operator=(const NucleoEscalar&) = delete;
-
-  // Nothing to derive: it reads the incoming and outgoing runs the ordering left.
   void prepara() {}
+
+  void iteracion(const float* filas, std::uint16_t numPatrones, std::uint16_t tamPatrones,
+                 float& rms, float& max) override;
   void propaga(const float* entradas) override;
   void bpropaga(const float* objetivo) override;
   void cambiaPesos() override;
-  void iteracion(const float* filas, std::uint16_t numPatrones, std::uint16_t tamPatrones,
-                 float& rms, float& max) override;
 
  private:
   EstadoCompacto& Estado;
