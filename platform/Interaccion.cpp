@@ -1,7 +1,5 @@
 #include "platform/Interaccion.h"
 
-#include "platform/InteraccionQt.h"
-
 namespace plat {
 
 namespace {
@@ -9,9 +7,7 @@ Interaccion* instalada = nullptr;
 }
 
 Interaccion& interaccion() {
-  if (instalada) return *instalada;
-  static InteraccionQt qt;
-  return qt;
+  return instalada ? *instalada : interaccionPorDefecto();
 }
 
 Interaccion* ponInteraccion(Interaccion* nueva) {

@@ -98,6 +98,9 @@ class Interaccion {
 
 // The interaction in use (the Qt one unless a test installed another).
 Interaccion& interaccion();
+// The interaction used while none is installed: the real user's, through Qt (defined
+// with the Qt implementation, which this interface does not know).
+Interaccion& interaccionPorDefecto();
 // Installs 'nueva' (not owned) and returns the previous one; null restores the Qt one.
 Interaccion* ponInteraccion(Interaccion* nueva);
 

@@ -142,4 +142,9 @@ void InteraccionQt::ponImagenPortapapeles(const QImage& imagen) {
   QGuiApplication::clipboard()->setImage(imagen);
 }
 
+Interaccion& interaccionPorDefecto() {
+  static InteraccionQt qt;
+  return qt;
+}
+
 }  // namespace plat

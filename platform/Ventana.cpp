@@ -10,7 +10,6 @@
 #include "platform/Ayuda.h"
 #include "platform/Interaccion.h"
 #include "platform/Teclado.h"
-#include "platform/VentanaMarco.h"
 #include "platform/VentanaQt.h"
 #include "platform/CursorQt.h"
 
@@ -214,9 +213,7 @@ void Ventana::destruye() {
 }
 
 bool Ventana::CloseWindow() {
-  if (padre_) {
-    if (auto* marco = padre_->comoMarco()) return marco->cierraHija(*this);
-  }
+  if (padre_ && padre_->guardaHijas()) return padre_->cierraHija(*this);
   if (widget_ && widget_->principal) {
     // The close event asks CanClose and destroys on agreement.
     widget_->principal->close();

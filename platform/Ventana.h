@@ -227,6 +227,15 @@ class Ventana {
   Ventana* padre() const { return padre_; }
   // This window as a frame, or null.
   virtual class VentanaMarco* comoMarco() { return nullptr; }
+  // True when this window keeps its child windows and closes them itself (a frame),
+  // so that a child asked to close goes through cierraHija.
+  virtual bool guardaHijas() const { return false; }
+  // Closes the child 'hija' this window keeps; true when it closed. A window that
+  // keeps no children closes none.
+  virtual bool cierraHija(Ventana& hija) {
+    (void)hija;
+    return false;
+  }
   // The decoration and size it was made with.
   const EstiloVentana& estilo() const { return estilo_; }
   // The Qt widget (null before crea()); only platform code and window classes use it.

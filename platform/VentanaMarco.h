@@ -32,7 +32,8 @@ class VentanaMarco : public Ventana {
   // window leaves the frame's list and is destroyed (WMDestroy) at once, but the object
   // is deleted only when control returns to the event loop (Qt's deferred deletion), so
   // a window may close itself from one of its own handlers and go on until it returns.
-  bool cierraHija(Ventana& hija);
+  bool cierraHija(Ventana& hija) override;
+  bool guardaHijas() const override { return true; }
   // Cascades the document windows.
   void CascadeChildren();
   // Tiles the document windows.
