@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QGuiApplication>
 
 #include "platform/AgarreX11.h"
-#include "platform/CursorQt.h"
 #include "platform/Interaccion.h"
 #include "resources/Recursos.h"
 
 namespace plat {
 
 namespace {
-Cursor actual;
 std::optional<Rect> confinamiento;
 }  // namespace
 
@@ -22,33 +19,6 @@ Cursor cursorFlecha() { return Cursor{}; }
 Cursor cursorEspera() { return Cursor{Cursor::Tipo::Espera, {}}; }
 
 Cursor LoadCursor(const std::string& nombre) { return Cursor{Cursor::Tipo::Recurso, nombre}; }
-
-QCursor cursorQt(const Cursor& c) {
-  switch (c.tipo) {
-    case Cursor::Tipo::Espera: return QCursor(Qt::WaitCursor);
-    case Cursor::Tipo::Recurso: {
-      const QImage imagen = recursos::imagenCursor(c.recurso);
-      if (imagen.isNull()) break;
-      return QCursor(QPixmap::fromImage(imagen), 0, 0);
-    }
-    case Cursor::Tipo::Flecha: break;
-  }
-  return QCursor(Qt::ArrowCursor);
-}
-
-Cursor SetCursor(const Cursor& cursor) {
-  Cursor anterior = actual;
-  actual = cursor;
-  // The shown cursor is the application's override; the arrow means "none", so each
-  // window's own cursor shows again.
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    if (cursor.tipo != Cursor::Tipo::Flecha) QGuiApplication::setOverrideCursor(cursorQt(cursor));
-  }
-  return anterior;
-}
-
-Cursor cursorActual() { return actual; }
 
 Punto limitaAlConfinamiento(Punto p) {
   if (!confinamiento || confinamiento->vacio()) return p;

@@ -39,5 +39,7 @@ std::optional<Rect> GetClipCursor();
 Punto GetCursorPos();
 // Moves the pointer to a screen position.
 void SetCursorPos(Punto pantalla);
+// 'p' moved into the pointer confinement, if any.
+Punto limitaAlConfinamiento(Punto p);
 
 }  // namespace plat

@@ -9,7 +9,5 @@ namespace plat {
 
 // The QCursor of a cursor.
 QCursor cursorQt(const Cursor& c);
-// 'p' moved into the pointer confinement, if any.
-Punto limitaAlConfinamiento(Punto p);
 
 }  // namespace plat
