@@ -225,8 +225,6 @@ class Ventana {
   std::function<void()> alDestruirse;
   // The parent window (null for a top-level window).
   Ventana* padre() const { return padre_; }
-  // This window as a frame, or null.
-  virtual class VentanaMarco* comoMarco() { return nullptr; }
   // True when this window keeps its child windows and closes them itself (a frame),
   // so that a child asked to close goes through cierraHija.
   virtual bool guardaHijas() const { return false; }
@@ -246,6 +244,12 @@ class Ventana {
   void pintaPendiente();
   // Runs once the widgets exist, before SetupWindow (frames build their document area).
   virtual void alCrearWidgets() {}
+  // Runs when the client area took a new size, before WMSize (a frame without a
+  // placement from the program makes its document area fill it).
+  virtual void alRedimensionarCliente(int ancho, int alto) {
+    (void)ancho;
+    (void)alto;
+  }
 
  private:
   friend class VentanaQt;

@@ -49,10 +49,10 @@ class VentanaMarco : public Ventana {
   bool WMCommand(int id) override;
   // The frame closes only when every document window agrees.
   bool CanClose() override;
-  VentanaMarco* comoMarco() override { return this; }
 
  protected:
   void alCrearWidgets() override;
+  void alRedimensionarCliente(int ancho, int alto) override { ajustaAreaPorDefecto(ancho, alto); }
 
  private:
   friend class Ventana;

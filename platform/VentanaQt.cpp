@@ -10,7 +10,6 @@
 
 #include "platform/CursorQt.h"
 #include "resources/Recursos.h"
-#include "platform/VentanaMarco.h"
 
 namespace plat {
 
@@ -38,7 +37,7 @@ void LienzoQt::paintEvent(QPaintEvent*) {
 void LienzoQt::resizeEvent(QResizeEvent*) {
   v_.ajustaSuperficie(width(), height());
   if (v_.widget_) v_.widget_->actualizaBarras();
-  if (VentanaMarco* marco = v_.comoMarco()) marco->ajustaAreaPorDefecto(width(), height());
+  v_.alRedimensionarCliente(width(), height());
   v_.WMSize(width(), height());
 }
 
@@ -85,8 +84,8 @@ void PrincipalQt::closeEvent(QCloseEvent* e) {
 void SubVentanaQt::closeEvent(QCloseEvent* e) {
   // The frame owns the window: it asks CanClose and removes it outside this event.
   e->ignore();
-  VentanaMarco* marco = v_.padre() ? v_.padre()->comoMarco() : nullptr;
-  if (!marco) return;
+  Ventana* marco = v_.padre();
+  if (!marco || !marco->guardaHijas()) return;
   Ventana* v = &v_;
   QTimer::singleShot(0, marco->widget(), [marco, v] { marco->cierraHija(*v); });
 }
