@@ -43,4 +43,20 @@ Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros,
   }
 }
 
+std::string sinEntradasOSalidas(std::size_t entradas, std::size_t salidas) {
+  if (entradas == 0 && salidas == 0) return "la red no tiene ninguna neurona de entrada ni de salida";
+  if (entradas == 0) return "la red no tiene ninguna neurona de entrada: ningún patrón le daría valores";
+  if (salidas == 0) return "la red no tiene ninguna neurona de salida: no daría ningún valor";
+  return "";
+}
+
+void cuentaEntradasYSalidas(const RegistrosRed& registros, std::size_t& entradas,
+                            std::size_t& salidas) {
+  entradas = salidas = 0;
+  for (const Neurona& n : registros.red.Neuronas) {
+    entradas += n.getTipo() == NeuEntrada;
+    salidas += n.getTipo() == NeuSalida;
+  }
+}
+
 }  // namespace lormi

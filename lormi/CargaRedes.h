@@ -25,4 +25,13 @@ Fallo compruebaEnCapas(const std::string& ruta, const RegistrosRed& registros,
 Fallo compruebaFeedForward(const std::string& ruta, const RegistrosRed& registros,
                            const std::string& quien = "el simulador (como red feed-forward)");
 
+// Why a network with these counts of input and output neurons cannot be trained
+// or propagated (nothing to give values to, or nothing to read back); empty when
+// it can.
+std::string sinEntradasOSalidas(std::size_t entradas, std::size_t salidas);
+
+// The input and output neurons of the well-formed network 'registros'.
+void cuentaEntradasYSalidas(const RegistrosRed& registros, std::size_t& entradas,
+                            std::size_t& salidas);
+
 }  // namespace lormi

@@ -9,6 +9,7 @@
 #include "Archivos.h"
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
+#include "MismoArchivo.h"
 #include "Ordenes.h"
 #include "TextoCorto.h"
 #include "SalidaPatrones.h"
@@ -154,8 +155,10 @@ int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
   }
   const std::string salida = a.valor("salida").value_or("");
   const std::string csv = a.valor("csv").value_or("");
-  if (!salida.empty() && salida == csv)
-    return informa(c, kOrden, falla(Salida::Uso, "--salida y --csv nombran el mismo archivo"));
+  if (Fallo f = salidasSinConflicto({{rutaRed, "la red"}, {rutaPatrones, "el archivo de patrones"}},
+                                    {{salida, "--salida"}, {csv, "--csv"}});
+      !f.ok())
+    return informa(c, kOrden, f);
   for (const std::string& ruta : {salida, csv})
     if (!ruta.empty())
       if (Fallo f = salidaPosible(ruta); !f.ok()) return informa(c, kOrden, f);
@@ -166,6 +169,8 @@ int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
   if (Fallo f = leePatrones(rutaPatrones, pat); !f.ok()) return informa(c, kOrden, f);
   const std::size_t entradas = general ? deTipo(*red, NeuEntrada).size() : red->getNumEntradas();
   const std::size_t numSalidas = general ? deTipo(*red, NeuSalida).size() : red->getNumSalidas();
+  if (const std::string motivo = sinEntradasOSalidas(entradas, numSalidas); !motivo.empty())
+    return informa(c, kOrden, falla(Salida::RedInvalida, motivo + ": no hay nada que propagar", rutaRed));
   if (pat.getTamPatrones() < entradas)
     return informa(c, kOrden, falla(Salida::PatronesInvalidos,
                                     "no posee suficientes datos: " + std::to_string(pat.getTamPatrones()) +
