@@ -56,7 +56,7 @@ Fallo leeDescriptor(int fd, const std::string& ruta, const EligeLimite& elige, s
     if (limite != nullptr && largo > tope) return demasiado(ruta, *limite);
     if (largo == leido.size()) {
       const std::size_t deseado = std::max(kTramo, 2 * leido.size());
-      leido.resize(limite == nullptr ? deseado : std::min(deseado, tope + 1));
+      leido.resize(limite == nullptr || tope == SIZE_MAX ? deseado : std::min(deseado, tope + 1));
     }
     ssize_t n = ::read(fd, leido.data() + largo, leido.size() - largo);
     if (n < 0 && errno == EINTR) continue;

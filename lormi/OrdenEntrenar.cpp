@@ -12,7 +12,9 @@
 #include "GradelAPI.h"
 #include "GuardadoVerificado.h"
 #include "LibreriaAlgoritmo.h"
+#include "CargaSimulacion.h"
 #include "LineaProgreso.h"
+#include "MedidasError.h"
 #include "MismoArchivo.h"
 #include "Ordenes.h"
 #include "TextoCorto.h"
@@ -253,7 +255,7 @@ Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostr
   LineaProgreso progreso(c.errores, c.terminal, p.iteraciones);
   const bool generaliza = !p.generalizacion.empty();
   if (registro != nullptr)
-    *registro << "iteracion,error_rms,error_max,error_generalizacion\n";
+    *registro << "iteracion,error_medio,error_max,error_generalizacion\n";
   while (r.motivo == MotivoParada::Sigue && !interrumpido) {
     e.iteracion(&r.rms, &r.max);
     ++r.hechas;
@@ -290,7 +292,7 @@ std::string porQue(const Corrida& r, const Pedido& p) {
 
 void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgoritmo& e) {
   c.salida << "terminado en la iteración " << r.hechas << ": " << porQue(r, p) << "\n";
-  c.salida << "error RMS " << textoCorto(r.rms) << ", error máximo " << textoCorto(r.max);
+  c.salida << "error medio por patrón " << textoCorto(r.rms) << ", error máximo " << textoCorto(r.max);
   if (r.generalizacion) c.salida << ", error de generalización " << textoCorto(*r.generalizacion);
   c.salida << "\n";
   if (e.leeParametros != nullptr) {
@@ -301,6 +303,32 @@ void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgorit
   char tiempo[96];
   std::snprintf(tiempo, sizeof tiempo, "%.3f s, %.0f iteraciones por segundo", r.segundos, r.porSegundo);
   c.salida << tiempo << "\n";
+}
+
+// The root mean square of the saved network's output errors on 'ruta', measured
+// with the simulator's propagation; none when it cannot be measured.
+std::optional<double> rmsDeLaGuardada(const Pedido& p, const std::string& ruta) {
+  std::unique_ptr<RedNeuSim> red;
+  if (kelto::cargaRedSim(p.salida.c_str(), 1, red) != kelto::CargaOk) return std::nullopt;
+  auto& bp = static_cast<RedNeuSimBP&>(*red);
+  Patrones pat;
+  if (!leePatrones(ruta, pat).ok() ||
+      pat.getTamPatrones() != std::size_t{bp.getNumEntradas()} + bp.getNumSalidas())
+    return std::nullopt;
+  return mide(pat, bp.getNumEntradas(), salidasFeedForward(bp, pat)).rms;
+}
+
+// The measure the trainer shows is not a root mean square: the true one is said beside it.
+void resumeRms(Consola& c, const Pedido& p) {
+  if (esDispositivo(p.salida)) return;
+  const std::optional<double> entrenamiento = rmsDeLaGuardada(p, p.patrones);
+  if (!entrenamiento) return;
+  c.salida << "RMS de las salidas de la red guardada: " << textoCorto(float(*entrenamiento))
+           << " en el entrenamiento";
+  if (!p.generalizacion.empty())
+    if (auto g = rmsDeLaGuardada(p, p.generalizacion))
+      c.salida << ", " << textoCorto(float(*g)) << " en la generalización";
+  c.salida << "\n";
 }
 
 Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e) {
@@ -351,7 +379,10 @@ int entrena(const Pedido& p, Consola& c) {
                                         "; no se guardó (pruebe con una --eta menor)",
                                     p.red));
   if (Fallo f = guarda(p, e); !f.ok()) return informa(c, kOrden, f);
-  if (!p.silencioso && p.registro != "-") c.salida << "red guardada en " << p.salida << "\n";
+  if (!p.silencioso && p.registro != "-") {
+    c.salida << "red guardada en " << p.salida << "\n";
+    resumeRms(c, p);
+  }
   if (interrumpido)
     return informa(c, kOrden, falla(Salida::Interrumpido,
                                     "interrumpido en la iteración " + std::to_string(r.hechas) +

@@ -147,7 +147,7 @@ TEST(EntrenarResultado, SeededRunSavesWhatTheEngineComputesAndRepeats) {
   std::istringstream registro(leeArchivo(c.ruta("a.csv")));
   std::string fila;
   std::getline(registro, fila);
-  EXPECT_EQ(fila, "iteracion,error_rms,error_max,error_generalizacion");
+  EXPECT_EQ(fila, "iteracion,error_medio,error_max,error_generalizacion");
   for (int it = 1; it <= 300; ++it) {
     float rms = 0, max = 0;
     motor.iteracion(rms, max);
@@ -237,7 +237,7 @@ TEST(PropagarResultado, TheSalFileIsTheSimulatorsAndTheCsvHoldsEveryColumn) {
   EXPECT_EQ(csv.substr(0, csv.find('\n')), "entrada1,entrada2,objetivo1,salida1");
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
   // One output: errors but no classes to count.
-  EXPECT_NE(e.salida.find("error RMS medio"), std::string::npos);
+  EXPECT_NE(e.salida.find("error medio por patrón"), std::string::npos);
   EXPECT_EQ(e.salida.find("aciertos"), std::string::npos);
 }
 
