@@ -306,6 +306,8 @@ const Caso kCasos[] = {
      "/dev/zero: pasa de 16776192 bytes", "", {}},
     {"GenerarRedDeCeros", {"generar", "/dev/zero", "-o", "z.CPP"}, 4, "/dev/zero: pasa de", "", {}},
     {"DibujarCeros", {"dibujar", "/dev/zero", "-o", "z.png"}, 4, "/dev/zero: pasa de", "", {}},
+    {"EntrenarAlgoritmoDeCeros", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-a", "/dev/zero"},
+     8, "/dev/zero: no se pudo cargar la biblioteca del algoritmo", "", {}},
     {"ImportarDataDeCeros", {"importar", "/dev/zero", "--formato", "data", "-o", "z.PAT"}, 6,
      "más de lo que ocupa un archivo .data", "", {}},
 
