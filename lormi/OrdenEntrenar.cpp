@@ -364,14 +364,15 @@ int entrena(const Pedido& p, Consola& c) {
   }
   std::ostream* flujoRegistro = registro ? &registro->flujo() : p.registro == "-" ? &c.salida : nullptr;
   const Corrida r = corre(p, e, c, flujoRegistro);
+  // Interrupted while loading: not even the registro's header is put in place.
+  if (interrumpido && r.hechas == 0)
+    return informa(c, kOrden, falla(Salida::Interrumpido, "interrumpido antes de entrenar; no se guardó nada"));
   if (registro && !registro->confirma())
     return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se pudo escribir el registro", p.registro));
   if (r.registroCortado)
     avisa(c, kOrden, "", 0, "la salida estándar se cerró en la iteración " +
                                 std::to_string(*r.registroCortado) +
                                 ": el registro termina ahí y el entrenamiento sigue");
-  if (interrumpido && r.hechas == 0)
-    return informa(c, kOrden, falla(Salida::Interrumpido, "interrumpido antes de entrenar; no se guardó nada"));
   if (!p.silencioso && p.registro != "-") resume(c, p, r, e);
   if (r.motivo == MotivoParada::Divergencia)
     return informa(c, kOrden, falla(Salida::Divergencia,
