@@ -36,7 +36,8 @@ const std::map<std::string, std::string>& archivosDePartida() {
       {"incompleto.data", "3 2 1\n0 0\n0\n0 1\n1\n"},
       {"registro.csv", "iteracion,error_rms,error_max,error_generalizacion\n1,0.5,0.9,\n2,0.4,0.8,\n"},
       {"carpeta", ""},  // made a folder below
-      {"enlace.PAT", ""},  // made a link to xor.PAT below
+      {"enlace.PAT", ""},  // made a symbolic link to xor.PAT below
+      {"duro.PAT", ""},    // made a second name (a hard link) of xor.PAT below
       {"cuenta-corta.RED", "ZE_Lormi\r\n  2   1\r\n1 0 0 0 0 0 0\r\n2 0 2 0 0 1 1\r\n1 2 0.5 0\r\n"
                            "1 2 0.25 0\r\n"},
       {"una-cuenta.RED", "ZE_Lormi\r\n  24\r\n1 0 0 0 0 0 0\r\n2 0 2 0 0 1 1\r\n1 2 0.5 0\r\n"},
@@ -75,7 +76,9 @@ TEST_P(LineaDeOrden, AnswersAsExpected) {
   for (const auto& [nombre, texto] : archivosDePartida())
     if (nombre == "carpeta") std::filesystem::create_directory(carpeta.ruta(nombre));
     else if (nombre == "enlace.PAT") std::filesystem::create_symlink("xor.PAT", carpeta.ruta(nombre));
+    else if (nombre == "duro.PAT") continue;
     else carpeta.escribe(nombre, texto);
+  std::filesystem::create_hard_link(carpeta.ruta("xor.PAT"), carpeta.ruta("duro.PAT"));
   carpeta.escribe("muchas.csv", muchasFilas());
   const std::set<std::string> antes = archivosEn(carpeta.ruta());
 
@@ -92,7 +95,8 @@ TEST_P(LineaDeOrden, AnswersAsExpected) {
   // No command changes a file that was there before it, whatever it names as output.
   for (const auto& [nombre, texto] : archivosDePartida()) {
     if (nombre == "carpeta") continue;
-    const std::string& esperado = nombre == "enlace.PAT" ? archivosDePartida().at("xor.PAT") : texto;
+    const bool otroNombre = nombre == "enlace.PAT" || nombre == "duro.PAT";
+    const std::string& esperado = otroNombre ? archivosDePartida().at("xor.PAT") : texto;
     EXPECT_EQ(leeArchivo(carpeta.ruta(nombre)), esperado) << nombre;
   }
 }
@@ -267,6 +271,8 @@ const Caso kCasos[] = {
     {"PropagarPorUnEnlaceALosPatrones",
      {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "enlace.PAT"}, 2,
      "--salida («enlace.PAT») es el mismo archivo que el archivo de patrones («xor.PAT»)", "", {}},
+    {"EntrenarSobreOtroNombreDeLosPatrones", {"entrenar", "xor.RED", "xor.PAT", "-o", "duro.PAT"}, 2,
+     "--salida («duro.PAT») es el mismo archivo que el archivo de patrones («xor.PAT»)", "", {}},
     {"PropagarSalidasNuevasIguales",
      {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "s.SAL", "--csv", "./s.SAL"}, 2,
      "--csv («./s.SAL») es el mismo archivo que --salida («s.SAL»)", "", {}},
