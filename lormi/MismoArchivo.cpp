@@ -26,7 +26,9 @@ struct Identidad {
 
 // The identity of 'ruta', or none when it takes no part in the comparison.
 std::optional<Identidad> identidadDe(const std::string& ruta, bool esSalida) {
-  if (ruta.empty() || (esSalida && ruta == "-")) return std::nullopt;
+  if (ruta.empty()) return std::nullopt;
+  // Two outputs on the standard output would mix there; no file path is "-".
+  if (esSalida && ruta == "-") return Identidad{false, 0, 0, "-"};
   struct stat s {};
   const bool existe = ruta == "-" ? ::fstat(STDIN_FILENO, &s) == 0 : ::stat(ruta.c_str(), &s) == 0;
   if (existe) {

@@ -19,10 +19,10 @@ struct ArchivoNombrado {
 // A usage failure naming both files when an output of 'salidas' is one of
 // 'entradas' or another output. Files are compared by identity: device and inode
 // for files that exist (so "./x", "x" and a link to x are one), the resolved path
-// for those still to be created. Empty names are left out, as are "-" as an output
-// (the standard output, which the shell opened) and outputs that are devices
-// (/dev/null keeps nothing to lose); "-" as an input is the file the standard
-// input reads.
+// for those still to be created. Empty names are left out, as are outputs that are
+// devices (/dev/null keeps nothing to lose); "-" as an output is the standard
+// output, one output at most, and "-" as an input is the file the standard input
+// reads.
 Fallo salidasSinConflicto(const std::vector<ArchivoNombrado>& entradas,
                           const std::vector<ArchivoNombrado>& salidas);
 

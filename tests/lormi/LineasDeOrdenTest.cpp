@@ -276,6 +276,8 @@ const Caso kCasos[] = {
     {"PropagarSalidasNuevasIguales",
      {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "s.SAL", "--csv", "./s.SAL"}, 2,
      "--csv («./s.SAL») es el mismo archivo que --salida («s.SAL»)", "", {}},
+    {"PropagarDosSalidasEstandar", {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "-", "--csv", "-"},
+     2, "--csv («-») es el mismo archivo que --salida («-»)", "", {}},
     {"GenerarSobreLaRed", {"generar", "xor.RED", "-o", "./xor.RED"}, 2,
      "--salida («./xor.RED») es el mismo archivo que la red («xor.RED»)", "", {}},
     {"EntrenarSobreLosPatrones", {"entrenar", "xor.RED", "xor.PAT", "-o", "xor.PAT"}, 2,
