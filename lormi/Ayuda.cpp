@@ -237,7 +237,7 @@ De una red dice cuántas neuronas y conexiones tiene, si el entrenador la acepta
 se carga pero quizá no se quiso (dos neuronas en una celda, texto después del
 último registro, un tipo de neurona desconocido). Una cuenta de conexiones
 menor que las que trae el archivo es un error (código 4): los programas no
-leerían las que sobran. De un archivo de patrones dice cuántos patrones tiene
+leerían las que sobran (entrenar y propagar la cargan así, con un aviso). De un archivo de patrones dice cuántos patrones tiene
 y de cuántos valores.
 
 Opciones:

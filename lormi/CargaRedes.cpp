@@ -20,10 +20,19 @@ Fallo comoSimulador(int codigo, const std::string& ruta, const RegistrosRed& reg
 
 }  // namespace
 
-Fallo cargaParaSimular(const std::string& ruta, bool feedForward, std::unique_ptr<RedNeuSim>& red) {
+Fallo cargaParaSimular(const std::string& ruta, bool feedForward, std::unique_ptr<RedNeuSim>& red,
+                       RegistrosRed* leidos) {
   RegistrosRed registros;
   if (Fallo f = leeRed(ruta, registros); !f.ok()) return f;
-  return comoSimulador(kelto::cargaRedSim(ruta.c_str(), feedForward ? 1 : 0, red), ruta, registros);
+  Fallo f = comoSimulador(kelto::cargaRedSim(ruta.c_str(), feedForward ? 1 : 0, red), ruta, registros);
+  if (leidos != nullptr) *leidos = std::move(registros);
+  return f;
+}
+
+void avisaCuentaQueMiente(Consola& consola, const std::string& orden, const std::string& ruta,
+                          const RegistrosRed& registros) {
+  if (registros.cuentaQueMiente)
+    avisa(consola, orden, ruta, registros.cuentaQueMiente->linea, registros.cuentaQueMiente->texto);
 }
 
 Fallo compruebaFeedForward(const std::string& ruta, const RegistrosRed& registros,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Consola.h"
 #include "DiagnosticoRed.h"
 #include "Fallo.h"
 #include "Kelto.h"
@@ -12,8 +13,15 @@
 namespace lormi {
 
 // Loads 'ruta' as the simulator does: as a feed-forward network (RedNeuSimBP) or a
-// general one. A refused file gives a failure naming the line at fault.
-Fallo cargaParaSimular(const std::string& ruta, bool feedForward, std::unique_ptr<RedNeuSim>& red);
+// general one. A refused file gives a failure naming the line at fault. The file's
+// records, as lormi read them, go to 'leidos' when given.
+Fallo cargaParaSimular(const std::string& ruta, bool feedForward, std::unique_ptr<RedNeuSim>& red,
+                       RegistrosRed* leidos = nullptr);
+
+// Warns when the file holds records past the count line's (the programs load the
+// network without them).
+void avisaCuentaQueMiente(Consola& consola, const std::string& orden, const std::string& ruta,
+                          const RegistrosRed& registros);
 
 // Checks that the training plug-in's ordering takes the well-formed network
 // 'registros' read from 'ruta': a failure of kind RedInvalida naming a cycle

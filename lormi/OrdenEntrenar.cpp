@@ -172,12 +172,13 @@ Fallo cargaAlgoritmo(const Pedido& p, LibreriaAlgoritmo& libreria) {
 }
 
 // The network: loaded by the plug-in; a refusal explained from the file itself.
-Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e) {
+Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e, Consola& c) {
   const std::uint16_t codigo = e.inicializaRed(p.red.c_str());
   if (codigo == INICIALIZARED_CARGADA) {
     // The plug-in takes a network without inputs or outputs; there is nothing to train in it.
     RegistrosRed registros;
     if (!leeRed(p.red, registros).ok()) return bien();
+    avisaCuentaQueMiente(c, kOrden, p.red, registros);
     std::size_t entradas = 0, salidas = 0;
     cuentaEntradasYSalidas(registros, entradas, salidas);
     const std::string motivo = sinEntradasOSalidas(entradas, salidas);
@@ -346,7 +347,7 @@ int entrena(const Pedido& p, Consola& c) {
   LibreriaAlgoritmo libreria;
   if (Fallo f = cargaAlgoritmo(p, libreria); !f.ok()) return informa(c, kOrden, f);
   const EntradasAlgoritmo& e = libreria.entradas();
-  if (Fallo f = cargaRed(p, e); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = cargaRed(p, e, c); !f.ok()) return informa(c, kOrden, f);
   if (Fallo f = preparaParametros(p, e); !f.ok()) return informa(c, kOrden, f);
   if (p.semilla) e.inicializaPesoSemilla(*p.semilla);
   else if (p.inicializar) e.inicializaPeso();

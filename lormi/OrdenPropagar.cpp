@@ -110,7 +110,9 @@ int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
       if (Fallo f = salidaPosible(ruta); !f.ok()) return informa(c, kOrden, f);
 
   std::unique_ptr<RedNeuSim> red;
-  if (Fallo f = cargaParaSimular(rutaRed, !general, red); !f.ok()) return informa(c, kOrden, f);
+  RegistrosRed registros;
+  if (Fallo f = cargaParaSimular(rutaRed, !general, red, &registros); !f.ok()) return informa(c, kOrden, f);
+  avisaCuentaQueMiente(c, kOrden, rutaRed, registros);
   Patrones pat;
   if (Fallo f = leePatrones(rutaPatrones, pat); !f.ok()) return informa(c, kOrden, f);
   const std::size_t entradas = general ? deTipo(*red, NeuEntrada).size() : red->getNumEntradas();

@@ -341,6 +341,9 @@ const Caso kCasos[] = {
     // Networks with nothing to train or propagate, and counts that lie.
     {"VerificarCuentaQueMiente", {"verificar", "cuenta-corta.RED"}, 4,
      "cuenta-corta.RED:6: la cuenta de conexiones dice 1 y el archivo tiene más", "", {}},
+    {"PropagarCuentaQueMiente", {"propagar", "cuenta-corta.RED", "uno.PAT"}, 0,
+     "lormi propagar: cuenta-corta.RED:6: aviso: la cuenta de conexiones dice 1 y el archivo tiene más",
+     "1 patrones propagados", {}},
     {"VerificarUnaSolaCuenta", {"verificar", "una-cuenta.RED"}, 4,
      "(la línea 2 da solo la cuenta de neuronas: se tomó «1», de la línea 3, como la cuenta de "
      "conexiones)", "", {}},
