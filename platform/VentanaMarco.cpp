@@ -1,6 +1,8 @@
 #include "VentanaMarco.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -195,20 +197,28 @@ void VentanaMarco::CascadeChildren() {
 }
 
 void VentanaMarco::cascadaEnArea() {
-  // Each window keeps a usable size: the size a new window gets, or its own when
-  // smaller (Qt's own cascade sizes them to their nearly empty size hints).
+  // Each window gets a usable size again: the size a new window gets, or the size the
+  // program gave it when smaller (Qt's own cascade sizes them to their nearly empty
+  // size hints).
   const QSize area = qt_->area->viewport()->size();
   const QSize porDefecto = tamanoDocumento(area);
   QMdiSubWindow* activa = qt_->area->activeSubWindow();
-  std::vector<QMdiSubWindow*> orden;
-  for (QMdiSubWindow* sub : qt_->area->subWindowList(QMdiArea::CreationOrder))
-    if (!sub->isMinimized() && sub->isVisible() && sub != activa) orden.push_back(sub);
-  if (activa && !activa->isMinimized()) orden.push_back(activa);  // the active one on top
+  std::vector<std::pair<QMdiSubWindow*, QSize>> orden;
+  std::optional<std::pair<QMdiSubWindow*, QSize>> ultima;
+  for (const auto& h : hijasMDI_) {
+    QMdiSubWindow* sub = h->widget_ ? h->widget_->documento : nullptr;
+    if (!sub || sub->isMinimized() || !sub->isVisible()) continue;
+    QSize tamano = porDefecto;
+    if (h->estilo().ancho > 0 && h->estilo().alto > 0)
+      tamano = tamano.boundedTo(QSize(h->estilo().ancho, h->estilo().alto));
+    if (sub == activa) ultima = std::pair(sub, tamano);  // the active one on top
+    else orden.emplace_back(sub, tamano);
+  }
+  if (ultima) orden.push_back(*ultima);
   QPoint lugar(0, 0);
   bool primera = true;
-  for (QMdiSubWindow* sub : orden) {
+  for (auto [sub, tamano] : orden) {
     if (sub->isMaximized()) sub->showNormal();
-    const QSize tamano = sub->size().boundedTo(porDefecto);
     lugar = primera ? QPoint(0, 0) : siguienteEnCascada(lugar, pasoCascada(*sub), tamano, area);
     primera = false;
     sub->setGeometry(QRect(lugar, tamano));

@@ -37,7 +37,8 @@ class VentanaMarco : public Ventana {
   // a window may close itself from one of its own handlers and go on until it returns.
   bool cierraHija(Ventana& hija);
   // Cascades the document windows from the area's top-left corner, the active one on
-  // top; each keeps its own size up to the size a new window gets.
+  // top; each gets the size a new window gets, or the size the program gave it when
+  // smaller.
   void CascadeChildren();
   // Tiles the document windows.
   void TileChildren();
