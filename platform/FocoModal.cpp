@@ -1,5 +1,6 @@
 #include "FocoModal.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
@@ -22,7 +23,10 @@ int ejecutaModal(QDialog& dialogo) {
   QPointer<QDialog> vigilado(&dialogo);
   const QMetaObject::Connection vigia = QObject::connect(
       qGuiApp, &QGuiApplication::focusWindowChanged, &dialogo, [vigilado](QWindow* foco) {
-        if (!vigilado || !vigilado->isVisible() || !foco || !bloqueadaPor(*vigilado, foco)) return;
+        // Only the innermost box takes it back: the ones below it are blocked as well.
+        if (!vigilado || !vigilado->isVisible() || !foco ||
+            QApplication::activeModalWidget() != vigilado || !bloqueadaPor(*vigilado, foco))
+          return;
         // After the activation the click asked for, not inside it.
         QMetaObject::invokeMethod(
             vigilado,
