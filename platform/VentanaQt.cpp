@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "CursorQt.h"
+#include "EstiloBarras.h"
 #include "Recursos.h"
 #include "VentanaMarco.h"
 
@@ -40,6 +42,26 @@ void LienzoQt::resizeEvent(QResizeEvent*) {
   if (v_.widget_) v_.widget_->actualizaBarras();
   if (VentanaMarco* marco = v_.comoMarco()) marco->ajustaAreaPorDefecto(width(), height());
   v_.WMSize(width(), height());
+}
+
+void LienzoQt::wheelEvent(QWheelEvent* e) {
+  // Control with the wheel is a program's own (zoom), and a window without bars has
+  // nothing to scroll.
+  if (!v_.widget_ || !v_.widget_->barraV || e->modifiers() & Qt::ControlModifier) {
+    e->ignore();
+    return;
+  }
+  QPoint giro = e->angleDelta();
+  // Shift turns the wheel's scroll sideways, as in other programs.
+  if (e->modifiers() & Qt::ShiftModifier && giro.x() == 0) giro = QPoint(giro.y(), 0);
+  // A notch (120) scrolls the desktop's lines per notch in cells; touchpads send
+  // fractions of a notch, which add up.
+  restoRueda_ += giro;
+  const int lineas = QApplication::wheelScrollLines();
+  const int dx = restoRueda_.x() / 120 * lineas, dy = restoRueda_.y() / 120 * lineas;
+  restoRueda_ = QPoint(restoRueda_.x() % 120, restoRueda_.y() % 120);
+  if (dx != 0 || dy != 0) v_.ScrollBy(-dx, -dy);
+  e->accept();
 }
 
 void LienzoQt::mousePressEvent(QMouseEvent* e) {
@@ -101,6 +123,8 @@ VentanaQt::VentanaQt(Ventana& ventana, QWidget* padreQt, bool esDocumento) : v(v
   if (v.estilo().barrasDesplazamiento) {
     barraV = new QScrollBar(Qt::Vertical, contenedor);
     barraH = new QScrollBar(Qt::Horizontal, contenedor);
+    barraV->setStyle(estiloBarras());
+    barraH->setStyle(estiloBarras());
     rejilla->addWidget(barraV, 0, 1);
     rejilla->addWidget(barraH, 1, 0);
     QObject::connect(barraH, &QScrollBar::valueChanged, [this](int x) {

@@ -30,9 +30,12 @@ class LienzoQt : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  // Scrolls a window with bars: down and up, sideways with Shift or a sideways wheel.
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   Ventana& v_;
+  QPoint restoRueda_;  // the part of a notch not yet scrolled
 };
 
 // A top-level window that asks CanClose before it closes.
