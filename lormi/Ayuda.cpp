@@ -55,6 +55,12 @@ En una terminal muestra una línea de progreso en la salida de errores
 (iteración, error RMS, error máximo, error de generalización, iteraciones por
 segundo y tiempo que queda hasta el límite de iteraciones).
 
+Si desde las primeras iteraciones todas las salidas de todos los patrones quedan
+en 0 o en 1 (el error máximo en 1 de la tercera a la décima iteración), avisa
+una vez en la salida de errores que la red está saturada, con la causa probable
+(una rata de aprendizaje demasiado alta para el número de entradas) y una --eta
+para probar; el entrenamiento sigue.
+
 Opciones:
   -o, --salida RED          dónde guardar la red entrenada (obligatoria)
   -g, --generalizacion PAT  patrones para el error de generalización, que se
