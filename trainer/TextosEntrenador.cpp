@@ -49,7 +49,7 @@ std::vector<TextoEn> textosGraficas(const EstadoEntrenador& e) {
   return {
       {110, 1, "Raiz del Error Cuadrático Medio"},
       // A full line below the first (the default font is taller than 10 pixels).
-      {110, 14, "Entrenamiento y Generalización"},
+      {110, 15, "Entrenamiento y Generalización"},
       {5, 20, textoEscala(e.EscalaRMS)},
       {65, 130, textoBase(base)},
       {355, 130, textoBase(base + kMuestrasGrafica)},
