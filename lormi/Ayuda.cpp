@@ -66,6 +66,12 @@ cuadrados de las diferencias entre objetivo y salida. No es la raíz del error
 cuadrático medio (RMS): el resumen dice también el RMS de las salidas de la
 red guardada, medido con el simulador.
 
+Si desde las primeras iteraciones todas las salidas de todos los patrones quedan
+en 0 o en 1 (el error máximo en 1 de la tercera a la décima iteración), avisa
+una vez en la salida de errores que la red está saturada, con la causa probable
+(una rata de aprendizaje demasiado alta para el número de entradas) y una --eta
+para probar; el entrenamiento sigue.
+
 Opciones:
   -o, --salida RED          dónde guardar la red entrenada (obligatoria)
   -g, --generalizacion PAT  patrones para el error de generalización, que se

@@ -101,7 +101,7 @@ void MurvorenaWindow::WMTimer(int) {
   ResultadoPaso r = pasoEntrenamiento(*this, libreria.entradas());
   if (!r.itero) return;
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
-  if (r.repinta) Invalidate();
+  if (r.repinta || r.saturada) Invalidate();
   if (r.termino) cambiaBarraDeMenu();
   if (r.diverge)
     plat::MessageBox(this, "La Red divergio: su error ya no es un numero...!!!",
@@ -113,6 +113,13 @@ void MurvorenaWindow::CMEntrenar() {
   if (!HayRed || !HayPatron || Iterando) return;
   Modif = 1;
   iterar = 0;
+  Iterando = 1;
+  Saturacion.reinicia();
+  cambiaBarraDeMenu();
+}
+
+void MurvorenaWindow::reanuda() {
+  if (!HayRed || !HayPatron || Iterando) return;
   Iterando = 1;
   cambiaBarraDeMenu();
 }

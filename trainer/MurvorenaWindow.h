@@ -50,12 +50,14 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   // One training step per tick; says so when the run ended because the network diverged.
   void WMTimer(int id) override;
   // Stops a run in progress; then true unless a trained, unsaved network should be
-  // saved and the user cancels.
+  // saved and the user cancels, which lets the run go on.
   bool CanClose() override;
 
-  // "&Algoritmo de Entrenamiento": binds a new plug-in and forgets what the old one held.
+  // "&Algoritmo de Entrenamiento": binds a new plug-in and forgets what the old one
+  // held, after offering to save a network trained since it was loaded or saved.
   void CMAbrirAlgoritmo();
-  // "&Cargar Red": loads a network, offers new weights, drops both pattern sets.
+  // "&Cargar Red": offers to save a network trained since it was loaded or saved, then
+  // loads a network, offers new weights, drops both pattern sets.
   void CMAbrirArchivo();
   // "Cargar &Patrones": loads the training set and drops the generalization set.
   void CMAbrirPatron();
@@ -72,7 +74,8 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   // "&Inicializar Pesos": new weights at once, with no question.
   void CMInicializa();
   // Asks to save and saves; the button of the last question (Cancel when the save
-  // dialog was cancelled or the save failed).
+  // dialog was cancelled or the save failed). Unless it saved, the panel keeps the
+  // name of the file the network is in.
   int CMSalvarArchivo();
   // Asks for a new file name, then as CMSalvarArchivo.
   int CMSalvarComoArchivo();
@@ -96,6 +99,13 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void creaTemporizador();
   void cambiaBarraDeMenu();
   void olvidaAlgoritmo();
+  // True when the network held may go: none, unchanged, or the save question answered
+  // with Yes (and saved) or No.
+  bool puedeDescartarRed();
+  // The save question (after the file dialog when Nuevo) and the save itself.
+  int preguntaYSalva();
+  // Goes on with a run stopped by a close that was then cancelled.
+  void reanuda();
   // Runs the file dialog 'titulo' of kind 'clase' on 'ruta' in that kind's folder, and
   // remembers the folder of the file taken; true when the user accepted.
   bool pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
