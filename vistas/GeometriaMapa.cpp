@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMargen = 10;
 constexpr int kEjes = 56;       // room for the axes' numbers and captions
-constexpr int kAnchoLeyenda = 120;
+constexpr int kAnchoLeyenda = 130;
 
 Color mezcla(Color a, Color b, float t) {
   const auto canal = [t](int x, int y) {

@@ -115,11 +115,15 @@ void contornoMapa(QPainter& p, const MapaRespuesta& m, const GeometriaMapa& g) {
 }
 
 void patronesMapa(QPainter& p, const MapaRespuesta& m, const GeometriaMapa& g) {
-  p.setPen(QPen(Qt::black, 1));
   for (const PatronMarcado& marca : m.patrones) {
     const plat::Punto c = puntoDe(g, m, marca.x, marca.y);
     const Color relleno = m.porClase ? colorDeMarca(marca.clase)
                                      : colorDeValor(marca.objetivo, m.minimo, m.maximo);
+    // A white ring keeps a mark seen on a surface of its own colour.
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPoint(c.x, c.y), 6, 6);
+    p.setPen(QPen(Qt::black, 1));
     p.setBrush(qcolor(relleno));
     p.drawEllipse(QPoint(c.x, c.y), 4, 4);
   }
