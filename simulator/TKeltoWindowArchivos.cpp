@@ -34,6 +34,7 @@ void TKeltoWindow::CMAbrirArchivo() {
   HayRed = 1;
   cambiaMenu();
   Invalidate();
+  actualizaVistas();
 }
 
 int TKeltoWindow::Cargar(const std::string& NA) {
