@@ -90,6 +90,7 @@ void MurvorenaWindow::olvidaAlgoritmo() {
   limpiaGraficas();
   Nuevo = 0;
   Modif = 0;
+  actualizaVistaViva(true);
 }
 
 void MurvorenaWindow::CMAbrirAlgoritmo() {
@@ -135,6 +136,8 @@ void MurvorenaWindow::CMAbrirArchivo() {
   Modif = 0;
   Invalidate();
   cambiaMenu();
+  actualizaVistaViva(true);
+  patronesVistaViva();
 }
 
 void MurvorenaWindow::CMAbrirPatron() {
@@ -144,6 +147,7 @@ void MurvorenaWindow::CMAbrirPatron() {
     NombrePatrones = ruta;
     HayPatron = !CargarPatron(NombrePatrones);
     if (!HayPatron) NombrePatrones = kSinArchivo;
+    patronesVistaViva();
     HayGenera = 0;
     error3 = 0.0f;
     NombreGenera = kSinArchivo;
