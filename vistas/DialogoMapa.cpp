@@ -22,8 +22,8 @@ plat::Plantilla plantillaMapa() {
       {TipoControl::Edicion, ID_MAPA_NEURONA, 130, 38, 60, 12, ""},
       {TipoControl::Texto, 0, 8, 56, 184, 9, "Valores &fijos de las entradas:"},
       {TipoControl::Edicion, ID_MAPA_FIJAS, 8, 66, 184, 12, ""},
-      {TipoControl::Texto, 0, 8, 82, 184, 18,
-       "Sin neurona: la clase ganadora (o la única salida). Sin valores: la media de los patrones."},
+      {TipoControl::Texto, 0, 8, 82, 184, 9, "Sin neurona: la clase ganadora (o la única salida)."},
+      {TipoControl::Texto, 0, 8, 92, 184, 9, "Sin valores fijos: la media de los patrones."},
       {TipoControl::BotonDefecto, 1, 50, 108, 40, 16, "O&K"},
       {TipoControl::Boton, 2, 110, 108, 40, 16, "&Cancel"}}};
 }
@@ -72,7 +72,8 @@ std::string leeDatosMapa(const std::string& x, const std::string& y, const std::
       const std::size_t coma = t.find(',', desde);
       const std::string parte = sinBlancos(t.substr(desde, coma - desde));
       double d = 0;
-      if (!convierteReal(parte.data(), parte.data() + parte.size(), d)) return "Los valores fijos son números separados por comas.";
+      if (!convierteReal(parte.data(), parte.data() + parte.size(), d))
+        return "Los valores fijos son números separados por comas.";
       v.push_back(static_cast<float>(d));
       if (coma == std::string::npos) break;
       desde = coma + 1;

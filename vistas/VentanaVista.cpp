@@ -1,6 +1,7 @@
 #include "VentanaVista.h"
 
 #include <QCursor>
+#include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
@@ -44,6 +45,18 @@ plat::TablaMenu menuVista(bool eligeVista, bool eligePatrones, TipoVista tipo) {
     tabla.push_back(plat::popup("&Ver", mapa));
   }
   return tabla;
+}
+
+// Beside the owner's window when the screen has room there, else over its corner.
+void colocaJuntoA(QWidget& ventana, const QWidget& duenio) {
+  const QRect marco = duenio.frameGeometry();
+  const QScreen* pantalla = duenio.screen();
+  const QRect zona = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
+  QPoint lugar(marco.right() + 1, marco.top());
+  if (lugar.x() + ventana.width() > zona.right()) lugar = marco.topLeft() + QPoint(40, 40);
+  lugar.setX(std::clamp(lugar.x(), zona.left(), std::max(zona.left(), zona.right() - ventana.width())));
+  lugar.setY(std::clamp(lugar.y(), zona.top(), std::max(zona.top(), zona.bottom() - ventana.height())));
+  ventana.move(lugar);
 }
 
 plat::Rect rectDe(const plat::Ventana& v) {
@@ -264,7 +277,9 @@ void muestraEnPantalla(VentanaVista& v) {
     const Lamina& l = v.lamina();
     const int ancho = std::clamp(l.ancho + 40, 420, kMaximoAncho);
     const int alto = std::clamp(l.alto + 70, 320, kMaximoAlto);
-    v.widget()->window()->resize(ancho, alto);
+    QWidget* ventana = v.widget()->window();
+    ventana->resize(ancho, alto);
+    colocaJuntoA(*ventana, *duenio->widget()->window());
   }
   QWidget* ventana = v.widget()->window();
   ventana->show();
