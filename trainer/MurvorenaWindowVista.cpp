@@ -17,6 +17,7 @@ void MurvorenaWindow::CMVistaViva() {
   if (!VistaViva || VistaViva->destruida()) {
     VistaViva = std::make_unique<vistas::VentanaVista>(this, "Vista en Vivo",
                                                        vistas::TipoVista::Pesos, true, false);
+    VistaViva->ponPuntosMapa(vistas::kPuntosMapaVivo);
     actualizaVistaViva(true);
     patronesVistaViva();
   }

@@ -18,6 +18,10 @@ struct RedEvaluable {
   std::function<void(const float* entradas, float* salidas)> evalua;
 };
 
+// The grid points per side of a map redrawn while a network trains: fewer than a
+// still map's, so that a redraw costs a few percent of the time between two.
+inline constexpr int kPuntosMapaVivo = 31;
+
 // What to map.
 struct PedidoRespuesta {
   std::size_t entradaX = 0, entradaY = 1;  // the two inputs, counted from 0

@@ -59,6 +59,11 @@ void colocaJuntoA(QWidget& ventana, const QWidget& duenio) {
   ventana.move(lugar);
 }
 
+// The window size that shows a whole picture, within reason.
+QSize tamanoPara(const Lamina& l) {
+  return {std::clamp(l.ancho + 40, 420, kMaximoAncho), std::clamp(l.alto + 70, 320, kMaximoAlto)};
+}
+
 plat::Rect rectDe(const plat::Ventana& v) {
   const plat::Scroller& s = v.scroller();
   return {s.XPos * s.XUnit, s.YPos * s.YUnit, 0, 0};
@@ -133,6 +138,11 @@ void VentanaVista::rehace() {
   ++Dibujos;
   Imagen = Dibujo.dibuja ? imagenDe(Dibujo) : QImage();
   SetRange(Dibujo.ancho / kUnidad + 1, Dibujo.alto / kUnidad + 1);
+  // A picture larger than the window grows it; the window never shrinks by itself.
+  if (creada() && Dibujo.dibuja) {
+    QWidget* ventana = widget()->window();
+    ventana->resize(ventana->size().expandedTo(tamanoPara(Dibujo)));
+  }
   Invalidate();
 }
 
@@ -162,6 +172,7 @@ void VentanaVista::dibujaMapa() {
       filas.push_back(f);
   PedidoRespuesta pedido = pedidoPorDefecto(evaluable.numEntradas, Eleccion.x, Eleccion.y, filas);
   pedido.salida = Eleccion.salida;
+  pedido.puntos = PuntosMapa;
   if (Eleccion.fijas) pedido.fijas = *Eleccion.fijas;
   Mapa = calculaMapa(evaluable, pedido, filas);
   Dibujo = laminaDe(Mapa);
@@ -274,11 +285,8 @@ void muestraEnPantalla(VentanaVista& v) {
   if (!duenio || !duenio->creada()) return;
   if (!v.creada()) {
     v.crea();
-    const Lamina& l = v.lamina();
-    const int ancho = std::clamp(l.ancho + 40, 420, kMaximoAncho);
-    const int alto = std::clamp(l.alto + 70, 320, kMaximoAlto);
     QWidget* ventana = v.widget()->window();
-    ventana->resize(ancho, alto);
+    ventana->resize(tamanoPara(v.lamina()));
     colocaJuntoA(*ventana, *duenio->widget()->window());
   }
   QWidget* ventana = v.widget()->window();

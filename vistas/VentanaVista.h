@@ -52,6 +52,8 @@ class VentanaVista : public plat::Ventana {
   // The patterns the map draws and takes its held inputs' means from (rows of inputs
   // then targets); rows of another size are left out.
   void ponPatrones(std::vector<std::vector<float>> filas);
+  // The map's grid points per side (51 unless told).
+  void ponPuntosMapa(int puntos) { PuntosMapa = puntos; }
   // Shows the other view.
   void cambiaTipo(TipoVista tipo);
 
@@ -101,6 +103,7 @@ class VentanaVista : public plat::Ventana {
   bool HayRed = false;
   std::vector<std::vector<float>> Filas;
   EleccionMapa Eleccion;
+  int PuntosMapa = PedidoRespuesta{}.puntos;
   Lamina Dibujo;
   QImage Imagen;
   std::string Aviso = "No hay red cargada.";
