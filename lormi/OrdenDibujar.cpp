@@ -37,8 +37,9 @@ Fallo formatoDe(const Argumentos& a, const std::string& salida, std::string& nom
   const bool conTabla = pideVistaInterior(a) && nombre == "csv";
   if (nombre != "png" && nombre != "svg" && !conTabla)
     return falla(Salida::Uso, "no se sabe en qué formato dibujar «" + salida +
-                                  "»: termine el nombre en .png o .svg, o dé --formato" +
-                                  (pideVistaInterior(a) ? " (o csv)" : ""));
+                                  (pideVistaInterior(a)
+                                       ? "»: termine el nombre en .png, .svg o .csv, o dé --formato"
+                                       : "»: termine el nombre en .png o .svg, o dé --formato"));
   return bien();
 }
 
