@@ -105,7 +105,7 @@ bool DialogoMapa::CanClose() {
       leeDatosMapa(GetDlgItemText(ID_MAPA_X), GetDlgItemText(ID_MAPA_Y),
                    GetDlgItemText(ID_MAPA_NEURONA), GetDlgItemText(ID_MAPA_FIJAS), *Datos);
   if (error.empty()) return true;
-  plat::MessageBox(nullptr, error, "Mapa de Respuesta", plat::Icono::Exclamacion, plat::Botones::Ok);
+  plat::MessageBox(padre(), error, "Mapa de Respuesta", plat::Icono::Exclamacion, plat::Botones::Ok);
   return false;
 }
 

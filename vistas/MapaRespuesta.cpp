@@ -117,7 +117,10 @@ MapaRespuesta calculaMapa(const RedEvaluable& red, const PedidoRespuesta& pedido
   m.pedido.puntos = std::max(pedido.puntos, 2);
   m.porClase = !pedido.salida && red.numSalidas > 1;
   m.numClases = m.porClase ? red.numSalidas : 0;
-  if (red.numEntradas == 0 || red.numSalidas == 0 || !red.evalua) return m;
+  // A request that names inputs or an output the network lacks maps nothing.
+  if (!red.evalua || pedido.entradaX >= red.numEntradas || pedido.entradaY >= red.numEntradas ||
+      pedido.salida.value_or(0) >= red.numSalidas)
+    return m;
   evaluaRejilla(red, m);
   const auto [bajo, alto] = std::minmax_element(m.valores.begin(), m.valores.end());
   m.minimo = std::min(0.0f, *bajo);

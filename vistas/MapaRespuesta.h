@@ -69,7 +69,8 @@ PedidoRespuesta pedidoPorDefecto(std::size_t numEntradas, std::size_t x, std::si
                                  const std::vector<std::vector<float>>& patrones);
 
 // Evaluates the network over the grid and the contour; the patterns (rows of
-// inputs then targets) are placed over it.
+// inputs then targets) are placed over it. A request naming an input or an output
+// the network lacks gives a map without values.
 MapaRespuesta calculaMapa(const RedEvaluable& red, const PedidoRespuesta& pedido,
                           const std::vector<std::vector<float>>& patrones = {});
 

@@ -91,10 +91,14 @@ void VentanaVista::muestra(RedEnMemoria red) {
   Red = std::move(red);
   HayRed = true;
   // Another network may have other inputs: a choice that no longer fits is dropped.
-  const std::size_t entradas = std::count_if(Red.Neuronas.begin(), Red.Neuronas.end(),
-                                             [](const Neurona& n) { return n.getTipo() == NeuEntrada; });
+  const auto cuenta = [this](std::uint16_t tipo) {
+    return static_cast<std::size_t>(std::count_if(Red.Neuronas.begin(), Red.Neuronas.end(),
+                                                  [tipo](const Neurona& n) { return n.getTipo() == tipo; }));
+  };
+  const std::size_t entradas = cuenta(NeuEntrada);
   if (Eleccion.x >= entradas || Eleccion.y >= entradas ||
-      (Eleccion.fijas && Eleccion.fijas->size() != entradas))
+      (Eleccion.fijas && Eleccion.fijas->size() != entradas) ||
+      Eleccion.salida.value_or(0) >= cuenta(NeuSalida))
     Eleccion = {};
   rehace();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "GeometriaMapa.h"
 #include "RedParaVistas.h"
@@ -85,6 +87,22 @@ TEST(MapaRespuesta, SeveralOutputsMapTheWinningClassUnlessOneIsChosen) {
   for (const auto& s : una.contorno) {
     EXPECT_FLOAT_EQ(s[0].y, 0.5f);
     EXPECT_FLOAT_EQ(s[1].y, 0.5f);
+  }
+}
+
+TEST(MapaRespuesta, ARequestBeyondTheNetworkMapsNothing) {
+  PedidoRespuesta p;
+  p.puntos = 3;
+  for (auto [x, y, salida] : {std::tuple{0u, 2u, 0u}, std::tuple{5u, 0u, 0u}, std::tuple{0u, 1u, 2u}}) {
+    p.entradaX = x;
+    p.entradaY = y;
+    p.salida = salida;
+    const MapaRespuesta m = calculaMapa(lineal(), p, {{0, 0, 1, 0}});
+    EXPECT_TRUE(m.valores.empty());
+    std::ostringstream s;
+    escribeTablaRespuesta(s, m);
+    const std::string tabla = s.str();
+    EXPECT_EQ(std::count(tabla.begin(), tabla.end(), '\n'), 1);  // the header alone
   }
 }
 
