@@ -8,10 +8,14 @@
 
 namespace murvo {
 
+namespace {
+constexpr const char* kSinPesos =
+    "El algoritmo de entrenamiento no entrega sus pesos: no hay vista en vivo.";
+}
+
 void MurvorenaWindow::CMVistaViva() {
   if (HayAlgoritmo && !CopiaPesos::posible(libreria.entradas())) {
-    plat::MessageBox(this, "El algoritmo de entrenamiento no entrega sus pesos: no hay vista en vivo.",
-                     "Vista en Vivo", plat::Icono::Informacion, plat::Botones::Ok);
+    plat::MessageBox(this, kSinPesos, "Vista en Vivo", plat::Icono::Informacion, plat::Botones::Ok);
     return;
   }
   if (!VistaViva || VistaViva->destruida()) {
@@ -30,8 +34,9 @@ void MurvorenaWindow::actualizaVistaViva(bool ya) {
   if (ya) ritmoVista.reinicia();
   if (!ritmoVista.toca(ahora)) return;
   RedEnMemoria red;
-  if (HayRed && copiaVista.copia(libreria.entradas(), red)) VistaViva->muestra(std::move(red));
-  else VistaViva->sinRed();
+  if (!HayRed) VistaViva->sinRed();
+  else if (copiaVista.copia(libreria.entradas(), red)) VistaViva->muestra(std::move(red));
+  else VistaViva->sinRed(kSinPesos);
 }
 
 void MurvorenaWindow::patronesVistaViva() {

@@ -103,7 +103,8 @@ void VentanaVista::muestra(RedEnMemoria red) {
   rehace();
 }
 
-void VentanaVista::sinRed() {
+void VentanaVista::sinRed(std::string aviso) {
+  AvisoSinRed = std::move(aviso);
   HayRed = false;
   Red = {};
   rehace();
@@ -136,7 +137,7 @@ void VentanaVista::rehace() {
   Dibujo = {};
   Aviso.clear();
   TextoPuntero.clear();
-  if (!HayRed) Aviso = "No hay red cargada.";
+  if (!HayRed) Aviso = AvisoSinRed;
   else if (Tipo == TipoVista::Pesos) dibujaPesos();
   else dibujaMapa();
   ++Dibujos;

@@ -47,8 +47,8 @@ class VentanaVista : public plat::Ventana {
 
   // Shows the network 'red' (file records, identifiers 1..N) and redraws.
   void muestra(RedEnMemoria red);
-  // Forgets the network: the window says there is none.
-  void sinRed();
+  // Forgets the network: the window says 'aviso' instead.
+  void sinRed(std::string aviso = "No hay red cargada.");
   // The patterns the map draws and takes its held inputs' means from (rows of inputs
   // then targets); rows of another size are left out.
   void ponPatrones(std::vector<std::vector<float>> filas);
@@ -101,6 +101,7 @@ class VentanaVista : public plat::Ventana {
   bool ConPatronesDeArchivo;
   RedEnMemoria Red;
   bool HayRed = false;
+  std::string AvisoSinRed = "No hay red cargada.";
   std::vector<std::vector<float>> Filas;
   EleccionMapa Eleccion;
   int PuntosMapa = PedidoRespuesta{}.puntos;

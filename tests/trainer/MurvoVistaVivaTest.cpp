@@ -95,6 +95,18 @@ TEST_F(VistaViva, APlugInThatCannotHandItsWeightsOverGivesNoLiveView) {
             "El algoritmo de entrenamiento no entrega sus pesos: no hay vista en vivo.");
 }
 
+TEST_F(VistaViva, AnOpenViewSaysSoWhenTheNextPlugInCannotHandItsWeightsOver) {
+  if (!std::filesystem::exists(kGradel)) GTEST_SKIP() << "the plug-in is not built: " << kGradel;
+  eligeAlgoritmo(kGradel);
+  w->ejecutaComando(CM_VISTA_VIVA);
+  eligeAlgoritmo();
+  EXPECT_EQ(w->VistaViva->aviso(), "No hay red cargada.");
+  cargaRed();
+  ASSERT_EQ(w->HayRed, 1);
+  EXPECT_EQ(w->VistaViva->aviso(),
+            "El algoritmo de entrenamiento no entrega sus pesos: no hay vista en vivo.");
+}
+
 TEST(RitmoVista, RedrawsAtOnceThenAtMostOncePerPeriod) {
   RitmoVista ritmo(std::chrono::milliseconds(250));
   const RitmoVista::Reloj::time_point t0{};
