@@ -251,7 +251,8 @@ una red que no va en capas da una sola matriz con todas sus conexiones.
 Con --respuesta X,Y dibuja el mapa de respuesta: la salida de la red (o, con
 varias salidas, la clase ganadora) sobre una rejilla de valores de las entradas
 X e Y, con las demás entradas fijas en la media de los patrones (o en 0.5 sin
-ellos), los patrones encima con el color de su objetivo y la curva del 0.5.
+ellos), los patrones encima con el color de su objetivo y la curva del 0.5 (o,
+por clase, las fronteras entre clases).
 
 Con --formato csv (o un nombre terminado en .csv) escribe los números del
 dibujo: el diagrama, una fila por cuadrado (matriz,desde,hasta,peso); el mapa,

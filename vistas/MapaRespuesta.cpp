@@ -126,7 +126,7 @@ MapaRespuesta calculaMapa(const RedEvaluable& red, const PedidoRespuesta& pedido
   m.minimo = std::min(0.0f, *bajo);
   m.maximo = std::max(1.0f, *alto);
   marcaPatrones(m, red, patrones);
-  if (!m.porClase) m.contorno = contornoDe(m, 0.5f);
+  m.contorno = m.porClase ? fronterasDe(m) : contornoDe(m, 0.5f);
   return m;
 }
 
@@ -156,6 +156,29 @@ std::vector<std::array<PuntoDatos, 2>> contornoDe(const MapaRespuesta& m, float 
       }
       for (std::size_t k = 0; k + 1 < cruces.size(); k += 2)
         segmentos.push_back({cruces[k], cruces[k + 1]});
+    }
+  return segmentos;
+}
+
+std::vector<std::array<PuntoDatos, 2>> fronterasDe(const MapaRespuesta& m) {
+  std::vector<std::array<PuntoDatos, 2>> segmentos;
+  const PedidoRespuesta& p = m.pedido;
+  const int n = p.puntos;
+  if (m.clases.size() != static_cast<std::size_t>(n) * n) return segmentos;
+  const auto clase = [&](int i, int j) { return m.clases[static_cast<std::size_t>(j) * n + i]; };
+  // Half way to the neighbour on each side; the grid's edges close the border.
+  const auto medioX = [&](int i) {
+    return i < 0 ? p.xMin : i >= n - 1 ? p.xMax : (xDeColumna(p, i) + xDeColumna(p, i + 1)) / 2;
+  };
+  const auto medioY = [&](int j) {
+    return j < 0 ? p.yMin : j >= n - 1 ? p.yMax : (yDeFila(p, j) + yDeFila(p, j + 1)) / 2;
+  };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      if (i + 1 < n && clase(i, j) != clase(i + 1, j))
+        segmentos.push_back({PuntoDatos{medioX(i), medioY(j - 1)}, PuntoDatos{medioX(i), medioY(j)}});
+      if (j + 1 < n && clase(i, j) != clase(i, j + 1))
+        segmentos.push_back({PuntoDatos{medioX(i - 1), medioY(j)}, PuntoDatos{medioX(i), medioY(j)}});
     }
   return segmentos;
 }

@@ -52,7 +52,8 @@ struct MapaRespuesta {
   std::vector<int> clases;      // the winning class at each grid point (by class only)
   float minimo = 0, maximo = 1; // the colour scale: at least 0 to 1
   std::vector<PatronMarcado> patrones;
-  std::vector<std::array<PuntoDatos, 2>> contorno;  // segments of the 0.5 level
+  // Segments of the 0.5 level of the output mapped, or of the borders between classes.
+  std::vector<std::array<PuntoDatos, 2>> contorno;
 };
 
 // The grid value of point (i, j): xMin + i * step.
@@ -77,5 +78,9 @@ MapaRespuesta calculaMapa(const RedEvaluable& red, const PedidoRespuesta& pedido
 // The segments where the grid's values cross 'nivel' (marching squares), in the
 // inputs' values.
 std::vector<std::array<PuntoDatos, 2>> contornoDe(const MapaRespuesta& m, float nivel);
+
+// The segments between neighbouring grid points of different winning classes, half
+// way between them.
+std::vector<std::array<PuntoDatos, 2>> fronterasDe(const MapaRespuesta& m);
 
 }  // namespace vistas

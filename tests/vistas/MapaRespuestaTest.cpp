@@ -73,7 +73,15 @@ TEST(MapaRespuesta, SeveralOutputsMapTheWinningClassUnlessOneIsChosen) {
   EXPECT_EQ(clase.numClases, 2u);
   EXPECT_EQ(clase.clases[0 * 3 + 2], 0);  // x = 1, y = 0: output 1 wins
   EXPECT_EQ(clase.clases[2 * 3 + 0], 1);  // x = 0, y = 1: output 2 wins
-  EXPECT_TRUE(clase.contorno.empty());
+  // The border between the classes: on the 3 x 3 grid over 0..1, output 1 wins below
+  // the diagonal, output 2 above it (a tie goes to output 1).
+  EXPECT_EQ(clase.clases, (std::vector<int>{0, 0, 0, 1, 0, 0, 1, 1, 0}));
+  ASSERT_EQ(clase.contorno.size(), 4u);
+  const auto& primero = clase.contorno[0];  // between (0, 0.5) and (0, 1) above it
+  EXPECT_FLOAT_EQ(primero[0].y, 0.25f);
+  EXPECT_FLOAT_EQ(primero[1].y, 0.25f);
+  EXPECT_FLOAT_EQ(primero[0].x, 0.0f);
+  EXPECT_FLOAT_EQ(primero[1].x, 0.25f);
   ASSERT_EQ(clase.patrones.size(), 2u);
   EXPECT_EQ(clase.patrones[0].clase, 0);
   EXPECT_EQ(clase.patrones[1].clase, 1);
