@@ -36,6 +36,7 @@ void TKeltoWindow::CMAbrirArchivo() {
   ScrollTo(0, 0);
   cambiaMenu();
   Invalidate();
+  actualizaVistas();
 }
 
 int TKeltoWindow::Cargar(const std::string& NA) {

@@ -8,10 +8,12 @@
 
 #include "CarpetasDialogos.h"
 #include "CarpetasEntrenador.h"
+#include "CopiaPesos.h"
 #include "EstadoEntrenador.h"
 #include "Interaccion.h"
 #include "LibreriaAlgoritmo.h"
 #include "Ventana.h"
+#include "VentanaVista.h"
 
 namespace murvo {
 
@@ -86,6 +88,12 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   // "&Acerca de...": the about box (dialog 25003).
   void CMAbout();
 
+  // "&Vista en Vivo": opens (or brings forward) the live view of the network being
+  // trained, a weight diagram or a response map redrawn as it learns.
+  void CMVistaViva();
+  // The live view; null until opened.
+  std::unique_ptr<vistas::VentanaVista> VistaViva;
+
   // The menu bar not shown at the moment: the stop menu while idle, the main menu while training.
   const plat::Menu* menuGuardado() const { return HMenuProv.get(); }
 
@@ -110,11 +118,18 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   // remembers the folder of the file taken; true when the user accepted.
   bool pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
                    std::string& ruta);
+  // Hands the plug-in's network to the open live view: at once with 'ya', else at
+  // the view's pace; without a network the view says so.
+  void actualizaVistaViva(bool ya);
+  // The training patterns to the open live view, read from their file.
+  void patronesVistaViva();
   // The main menu, wherever it is held at the moment.
   plat::Menu* menuPrincipal();
 
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;
+  CopiaPesos copiaVista;
+  RitmoVista ritmoVista;
   // Networks and patterns start in the working folder, plug-ins in their own.
   plat::CarpetasDialogos carpetas{std::vector<std::string>{
       carpetaAlgoritmos(), plat::carpetaDeTrabajo(), plat::carpetaDeTrabajo()}};

@@ -90,6 +90,7 @@ void MurvorenaWindow::olvidaAlgoritmo() {
   limpiaGraficas();
   Nuevo = 0;
   Modif = 0;
+  actualizaVistaViva(true);
 }
 
 bool MurvorenaWindow::puedeDescartarRed() {
@@ -144,6 +145,8 @@ void MurvorenaWindow::CMAbrirArchivo() {
   Modif = 0;
   Invalidate();
   cambiaMenu();
+  actualizaVistaViva(true);
+  patronesVistaViva();
 }
 
 void MurvorenaWindow::CMAbrirPatron() {
@@ -154,6 +157,7 @@ void MurvorenaWindow::CMAbrirPatron() {
     Saturacion.reinicia();  // what the last run showed was about other patterns
     HayPatron = !CargarPatron(NombrePatrones);
     if (!HayPatron) NombrePatrones = kSinArchivo;
+    patronesVistaViva();
     HayGenera = 0;
     error3 = 0.0f;
     NombreGenera = kSinArchivo;
