@@ -16,7 +16,6 @@
 #include "platform/CursorQt.h"
 #include "platform/EstiloBarras.h"
 #include "resources/Recursos.h"
-#include "platform/VentanaMarco.h"
 
 namespace plat {
 

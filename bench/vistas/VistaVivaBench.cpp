@@ -8,8 +8,8 @@
 #include <chrono>
 
 #include "bench/plugin/RedesEnCapas.h"
-#include "vistas/ui/Lamina.h"
-#include "vistas/model/RedParaVistas.h"
+#include "simulator/vistas/ui/Lamina.h"
+#include "simulator/vistas/model/RedParaVistas.h"
 
 namespace {
 

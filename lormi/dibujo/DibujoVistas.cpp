@@ -4,8 +4,8 @@
 
 #include "lormi/CargaRedes.h"
 #include "lormi/DiagnosticoPatrones.h"
-#include "vistas/model/RedParaVistas.h"
-#include "vistas/model/TablasVistas.h"
+#include "simulator/vistas/model/RedParaVistas.h"
+#include "simulator/vistas/model/TablasVistas.h"
 
 namespace lormi {
 

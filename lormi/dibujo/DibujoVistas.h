@@ -6,7 +6,7 @@
 
 #include "lormi/Argumentos.h"
 #include "lormi/Fallo.h"
-#include "vistas/ui/Lamina.h"
+#include "simulator/vistas/ui/Lamina.h"
 
 namespace lormi {
 

@@ -14,7 +14,7 @@
 #include "simulator/Kelto.h"
 #include "core/PATRONES.h"
 #include "platform/Ventana.h"
-#include "vistas/ui/VentanaVista.h"
+#include "simulator/vistas/ui/VentanaVista.h"
 
 namespace kelto {
 

@@ -2,7 +2,7 @@
 // response map, each in a window of its own that follows the network loaded.
 #include "simulator/ui/TKeltoWindow.h"
 
-#include "vistas/model/RedParaVistas.h"
+#include "simulator/vistas/model/RedParaVistas.h"
 
 namespace kelto {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "vistas/ui/DialogoMapa.h"
-#include "vistas/model/GeometriaPesos.h"
+#include "simulator/vistas/ui/DialogoMapa.h"
+#include "simulator/vistas/model/GeometriaPesos.h"
 #include "tests/simulator/VentanaKelto.h"
 
 using kelto::CM_DIAGRAMA_PESOS;

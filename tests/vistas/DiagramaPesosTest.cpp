@@ -3,9 +3,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "vistas/model/GeometriaPesos.h"
+#include "simulator/vistas/model/GeometriaPesos.h"
 #include "tests/vistas/RedesVistas.h"
-#include "vistas/model/TablasVistas.h"
+#include "simulator/vistas/model/TablasVistas.h"
 
 using namespace vistas;
 using vistas_prueba::masMenosUno;

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <tuple>
 
-#include "vistas/model/GeometriaMapa.h"
-#include "vistas/model/RedParaVistas.h"
+#include "simulator/vistas/model/GeometriaMapa.h"
+#include "simulator/vistas/model/RedParaVistas.h"
 #include "tests/vistas/RedesVistas.h"
-#include "vistas/model/TablasVistas.h"
+#include "simulator/vistas/model/TablasVistas.h"
 
 using namespace vistas;
 

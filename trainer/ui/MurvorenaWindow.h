@@ -13,7 +13,7 @@
 #include "platform/Interaccion.h"
 #include "anfitrion/LibreriaAlgoritmo.h"
 #include "platform/Ventana.h"
-#include "vistas/ui/VentanaVista.h"
+#include "simulator/vistas/ui/VentanaVista.h"
 
 namespace murvo {
 

@@ -4,7 +4,7 @@
 #include "trainer/ui/MurvorenaWindow.h"
 
 #include "core/PATRONES.h"
-#include "vistas/model/RedParaVistas.h"
+#include "simulator/vistas/model/RedParaVistas.h"
 
 namespace murvo {
 

@@ -1,8 +1,8 @@
-#include "vistas/model/TablasVistas.h"
+#include "simulator/vistas/model/TablasVistas.h"
 
 #include <ostream>
 
-#include "vistas/model/GeometriaMapa.h"
+#include "simulator/vistas/model/GeometriaMapa.h"
 #include "core/TextoNumeros.h"
 
 namespace vistas {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "simulator/Kelto.h"
-#include "vistas/model/MapaRespuesta.h"
+#include "simulator/vistas/model/MapaRespuesta.h"
 #include "core/PATRONES.h"
 #include "core/RedEnMemoria.h"
 

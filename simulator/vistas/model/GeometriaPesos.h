@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "vistas/model/DiagramaPesos.h"
+#include "simulator/vistas/model/DiagramaPesos.h"
 #include "geometria/Geometria.h"
 
 namespace vistas {

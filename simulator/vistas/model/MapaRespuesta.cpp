@@ -1,4 +1,4 @@
-#include "vistas/model/MapaRespuesta.h"
+#include "simulator/vistas/model/MapaRespuesta.h"
 
 #include <algorithm>
 #include <limits>

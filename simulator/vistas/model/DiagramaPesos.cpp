@@ -1,4 +1,4 @@
-#include "vistas/model/DiagramaPesos.h"
+#include "simulator/vistas/model/DiagramaPesos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vistas/ui/PinturaVistas.h"
+#include "simulator/vistas/ui/PinturaVistas.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "vistas/ui/Lamina.h"
+#include "simulator/vistas/ui/Lamina.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "vistas/model/GeometriaMapa.h"
-#include "vistas/model/GeometriaPesos.h"
-#include "vistas/ui/PinturaVistas.h"
+#include "simulator/vistas/model/GeometriaMapa.h"
+#include "simulator/vistas/model/GeometriaPesos.h"
+#include "simulator/vistas/ui/PinturaVistas.h"
 
 namespace vistas {
 

@@ -1,11 +1,11 @@
-#include "vistas/ui/DialogoMapa.h"
+#include "simulator/vistas/ui/DialogoMapa.h"
 
 #include <charconv>
 
 #include "platform/Interaccion.h"
 #include "platform/Plantilla.h"
 #include "core/TextoNumeros.h"
-#include "vistas/ui/VentanaVista.h"
+#include "simulator/vistas/ui/ComandosVista.h"
 
 namespace vistas {
 

@@ -3,8 +3,8 @@
 
 #include <iosfwd>
 
-#include "vistas/model/DiagramaPesos.h"
-#include "vistas/model/MapaRespuesta.h"
+#include "simulator/vistas/model/DiagramaPesos.h"
+#include "simulator/vistas/model/MapaRespuesta.h"
 
 namespace vistas {
 

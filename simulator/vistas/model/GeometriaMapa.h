@@ -6,8 +6,8 @@
 #include <string>
 
 #include "geometria/Geometria.h"
-#include "vistas/model/GeometriaPesos.h"
-#include "vistas/model/MapaRespuesta.h"
+#include "simulator/vistas/model/GeometriaPesos.h"
+#include "simulator/vistas/model/MapaRespuesta.h"
 
 namespace vistas {
 

@@ -1,4 +1,4 @@
-#include "vistas/model/GeometriaMapa.h"
+#include "simulator/vistas/model/GeometriaMapa.h"
 
 #include <algorithm>
 #include <cmath>

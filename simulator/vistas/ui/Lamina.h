@@ -8,8 +8,8 @@
 
 #include <QImage>
 
-#include "vistas/model/DiagramaPesos.h"
-#include "vistas/model/MapaRespuesta.h"
+#include "simulator/vistas/model/DiagramaPesos.h"
+#include "simulator/vistas/model/MapaRespuesta.h"
 
 class QPainter;
 

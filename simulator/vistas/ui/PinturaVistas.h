@@ -2,10 +2,10 @@
 // lormi draw them.
 #pragma once
 
-#include "vistas/model/DiagramaPesos.h"
-#include "vistas/model/GeometriaMapa.h"
-#include "vistas/model/GeometriaPesos.h"
-#include "vistas/model/MapaRespuesta.h"
+#include "simulator/vistas/model/DiagramaPesos.h"
+#include "simulator/vistas/model/GeometriaMapa.h"
+#include "simulator/vistas/model/GeometriaPesos.h"
+#include "simulator/vistas/model/MapaRespuesta.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "vistas/ui/VentanaVista.h"
+#include "simulator/vistas/ui/VentanaVista.h"
 
 #include <QCursor>
 #include <QScreen>
@@ -9,14 +9,14 @@
 #include <fstream>
 
 #include "platform/Contexto.h"
-#include "vistas/ui/DialogoMapa.h"
-#include "vistas/model/GeometriaMapa.h"
-#include "vistas/model/GeometriaPesos.h"
+#include "simulator/vistas/ui/DialogoMapa.h"
+#include "simulator/vistas/model/GeometriaMapa.h"
+#include "simulator/vistas/model/GeometriaPesos.h"
 #include "platform/Interaccion.h"
 #include "platform/Menu.h"
 #include "core/PATRONES.h"
 #include "platform/Portapapeles.h"
-#include "vistas/model/RedParaVistas.h"
+#include "simulator/vistas/model/RedParaVistas.h"
 #include "core/TextoNumeros.h"
 
 namespace vistas {

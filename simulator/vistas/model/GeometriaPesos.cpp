@@ -1,4 +1,4 @@
-#include "vistas/model/GeometriaPesos.h"
+#include "simulator/vistas/model/GeometriaPesos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vistas/model/RedParaVistas.h"
+#include "simulator/vistas/model/RedParaVistas.h"
 
 #include "simulator/model/CargaSimulacion.h"
 
