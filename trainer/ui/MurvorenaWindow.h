@@ -17,9 +17,13 @@
 
 namespace murvo {
 
-// The main window: the state of EstadoEntrenador plus the bound plug-in.
-class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
+// The main window: it owns the training state (EstadoEntrenador) and the bound plug-in.
+class MurvorenaWindow : public plat::Ventana {
  public:
+  // The training state the window shows and its commands change.
+  EstadoEntrenador& estado() { return Estado; }
+  const EstadoEntrenador& estado() const { return Estado; }
+
   // A top-level window of 600 x 340 pixels with the main menu shown and the stop
   // menu held in HMenuProv.
   MurvorenaWindow(plat::Ventana* padre, std::string titulo);
@@ -121,6 +125,7 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   // The main menu, wherever it is held at the moment.
   plat::Menu* menuPrincipal();
 
+  EstadoEntrenador Estado;
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;
   CopiaPesos copiaVista;
