@@ -113,7 +113,7 @@ TEST_F(TKeltoWindowArchivos, LongerPatternsAreAcceptedAndExtraValuesIgnored) {
   w->ejecutaComando(CM_PROPAGAR_PATRONES);
   EXPECT_TRUE(guion.cajas.empty());
   float entrada[] = {1.0f, 0.0f};
-  auto& bp = static_cast<RedNeuSimBP&>(*w->RedNeuronal);
+  auto& bp = static_cast<RedNeuSimBP&>(*w->simulacion().RedNeuronal);
   bp.propaga(entrada);
   EXPECT_EQ(prueba::leeArchivo(carpeta.ruta("p.SAL")),
             " " + formatoGeneral(bp.consultaSalida(5)) + " \r\n");
