@@ -17,8 +17,12 @@
 
 namespace vexdra {
 
-class TRNWindow : public plat::Ventana, public EstadoEditor {
+class TRNWindow : public plat::Ventana {
  public:
+  // The network being edited, its grid, selection and modes: the window's document.
+  EstadoEditor& editor() { return Editor; }
+  const EstadoEditor& editor() const { return Editor; }
+
   // A document window of the frame 'padre' with scroll bars of 100 x 100 pixels a
   // cell over 30 x 30 cells; 'Title' is the file name or an anonymous name.
   TRNWindow(plat::Ventana* padre, Compartido& comun, std::string Title);
@@ -129,6 +133,7 @@ class TRNWindow : public plat::Ventana, public EstadoEditor {
   Compartido& comun;                             // the frame's shared state
 
  private:
+  EstadoEditor Editor;
   void registraComandos();
   // Sets Comando and shows the mode's text and cursor, with its further effects.
   void entraEnModo(int id);
