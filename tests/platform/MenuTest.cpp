@@ -103,6 +103,26 @@ TEST(Menu, TheWindowsBarMirrorsStateAndSwaps) {
   EXPECT_FALSE(accion(v, 24333)->isEnabled());
 }
 
+TEST(Menu, ItemsCarryTheirKeysAndTheBarFollowsTheirTexts) {
+  plat::aseguraAplicacionPrueba();
+  plat::InteraccionGuionada guion;
+  VentanaConAyuda v;
+  v.crea();
+  v.SetMenu(std::make_unique<plat::Menu>(plat::TablaMenu{plat::popup(
+      "&Edicion", {plat::conAtajos(plat::item(7, "&Deshacer"), {"Ctrl+Z"}),
+                   plat::conAtajos(plat::item(8, "&Rehacer"), {"Ctrl+Y", "Ctrl+Shift+Z"})})}));
+  QAction* rehacer = accion(v, 8);
+  ASSERT_NE(rehacer, nullptr);
+  EXPECT_EQ(rehacer->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+  EXPECT_EQ(accion(v, 7)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_TRUE(v.GetMenu()->ModifyMenu(7, "&Deshacer Pegar"));
+  EXPECT_EQ(v.GetMenu()->texto(7), "&Deshacer Pegar");
+  EXPECT_EQ(accion(v, 7)->text(), "&Deshacer Pegar");
+  EXPECT_FALSE(v.GetMenu()->ModifyMenu(99, "x"));
+}
+
 TEST(Menu, F1OnAHighlightedPopupItemRunsItsHandlerInHelpMode) {
   plat::aseguraAplicacionPrueba();
   plat::InteraccionGuionada guion;
