@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "InteraccionGuionada.h"
 #include "PruebaQt.h"
@@ -121,6 +122,19 @@ TEST(Menu, ItemsCarryTheirKeysAndTheBarFollowsTheirTexts) {
   EXPECT_EQ(v.GetMenu()->texto(7), "&Deshacer Pegar");
   EXPECT_EQ(accion(v, 7)->text(), "&Deshacer Pegar");
   EXPECT_FALSE(v.GetMenu()->ModifyMenu(99, "x"));
+
+  // The keys run the item through the window's command, and not while it is grayed.
+  v.enComando(7, [&] { v.ejecutados.push_back(7); });
+  v.enComando(8, [&] { v.ejecutados.push_back(8); });
+  QMainWindow* ventana = qobject_cast<QMainWindow*>(v.widget()->window());
+  ventana->show();
+  ventana->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+  QTest::keyClick(ventana, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(ventana, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  v.GetMenu()->EnableMenuItem(7, EstadoItem::Gris);
+  QTest::keyClick(ventana, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.ejecutados, (std::vector<int>{7, 8}));
 }
 
 TEST(Menu, F1OnAHighlightedPopupItemRunsItsHandlerInHelpMode) {
