@@ -165,7 +165,7 @@ bool EstadoEditor::fusiona() {
   if (origen == 0 || destino == 0 || origen == destino) return false;
   anota("Fusionar Neuronas", instantanea());
   RedMerge = std::make_unique<RedNeuDis>();
-  RedNeuronal->cadaConexion(mergeConexion, this);
+  RedNeuronal->leeConexiones(mergeConexion, this);
   RedNeuronal->del(origen);
   RedMerge->copiar(*RedNeuronal);
   RedMerge.reset();
@@ -204,7 +204,7 @@ void EstadoEditor::copiaBloque(RNClipBoard& clip) {
     clip.add(copia);
   }
   DestinoCopia destino{&g, &clip};
-  RedNeuronal->cadaConexion(copiaConexion, &destino);
+  RedNeuronal->leeConexiones(copiaConexion, &destino);
 }
 
 void EstadoEditor::cortaBloque() {
@@ -300,7 +300,24 @@ void EstadoEditor::aplicaPlantilla(Conexion plantilla) {
 
 // ---- undo ----
 
-InstantaneaEditor EstadoEditor::instantanea() const {
+std::shared_ptr<const std::vector<ConexionGuardada>> EstadoEditor::conexionesGuardadas() {
+  if (conexionesGuardadas_ && versionGuardada_ == RedNeuronal->versionConexiones())
+    return conexionesGuardadas_;
+  auto conexiones = std::make_shared<std::vector<ConexionGuardada>>();
+  conexiones->reserve(RedNeuronal->numConexiones());
+  RedNeuronal->leeConexiones(
+      [](Object& o, void* v) {
+        const ConexionDis& c = comoConexion(o);
+        static_cast<std::vector<ConexionGuardada>*>(v)->push_back(
+            {c.getPeso(), c.getnFil(), c.getnCol(), static_cast<std::uint8_t>(c.getFija())});
+      },
+      conexiones.get());
+  versionGuardada_ = RedNeuronal->versionConexiones();
+  conexionesGuardadas_ = std::move(conexiones);
+  return conexionesGuardadas_;
+}
+
+InstantaneaEditor EstadoEditor::instantanea() {
   InstantaneaEditor s;
   s.neuronas.reserve(RedNeuronal->numNeuronas());
   RedNeuronal->cadaNeurona(
@@ -308,14 +325,7 @@ InstantaneaEditor EstadoEditor::instantanea() const {
         static_cast<std::vector<Neurona>*>(v)->push_back(Neurona(comoNeurona(o)));
       },
       &s.neuronas);
-  s.conexiones.reserve(RedNeuronal->numConexiones());
-  RedNeuronal->cadaConexion(
-      [](Object& o, void* v) {
-        const ConexionDis& c = comoConexion(o);
-        static_cast<std::vector<ConexionGuardada>*>(v)->push_back(
-            {c.getPeso(), c.getnFil(), c.getnCol(), static_cast<std::uint8_t>(c.getFija())});
-      },
-      &s.conexiones);
+  s.conexiones = conexionesGuardadas();
   s.grilla = std::make_unique<Grilla>(*Pantalla);
   s.selTL = RSelWinTL;
   s.selBR = RSelWinBR;
@@ -337,9 +347,11 @@ void EstadoEditor::restaura(InstantaneaEditor& s) {
   for (std::uint16_t id : huecos) red->del(id);
   // The matrix visits the newest rows and elements first: adding them in the
   // reverse of that order gives the same order back.
-  for (auto it = s.conexiones.rbegin(); it != s.conexiones.rend(); ++it)
+  for (auto it = s.conexiones->rbegin(); it != s.conexiones->rend(); ++it)
     red->add(Conexion(it->desde, it->hasta, it->peso, it->fija));
   RedNeuronal = std::move(red);
+  versionGuardada_ = RedNeuronal->versionConexiones();
+  conexionesGuardadas_ = std::move(s.conexiones);
   Pantalla = std::move(s.grilla);
   RSelWinTL = s.selTL;
   RSelWinBR = s.selBR;

@@ -154,7 +154,9 @@ class EstadoEditor {
 
  private:
   // What a step gives back, taken from the state in use.
-  InstantaneaEditor instantanea() const;
+  InstantaneaEditor instantanea();
+  // The network's connections as a state keeps them, taken again only when they changed.
+  std::shared_ptr<const std::vector<ConexionGuardada>> conexionesGuardadas();
   // Puts a state taken by instantanea back in use.
   void restaura(InstantaneaEditor& estado);
   // Records a step made from 'antes' and tells the window.
@@ -163,6 +165,8 @@ class EstadoEditor {
   void ponModifDeHistorial() { Modif = historial_.enLimpio() ? 0 : 1; }
 
   HistorialEditor historial_;
+  std::shared_ptr<const std::vector<ConexionGuardada>> conexionesGuardadas_;
+  std::uint64_t versionGuardada_ = 0;  // RedNeuronal's connections when they were taken
   // RedMerge holds 'plantilla' as its connection (1, 1) while modificaConexion runs
   // over every connection.
   void aplicaPlantilla(Conexion plantilla);

@@ -6,7 +6,8 @@ namespace vexdra {
 
 std::size_t InstantaneaEditor::bytes() const {
   return sizeof(*this) + neuronas.capacity() * sizeof(Neurona) +
-         conexiones.capacity() * sizeof(ConexionGuardada) + (grilla ? sizeof(Grilla) : 0) +
+         (conexiones ? conexiones->capacity() * sizeof(ConexionGuardada) : 0) +
+         (grilla ? sizeof(Grilla) : 0) +
          primerBloque.capacity() * sizeof(std::uint16_t);
 }
 

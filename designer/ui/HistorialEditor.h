@@ -29,12 +29,15 @@ struct ConexionGuardada {
 // the remembered origin block.
 struct InstantaneaEditor {
   std::vector<Neurona> neuronas;             // ascending ID order, IDs kept
-  std::vector<ConexionGuardada> conexiones;  // in the order the matrix visits them
+  // In the order the matrix visits them; shared by the states of consecutive steps
+  // that did not change the connections, so that a step on the neurons or the grid
+  // alone does not copy 65535 connections.
+  std::shared_ptr<const std::vector<ConexionGuardada>> conexiones;
   std::unique_ptr<Grilla> grilla;
   PosGrilla selTL{-1, -1};
   PosGrilla selBR{-1, -1};
   std::vector<std::uint16_t> primerBloque;
-  // The memory it holds.
+  // The memory it holds (connections shared with other states counted in each).
   std::size_t bytes() const;
 };
 
