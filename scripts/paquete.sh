@@ -22,20 +22,26 @@ espejo=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/*.sources 2>/
 [ -n "$espejo" ] || espejo=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
 espejo=${espejo:-http://deb.debian.org/debian}
 
+# At the end the root goes (some 400 MB), but only once nothing is mounted in it.
 montados=()
-desmonta() {
+termina() {
   local m
-  for m in "${montados[@]}"; do umount -l "$m" 2>/dev/null || true; done
+  for m in "${montados[@]}"; do umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true; done
+  if [ -d "$raiz" ] && ! mountpoint -q "$raiz/proc"; then rm -rf --one-file-system "$raiz"; fi
 }
-trap desmonta EXIT
+trap termina EXIT
 
 echo "== paquete"
-rm -rf "$salida"
+# A root left by a run that was killed may still have /proc mounted: never cross into it.
+if mountpoint -q "$raiz/proc"; then umount -l "$raiz/proc"; fi
+rm -rf --one-file-system "$salida"
 mkdir -p "$salida"
 (cd "$build" && cpack -G DEB -B "$salida" >"$salida/cpack.log") || { cat "$salida/cpack.log"; falla "cpack"; }
 deb=$(ls "$salida"/redes-neuronales_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || falla "cpack no dejó ningún .deb"
-dpkg-deb -I "$deb" | grep -q "Depends: .*libqt6widgets6" || falla "el paquete no declara sus dependencias"
+# Read whole before matching: grep -q ending the pipe early would fail it under pipefail.
+control=$(dpkg-deb -I "$deb")
+grep -q "Depends: .*libqt6widgets6" <<<"$control" || falla "el paquete no declara sus dependencias"
 
 echo "== raíz nueva de Debian 12 desde $espejo"
 timeout 600 debootstrap --variant=minbase bookworm "$raiz" "$espejo" >"$salida/debootstrap.log" 2>&1 ||
@@ -54,7 +60,8 @@ dentro sh -c "apt-get update -qq && apt-get install -y -qq --no-install-recommen
 limite=120
 
 echo "== lormi --ayuda y un entrenamiento en la raíz nueva"
-dentro lormi --ayuda | grep -q "^Uso: lormi ORDEN" || falla "lormi --ayuda"
+ayuda=$(dentro lormi --ayuda) || falla "lormi --ayuda terminó con error"
+grep -q "^Uso: lormi ORDEN" <<<"$ayuda" || falla "lormi --ayuda no muestra su uso"
 ej=/usr/share/redes-neuronales/ejemplos
 dentro lormi entrenar $ej/xor.RED $ej/xor.PAT -o /tmp/xor-entrenada.RED -n 20000 -e 0.05 --semilla 7 ||
   falla "lormi entrenar"

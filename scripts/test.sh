@@ -22,7 +22,8 @@ if [ "${RN_SIN_PAQUETE:-0}" = 1 ]; then
   echo "== package check skipped (RN_SIN_PAQUETE=1)"
 elif [ "$(id -u)" -eq 0 ]; then
   echo "== Debian package in a fresh Debian 12 root"
-  timeout 1500 bash "$RN_ROOT/scripts/paquete.sh"
+  timeout 1500 bash "$RN_ROOT/scripts/paquete.sh" ||
+    { echo "PAQUETE ROTO: scripts/paquete.sh falló o pasó de 25 minutos" >&2; exit 1; }
 else
   echo "== package check skipped: it needs root (debootstrap, chroot)"
 fi

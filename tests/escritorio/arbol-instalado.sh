@@ -15,7 +15,9 @@ usr="$raiz/usr"
 privada="$usr/lib/redes-neuronales"
 ejemplos="$usr/share/redes-neuronales/ejemplos"
 
-"$usr/bin/lormi" --ayuda | grep -q "^Uso: lormi ORDEN" || falla "lormi --ayuda"
+# Outputs read whole before matching: grep -q ending a pipe early fails it under pipefail.
+ayuda=$("$usr/bin/lormi" --ayuda) || falla "lormi --ayuda terminó con error"
+grep -q "^Uso: lormi ORDEN" <<<"$ayuda" || falla "lormi --ayuda no muestra su uso"
 "$usr/bin/lormi" entrenar "$ejemplos/xor.RED" "$ejemplos/xor.PAT" -o "$raiz/xor-entrenada.RED" \
   -n 2000 --semilla 7 >/dev/null || falla "lormi entrenar con el algoritmo instalado"
 "$usr/bin/lormi" verificar "$raiz/xor-entrenada.RED" >/dev/null || falla "la red entrenada no es válida"
@@ -36,12 +38,19 @@ done
 [ -s "$privada/ayuda/ayuda.qch" ] || falla "falta la ayuda junto a los programas"
 [ -s "$privada/algoritmos/libGradel.so" ] || falla "falta el algoritmo de entrenamiento"
 gzip -t "$usr/share/man/man1/lormi.1.gz" || falla "manual de lormi"
-zcat "$usr/share/man/man1/lormi.1.gz" | grep -q '^\.SS entrenar' || falla "el manual no tiene las órdenes"
+manual=$(zcat "$usr/share/man/man1/lormi.1.gz")
+grep -q '^\.SS entrenar' <<<"$manual" || falla "el manual no tiene las órdenes"
 for icono in vexdra murvo kelto; do
   [ -s "$usr/share/icons/hicolor/48x48/apps/$icono.png" ] || falla "falta el icono $icono"
 done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$usr"/share/applications/*.desktop || falla "entradas de escritorio"
+fi
+if command -v update-desktop-database >/dev/null; then
+  # What a file manager reads to open a network file: the designer.
+  update-desktop-database "$usr/share/applications"
+  grep -q "^application/x-redneuronal-red=vexdra.desktop" "$usr/share/applications/mimeinfo.cache" ||
+    falla "un archivo .RED no abre Vexdra"
 fi
 if command -v update-mime-database >/dev/null; then
   update-mime-database "$usr/share/mime" >/dev/null
