@@ -93,9 +93,16 @@ void MurvorenaWindow::olvidaAlgoritmo() {
   limpiaGraficas();
   Nuevo = 0;
   Modif = 0;
+  actualizaVistaViva(true);
+}
+
+bool MurvorenaWindow::puedeDescartarRed() {
+  return !HayRed || !Modif || CMSalvarArchivo() != plat::IdCancelar;
 }
 
 void MurvorenaWindow::CMAbrirAlgoritmo() {
+  // A new plug-in forgets the network it holds: a trained one is offered for saving first.
+  if (!puedeDescartarRed()) return;
   std::string ruta = "*.so";
   if (!pideArchivo(ClaseArchivo::Algoritmo, plat::TipoArchivo::Abrir,
                    "Libreria Algoritmo de Entrenamiento", ruta))
@@ -116,6 +123,9 @@ void MurvorenaWindow::abreAlgoritmo(const std::string& ruta) {
 
 void MurvorenaWindow::CMAbrirArchivo() {
   if (!HayAlgoritmo) return;  // the network is read by the plug-in
+  // Loading replaces the network on screen: one trained since it was loaded or saved
+  // is offered for saving first, as closing does.
+  if (!puedeDescartarRed()) return;
   std::string ruta = "*.RED";
   if (!pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
   abreRed(ruta);
@@ -147,6 +157,8 @@ void MurvorenaWindow::abreRed(const std::string& ruta) {
   Modif = 0;
   Invalidate();
   cambiaMenu();
+  actualizaVistaViva(true);
+  patronesVistaViva();
 }
 
 void MurvorenaWindow::CMAbrirPatron() {
@@ -163,8 +175,10 @@ void MurvorenaWindow::CMAbrirPatron() {
 void MurvorenaWindow::abrePatrones(const std::string& ruta) {
   if (!HayRed) return;
   NombrePatrones = ruta;
+  Saturacion.reinicia();  // what the last run showed was about other patterns
   HayPatron = !CargarPatron(NombrePatrones);
   if (!HayPatron) NombrePatrones = kSinArchivo;
+  patronesVistaViva();
   HayGenera = 0;
   error3 = 0.0f;
   NombreGenera = kSinArchivo;
@@ -233,6 +247,17 @@ void MurvorenaWindow::abreArchivos(const std::vector<std::string>& rutas) {
 
 int MurvorenaWindow::CMSalvarArchivo() {
   if (!HayRed) return plat::IdCancelar;
+  const std::string archivoDeLaRed = NombreArchivo;
+  const int respuesta = preguntaYSalva();
+  // Unless it was saved, the network is still in the file it was in: the panel says so.
+  if (respuesta != plat::IdSi && NombreArchivo != archivoDeLaRed) {
+    NombreArchivo = archivoDeLaRed;
+    Invalidate();
+  }
+  return respuesta;
+}
+
+int MurvorenaWindow::preguntaYSalva() {
   if (Nuevo) {
     NombreArchivo = "*.RED";
     const bool aceptado =
@@ -260,9 +285,12 @@ int MurvorenaWindow::CMSalvarComoArchivo() {
 bool MurvorenaWindow::CanClose() {
   // The questions below run nested loops in which the timer goes on ticking: stop the
   // run first, so that the network saved is the one on screen.
+  const bool corria = Iterando != 0;
   CMParar();
-  if (!Modif) return true;
-  return CMSalvarArchivo() != plat::IdCancelar;
+  if (!Modif || CMSalvarArchivo() != plat::IdCancelar) return true;
+  // Cancel puts things back as they were: a run in progress goes on.
+  if (corria) reanuda();
+  return false;
 }
 
 }  // namespace murvo
