@@ -27,6 +27,8 @@ TRNWindow::TRNWindow(plat::Ventana* padre, Compartido& compartido, std::string T
   scroller().XUnit = scroller().YUnit = 100;
   SetRange(kLadoGrilla, kLadoGrilla);
   registraComandos();
+  // The menu follows every step made, undone or redone.
+  Editor.alCambiarHistorial = [this] { cambiaMenu(); };
 }
 
 TRNWindow::~TRNWindow() = default;
@@ -56,6 +58,8 @@ void TRNWindow::registraComandos() {
       {CM_DEL_SINAPSIS, &TRNWindow::CMDelSinapsis},
       {CM_GET_SINAPSIS, &TRNWindow::CMGetSinapsis},
       {CM_PUT_SINAPSIS, &TRNWindow::CMPutSinapsis},
+      {CM_DESHACER, &TRNWindow::CMDeshacer},
+      {CM_REHACER, &TRNWindow::CMRehacer},
   };
   // Every command of the menu gives way to its help topic; the zoom commands come
   // from the system menu and have no help.
@@ -120,12 +124,30 @@ void TRNWindow::cambiaMenu() {
   if (!MenuPadre) return;
   for (auto [id, habilitado] : Editor.estadoMenu(comun.hayClipBoard != 0))
     MenuPadre->EnableMenuItem(id, habilitado ? plat::EstadoItem::Habilitado : plat::EstadoItem::Gris);
+  MenuPadre->ModifyMenu(CM_DESHACER, Editor.textoDeshacer());
+  MenuPadre->ModifyMenu(CM_REHACER, Editor.textoRehacer());
+}
+
+void TRNWindow::CMDeshacer() {
+  if (Editor.deshace()) trasHistorial();
+}
+
+void TRNWindow::CMRehacer() {
+  if (Editor.rehace()) trasHistorial();
+}
+
+void TRNWindow::trasHistorial() {
+  Editor.Fase = 0;
+  Invalidate();
 }
 
 bool TRNWindow::CanClose() {
   if (Editor.Modif == 1 && CMSalvarArchivo() == plat::IdCancelar) return false;
-  if (MenuPadre)
+  if (MenuPadre) {
     for (int id : Editor.itemsDeVentana()) MenuPadre->EnableMenuItem(id, plat::EstadoItem::Gris);
+    MenuPadre->ModifyMenu(CM_DESHACER, "&Deshacer");
+    MenuPadre->ModifyMenu(CM_REHACER, "&Rehacer");
+  }
   if (comun.Informativa) {
     comun.Informativa->putActual(PosGrilla{0, 0});
     comun.Informativa->putTexto(kSinVentanas);

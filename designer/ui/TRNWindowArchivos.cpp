@@ -70,7 +70,7 @@ int TRNWindow::CMSalvarArchivo() {
       Editor.NombreArchivo = ruta;
       PoneTitulo();
       Editor.Nuevo = 0;
-      Editor.Modif = 0;
+      Editor.marcaGuardado();
     }
   }
   return respuesta;

@@ -86,8 +86,7 @@ void TRNWindow::consultaNeurona(PosGrilla actual, const plat::Cursor& previo) {
   plat::SetCursor(previo);  // the dialog is not waited for
   TNeuronaDialog dialogo(this, "DIANEURONA", &copia);
   if (dialogo.Execute() != plat::IdOk) return;
-  Editor.aplicaNeurona(id, copia);
-  Editor.Modif = 1;
+  Editor.modificaNeurona(id, copia);
   InvalidateRect(RectInvClient(actual, actual));
 }
 
