@@ -14,6 +14,7 @@ archivos de patrones para ellos.
 Órdenes:
   importar   convierte datos CSV o .data en archivos de patrones (.PAT)
   crear      crea una red en capas (.RED) a partir de una forma como 4-6-3
+  evaluar    validación cruzada de una forma de red, con corridas repetidas
   verificar  revisa redes y archivos de patrones y dice qué está mal y dónde
   entrenar   entrena una red con un algoritmo de entrenamiento (Gradel)
   propagar   propaga un archivo de patrones por una red y escribe el .SAL
@@ -73,6 +74,10 @@ Opciones:
   -r, --registro CSV        escribe los errores de cada iteración
                             (iteracion,error_rms,error_max,error_generalizacion);
                             «-» los escribe en la salida estándar
+      --paciencia N         para cuando el error de generalización no mejora
+                            en N iteraciones, y guarda la red de la
+                            iteración de menor error de generalización
+      --guardar-mejor       guarda esa red sin parar antes (las dos piden -g)
   -q, --silencioso          sin resumen al terminar
   -h, --ayuda               esta página
 
@@ -85,6 +90,8 @@ Ejemplos:
   lormi entrenar iris.RED iris-ent.PAT -g iris-gen.PAT -o iris-entrenada.RED \
       -n 5000 -e 0.2 --eta 0.5 --alfa 0.5 --semilla 7
   lormi entrenar xor.RED xor.PAT -o xor-entrenada.RED -n 10000 -r xor.csv
+  lormi entrenar diabetes.RED diabetes-ent.PAT -g diabetes-gen.PAT \
+      -o diabetes-entrenada.RED -n 20000 --paciencia 500 --semilla 3
 )";
 
 const std::string kPropagar = R"(Uso: lormi propagar RED.RED PATRONES.PAT [-o SALIDA.SAL] [OPCIONES]
@@ -200,7 +207,10 @@ Opciones:
                            o una por capa después de las entradas (logistica)
   -s, --semilla S          la semilla de los pesos (por omisión, al azar; se
                            imprime para poder repetirla)
-      --amplitud A         pesos y umbrales entre -A y A (0.5)
+      --amplitud A         pesos y umbrales entre -A y A; sin ella, los de
+                           cada neurona entre ±1/√n, n sus entradas (0.5
+                           con 4 entradas), para que una neurona con muchas
+                           entradas no empiece saturada
   -q, --silencioso         sin resumen
   -h, --ayuda              esta página
 
@@ -270,7 +280,7 @@ const std::string& ayudaDe(const std::string& orden) {
   static const std::map<std::string, const std::string*> kPaginas = {
       {"entrenar", &kEntrenar}, {"propagar", &kPropagar},   {"generar", &kGenerar},
       {"importar", &kImportar}, {"crear", &kCrear},         {"verificar", &kVerificar},
-      {"dibujar", &kDibujar},
+      {"dibujar", &kDibujar},   {"evaluar", &ayudaEvaluar()},
   };
   static const std::string kNinguna;
   auto it = kPaginas.find(orden);

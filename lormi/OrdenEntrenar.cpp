@@ -6,15 +6,18 @@
 #include <limits>
 
 #include "Archivos.h"
+#include "CarpetaPrivada.h"
 #include "CarpetasEntrenador.h"
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
 #include "GradelAPI.h"
 #include "GuardadoVerificado.h"
+#include "Interrupcion.h"
 #include "LibreriaAlgoritmo.h"
 #include "LineaProgreso.h"
 #include "Ordenes.h"
 #include "TextoCorto.h"
+#include "ParadaTemprana.h"
 #include "ReglasParada.h"
 
 namespace lormi {
@@ -27,41 +30,15 @@ using murvo::HuellaArchivo;
 using murvo::LibreriaAlgoritmo;
 using murvo::MotivoParada;
 using murvo::motivoParada;
+using murvo::ParadaTemprana;
 
 constexpr const char* kOrden = "entrenar";
 constexpr Opcion kOpciones[] = {
     {"salida", 'o', true},       {"generalizacion", 'g', true}, {"algoritmo", 'a', true},
     {"iteraciones", 'n', true},  {"error", 'e', true},          {"eta", 0, true},
     {"alfa", 0, true},           {"inicializar", 'i', false},   {"semilla", 's', true},
-    {"registro", 'r', true},     {"silencioso", 'q', false},
-};
-
-// Set by the first interrupt: the run stops after the iteration in progress.
-volatile std::sig_atomic_t interrumpido = 0;
-
-extern "C" void alInterrumpir(int) { interrumpido = 1; }
-
-// Catches interrupts while it lives, so that an interrupted run still ends cleanly.
-class CapturaInterrupcion {
- public:
-  CapturaInterrupcion() {
-    interrumpido = 0;
-    struct sigaction accion {};
-    accion.sa_handler = alInterrumpir;
-    sigemptyset(&accion.sa_mask);
-    sigaction(SIGINT, &accion, &AnteriorInt);
-    sigaction(SIGTERM, &accion, &AnteriorTerm);
-  }
-  ~CapturaInterrupcion() {
-    sigaction(SIGINT, &AnteriorInt, nullptr);
-    sigaction(SIGTERM, &AnteriorTerm, nullptr);
-  }
-  CapturaInterrupcion(const CapturaInterrupcion&) = delete;
-  CapturaInterrupcion& operator=(const CapturaInterrupcion&) = delete;
-
- private:
-  struct sigaction AnteriorInt {};
-  struct sigaction AnteriorTerm {};
+    {"registro", 'r', true},     {"silencioso", 'q', false},    {"paciencia", 0, true},
+    {"guardar-mejor", 0, false},
 };
 
 // What the command line asks for.
@@ -73,6 +50,8 @@ struct Pedido {
   std::optional<std::uint32_t> semilla;
   bool inicializar = false;
   bool silencioso = false;
+  std::uint64_t paciencia = 0;  // 0: the run does not stop early
+  bool guardarMejor = false;    // the network of the best generalization error is saved
 };
 
 // The plug-in the build puts in the plug-ins' folder beside the program, where the
@@ -115,6 +94,14 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
   }
   if (!p.registro.empty() && (p.registro == p.salida || p.registro == p.red))
     return falla(Salida::Uso, "--registro no puede ser el archivo de la red");
+  if (auto n = a.valor("paciencia"))
+    if (Fallo f = enteroDeOpcion("paciencia", *n, 1, UINT32_MAX, p.paciencia); !f.ok()) return f;
+  // Stopping early keeps the best network: saving the last one would throw away what
+  // the patience waited for.
+  p.guardarMejor = a.tiene("guardar-mejor") || p.paciencia > 0;
+  if (p.guardarMejor && p.generalizacion.empty())
+    return falla(Salida::Uso, std::string(p.paciencia > 0 ? "--paciencia" : "--guardar-mejor") +
+                                  " necesita un archivo de generalización (-g)");
   return bien();
 }
 
@@ -215,11 +202,18 @@ struct Corrida {
   float rms = 0, max = 0;
   std::optional<float> generalizacion;
   MotivoParada motivo = MotivoParada::Sigue;
+  bool sinMejora = false;  // stopped by the patience rule
+  std::optional<murvo::MejorIteracion> mejor;
+  bool mejorGuardada = true;  // every best network reached its scratch file
   double segundos = 0, porSegundo = 0;
 };
 
-Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostream* registro) {
+// The best network so far, saved by the plug-in into 'mejorRuta' (when not empty)
+// each time the generalization error improves.
+Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostream* registro,
+              const std::string& mejorRuta) {
   Corrida r;
+  ParadaTemprana regla(p.paciencia);
   LineaProgreso progreso(c.errores, c.terminal, p.iteraciones);
   const bool generaliza = !p.generalizacion.empty();
   if (registro != nullptr)
@@ -232,15 +226,27 @@ Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostr
       *registro << r.hechas << ',' << textoCorto(r.rms) << ',' << textoCorto(r.max) << ','
                 << (generaliza ? textoCorto(*r.generalizacion) : "") << '\n';
     r.motivo = motivoParada(r.hechas, p.iteraciones, r.rms, r.max, p.error);
+    if (!mejorRuta.empty() && regla.registra(r.hechas, r.rms, r.max, *r.generalizacion)) {
+      const HuellaArchivo antes = HuellaArchivo::de(mejorRuta);
+      e.salvar(mejorRuta.c_str());
+      r.mejorGuardada = r.mejorGuardada && guardadoCompleto(antes, mejorRuta);
+    }
+    if (r.motivo == MotivoParada::Sigue && regla.agotada(r.hechas)) {
+      r.sinMejora = true;
+      break;
+    }
     progreso.muestra(r.hechas, r.rms, r.max, r.generalizacion);
   }
   progreso.termina();
+  r.mejor = regla.mejor();
   r.segundos = progreso.segundos();
   r.porSegundo = progreso.velocidad(r.hechas);
   return r;
 }
 
 std::string porQue(const Corrida& r, const Pedido& p) {
+  if (r.sinMejora)
+    return "el error de generalización no mejoró en " + std::to_string(p.paciencia) + " iteraciones";
   switch (r.motivo) {
     case MotivoParada::LimiteError:
       return "el error máximo llegó al límite (" + textoCorto(r.max) + " <= " + textoCorto(p.error) + ")";
@@ -257,6 +263,11 @@ void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgorit
   c.salida << "error RMS " << textoCorto(r.rms) << ", error máximo " << textoCorto(r.max);
   if (r.generalizacion) c.salida << ", error de generalización " << textoCorto(*r.generalizacion);
   c.salida << "\n";
+  if (r.mejor)
+    c.salida << "la red guardada es la de la iteración " << r.mejor->iteracion
+             << ", la de menor error de generalización (" << textoCorto(r.mejor->generalizacion)
+             << "; error RMS " << textoCorto(r.mejor->errorRMS) << ", error máximo "
+             << textoCorto(r.mejor->errorMAX) << ")\n";
   if (e.leeParametros != nullptr) {
     float eta = 0, alfa = 0;
     e.leeParametros(&eta, &alfa);
@@ -267,7 +278,16 @@ void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgorit
   c.salida << tiempo << "\n";
 }
 
-Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e) {
+Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e, const Corrida& r,
+            const std::string& mejorRuta) {
+  if (r.mejor) {
+    std::string texto;
+    if (!r.mejorGuardada || !leeEntrada(mejorRuta, texto).ok())
+      return falla(Salida::EscrituraFallida, "el algoritmo no pudo guardar la mejor red", p.salida);
+    if (!escribeArchivoSeguro(p.salida, texto))
+      return falla(Salida::EscrituraFallida, "no se puede escribir: la escritura no se completó", p.salida);
+    return bien();
+  }
   const HuellaArchivo antes = HuellaArchivo::de(p.salida);
   e.salvar(p.salida.c_str());
   if (!guardadoCompleto(antes, p.salida))
@@ -298,7 +318,11 @@ int entrena(const Pedido& p, Consola& c) {
       return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear el registro", p.registro));
   }
   std::ostream* flujoRegistro = registro ? &registro->flujo() : p.registro == "-" ? &c.salida : nullptr;
-  const Corrida r = corre(p, e, c, flujoRegistro);
+  CarpetaPrivada carpeta;
+  if (p.guardarMejor && !carpeta.creada())
+    return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear una carpeta temporal"));
+  const std::string mejorRuta = p.guardarMejor ? carpeta.archivo("mejor.RED") : "";
+  const Corrida r = corre(p, e, c, flujoRegistro, mejorRuta);
   if (registro && !registro->confirma())
     return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se pudo escribir el registro", p.registro));
   if (interrumpido && r.hechas == 0)
@@ -309,7 +333,7 @@ int entrena(const Pedido& p, Consola& c) {
                                     "la red divergió en la iteración " + std::to_string(r.hechas) +
                                         "; no se guardó (pruebe con una --eta menor)",
                                     p.red));
-  if (Fallo f = guarda(p, e); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = guarda(p, e, r, mejorRuta); !f.ok()) return informa(c, kOrden, f);
   if (!p.silencioso && p.registro != "-") c.salida << "red guardada en " << p.salida << "\n";
   if (interrumpido)
     return informa(c, kOrden, falla(Salida::Interrumpido,

@@ -9,6 +9,7 @@
 #include "Archivos.h"
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
+#include "MedidasPatrones.h"
 #include "Ordenes.h"
 #include "TextoCorto.h"
 #include "SalidaPatrones.h"
@@ -22,9 +23,6 @@ constexpr Opcion kOpciones[] = {
     {"salida", 'o', true}, {"csv", 0, true},          {"general", 0, false},
     {"pasos", 0, true},    {"silencioso", 'q', false},
 };
-
-// Every pattern's outputs, in file order.
-using Salidas = std::vector<std::vector<float>>;
 
 // The identifiers of the neurons of one type, in the network's order.
 std::vector<std::uint16_t> deTipo(RedNeuSim& red, std::uint16_t tipo) {
@@ -66,53 +64,6 @@ std::string propagaGeneral(RedNeuSim& red, Patrones& pat, std::uint64_t pasos, S
   return sal.str();
 }
 
-// The errors against the targets, measured as the training plug-in measures them.
-struct Medidas {
-  double rms = 0, max = 0;
-  std::optional<std::size_t> aciertos;
-};
-
-// A target row is one-hot when one value stands above all the others and they are equal.
-bool unoDeN(const float* objetivo, std::size_t n, std::size_t& indice) {
-  if (n < 2) return false;
-  indice = static_cast<std::size_t>(std::max_element(objetivo, objetivo + n) - objetivo);
-  const float resto = objetivo[indice == 0 ? 1 : 0];
-  for (std::size_t k = 0; k < n; ++k)
-    if (k != indice && objetivo[k] != resto) return false;
-  return objetivo[indice] > resto;
-}
-
-// The errors as the training plug-in sums them (floats rounded after every step),
-// so that the held-out set's root error reads like the trainer's generalization error.
-Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
-  Medidas m;
-  std::size_t aciertos = 0;
-  bool clasifica = true;
-  float suma = 0.0f, maximo = 0.0f;
-  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
-    const float* objetivo = pat.getPatron(p) + entradas;
-    const std::vector<float>& s = salidas[p];
-    float cuadrados = 0.0f;
-    for (std::size_t k = 0; k < s.size(); ++k) {
-      const float d = static_cast<float>(double(objetivo[k]) - double(s[k]));
-      cuadrados = static_cast<float>(double(cuadrados) + double(d) * double(d));
-      maximo = std::max(maximo, std::fabs(d));
-    }
-    suma = static_cast<float>(double(suma) + double(static_cast<float>(std::sqrt(double(cuadrados) / 2.0))));
-    std::size_t clase = 0;
-    if (!unoDeN(objetivo, s.size(), clase)) {
-      clasifica = false;
-      continue;
-    }
-    aciertos += std::max_element(s.begin(), s.end()) - s.begin() == static_cast<long>(clase);
-  }
-  m.rms = static_cast<float>(double(suma) / pat.getNumPatrones());
-  m.max = maximo;
-  if (clasifica) m.aciertos = aciertos;
-  return m;
-}
-
-
 // Inputs, targets (when there are) and outputs of every pattern, one row each.
 std::string textoCsv(Patrones& pat, std::size_t entradas, std::size_t objetivos, const Salidas& salidas) {
   std::string t;
@@ -134,6 +85,25 @@ std::string textoCsv(Patrones& pat, std::size_t entradas, std::size_t objetivos,
     for (float v : salidas[p]) campo(linea, textoCorto(v));
     t += linea;
     t += '\n';
+  }
+  return t;
+}
+
+// The confusion matrix: a row per class the targets mark, a column per class the
+// highest output chose.
+std::string textoConfusion(const std::vector<std::vector<std::size_t>>& confusion) {
+  std::size_t ancho = 4;
+  for (const auto& fila : confusion)
+    for (std::size_t v : fila) ancho = std::max(ancho, std::to_string(v).size() + 1);
+  auto celda = [&](const std::string& t) { return std::string(ancho - std::min(ancho, t.size()), ' ') + t; };
+  std::string t = "matriz de confusión (filas: clase de los objetivos; columnas: salida más alta):\n      ";
+  for (std::size_t k = 0; k < confusion.size(); ++k) t += celda(std::to_string(k + 1));
+  t += "\n";
+  for (std::size_t r = 0; r < confusion.size(); ++r) {
+    std::string etiqueta = "  " + std::to_string(r + 1);
+    t += etiqueta + std::string(6 - std::min<std::size_t>(6, etiqueta.size()), ' ');
+    for (std::size_t v : confusion[r]) t += celda(std::to_string(v));
+    t += "\n";
   }
   return t;
 }
@@ -195,6 +165,7 @@ int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
     std::snprintf(porcentaje, sizeof porcentaje, "%.1f", 100.0 * double(*m.aciertos) / pat.getNumPatrones());
     informe << "aciertos: " << *m.aciertos << " de " << pat.getNumPatrones() << " (" << porcentaje
             << " %)\n";
+    informe << textoConfusion(m.confusion);
   }
   return 0;
 }

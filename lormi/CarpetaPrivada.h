@@ -1,0 +1,30 @@
+// A scratch folder of the program's own in the system's temporary folder, removed
+// with everything in it when the work is done, however it ends.
+#pragma once
+
+#include <string>
+
+namespace lormi {
+
+// A folder only this process uses; see creada().
+class CarpetaPrivada {
+ public:
+  // Creates the folder as TMPDIR/lormi-XXXXXX (TMPDIR, else /tmp).
+  CarpetaPrivada();
+  // Removes the folder and its content.
+  ~CarpetaPrivada();
+  CarpetaPrivada(const CarpetaPrivada&) = delete;
+  CarpetaPrivada& operator=(const CarpetaPrivada&) = delete;
+
+  // True when the folder exists.
+  bool creada() const { return !Ruta.empty(); }
+  // The path of 'nombre' inside the folder.
+  std::string archivo(const std::string& nombre) const { return Ruta + "/" + nombre; }
+  // The folder's path.
+  const std::string& ruta() const { return Ruta; }
+
+ private:
+  std::string Ruta;
+};
+
+}  // namespace lormi
