@@ -101,8 +101,14 @@ bool leeMedidas(std::istream& s, Medidas& m) {
 
 Fallo correEvaluacion(const PlanCorrida& plan, ResultadoCorrida& r) {
   murvo::LibreriaAlgoritmo libreria;
-  if (libreria.cargar(plan.algoritmo) != murvo::LibreriaAlgoritmo::Cargada)
-    return falla(Salida::Algoritmo, "no se pudo cargar la biblioteca del algoritmo", plan.algoritmo);
+  switch (libreria.cargar(plan.algoritmo)) {
+    case murvo::LibreriaAlgoritmo::Cargada: break;
+    case murvo::LibreriaAlgoritmo::NoSeCargo:
+      return falla(Salida::Algoritmo, "no se pudo cargar la biblioteca del algoritmo", plan.algoritmo);
+    default:
+      return falla(Salida::Algoritmo, "no es un algoritmo de entrenamiento: le falta una de las siete entradas",
+                   plan.algoritmo);
+  }
   const EntradasAlgoritmo& e = libreria.entradas();
   if (Fallo f = preparaAlgoritmo(plan, e); !f.ok()) return f;
   if (Fallo f = entrena(plan, e, r); !f.ok()) return f;

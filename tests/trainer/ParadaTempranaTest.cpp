@@ -47,7 +47,7 @@ TEST(ParadaTemprana, EdgeCasesOfTheCurve) {
       {"a tie is no improvement", 2, {0.5f, 0.5f, 0.5f, 0.4f}, 3, 1},
       {"patience 0 keeps the best and never stops", 0, {0.5f, 0.2f, 0.9f, 0.9f, 0.9f}, 0, 2},
       {"patience 1 stops at the first worse iteration", 1, {0.5f, 0.4f, 0.45f, 0.1f}, 3, 2},
-      {"errors that are not numbers never count", 2, {nan, inf, 0.7f, nan, nan}, 5, 3},
+      {"errors that are not numbers never count", 3, {nan, inf, 0.7f, nan, inf, nan, nan}, 6, 3},
       {"no finite error: counted from the start", 2, {nan, nan, nan}, 2, 0},
       {"a falling curve runs to its end", 2, {0.5f, 0.4f, 0.3f, 0.2f}, 0, 4},
   };
