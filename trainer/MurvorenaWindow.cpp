@@ -102,7 +102,10 @@ void MurvorenaWindow::WMTimer(int) {
   if (!r.itero) return;
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
   if (r.repinta) Invalidate();
-  if (r.termino) cambiaBarraDeMenu();
+  if (r.termino) {
+    conservaMejor();
+    cambiaBarraDeMenu();
+  }
   if (r.diverge)
     plat::MessageBox(this, "La Red divergio: su error ya no es un numero...!!!",
                      "Error entrenando Red", plat::Icono::Informacion, plat::Botones::Ok);
@@ -113,6 +116,7 @@ void MurvorenaWindow::CMEntrenar() {
   if (!HayRed || !HayPatron || Iterando) return;
   Modif = 1;
   iterar = 0;
+  preparaTemprana();
   Iterando = 1;
   cambiaBarraDeMenu();
 }
@@ -120,15 +124,17 @@ void MurvorenaWindow::CMEntrenar() {
 void MurvorenaWindow::CMParar() {
   if (!Iterando) return;
   Iterando = 0;
+  conservaMejor();
   cambiaBarraDeMenu();
 }
 
 void MurvorenaWindow::CMOpciones() {
-  Estructura datos{IteraMax, ErrorMax};
+  Estructura datos{IteraMax, ErrorMax, Paciencia};
   TEntrenaDialog dialogo(this, &datos);
   if (dialogo.Execute() != plat::IdOk) return;
   ErrorMax = datos.error;
   IteraMax = datos.iter;
+  Paciencia = datos.paciencia;
   Invalidate();
 }
 

@@ -8,6 +8,7 @@
 
 #include "CarpetasDialogos.h"
 #include "CarpetasEntrenador.h"
+#include "CarpetaPrivada.h"
 #include "EstadoEntrenador.h"
 #include "Interaccion.h"
 #include "LibreriaAlgoritmo.h"
@@ -102,6 +103,13 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
                    std::string& ruta);
   // The main menu, wherever it is held at the moment.
   plat::Menu* menuPrincipal();
+  // At a run's start: a fresh early-stopping rule and where its best network goes.
+  void preparaTemprana();
+  // At a run's end under early stopping: the plug-in's network is put back to the
+  // best one saved, keeping the algorithm's parameters, so that it is what is saved.
+  void conservaMejor();
+
+  CarpetaPrivada Temporal;  // holds the best network of a run under early stopping
 
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;

@@ -27,6 +27,7 @@ void MurvorenaWindow::Paint(plat::Contexto& dc, const plat::Rect&) {
   dibuja(dc, textosGraficas(*this));
   dibuja(dc, lineasFijas());
   dibuja(dc, segmentosDeCurvas(*this));
+  dibuja(dc, marcaConservada(*this));
 }
 
 void MurvorenaWindow::dibujaMuestra(int ite) {

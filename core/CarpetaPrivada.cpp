@@ -6,11 +6,9 @@
 #include <filesystem>
 #include <vector>
 
-namespace lormi {
-
 CarpetaPrivada::CarpetaPrivada() {
   const char* tmp = std::getenv("TMPDIR");
-  std::string plantilla = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/lormi-XXXXXX";
+  std::string plantilla = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/redneu-XXXXXX";
   std::vector<char> nombre(plantilla.begin(), plantilla.end());
   nombre.push_back('\0');
   if (::mkdtemp(nombre.data()) != nullptr) Ruta = nombre.data();
@@ -21,5 +19,3 @@ CarpetaPrivada::~CarpetaPrivada() {
   std::error_code ignorado;
   std::filesystem::remove_all(Ruta, ignorado);
 }
-
-}  // namespace lormi

@@ -4,12 +4,10 @@
 
 #include <string>
 
-namespace lormi {
-
 // A folder only this process uses; see creada().
 class CarpetaPrivada {
  public:
-  // Creates the folder as TMPDIR/lormi-XXXXXX (TMPDIR, else /tmp).
+  // Creates the folder as TMPDIR/redneu-XXXXXX (TMPDIR, else /tmp).
   CarpetaPrivada();
   // Removes the folder and its content.
   ~CarpetaPrivada();
@@ -26,5 +24,3 @@ class CarpetaPrivada {
  private:
   std::string Ruta;
 };
-
-}  // namespace lormi
