@@ -224,6 +224,21 @@ std::string conFormato(const char* formato, double valor) {
   return texto;
 }
 
+// Characters, not bytes: the titles carry accents.
+std::size_t anchoDe(const std::string& t) {
+  std::size_t n = 0;
+  for (unsigned char ch : t) n += (ch & 0xC0) != 0x80;
+  return n;
+}
+
+std::string aLaIzquierda(const std::string& t, std::size_t ancho) {
+  return t + std::string(anchoDe(t) < ancho ? ancho - anchoDe(t) : 1, ' ');
+}
+
+std::string aLaDerecha(const std::string& t, std::size_t ancho) {
+  return std::string(anchoDe(t) < ancho ? ancho - anchoDe(t) : 1, ' ') + t;
+}
+
 // The share of hits, when the targets mark classes.
 std::optional<double> exactitud(const Medidas& m, std::size_t patrones) {
   if (!m.aciertos || patrones == 0) return std::nullopt;
@@ -269,7 +284,7 @@ void informaTabla(Consola& c, const Pedido& p, const Trabajo& t, const std::vect
                   std::size_t patrones) {
   const bool clases = r.front().prueba.aciertos.has_value();
   c.salida << "pliegue  prueba  RMS entren.  RMS prueba  máx. prueba" << (clases ? "  aciertos" : "")
-           << "  iteraciones\n";
+           << "  iteraciones\n";  // each title as wide as its column below
   std::vector<double> rmsEnt, rmsPrueba, maxPrueba, aciertos, iteraciones;
   for (std::size_t f = 0; f < p.pliegues; ++f) {
     std::vector<double> e, pr, mx, ac, it;
@@ -292,11 +307,12 @@ void informaTabla(Consola& c, const Pedido& p, const Trabajo& t, const std::vect
     aciertos.insert(aciertos.end(), ac.begin(), ac.end());
     iteraciones.insert(iteraciones.end(), it.begin(), it.end());
   }
-  c.salida << "\n" << r.size() << " corridas          media   desviación       mínimo       máximo\n";
+  c.salida << "\n" << aLaIzquierda(std::to_string(r.size()) + " corridas", 20);
+  for (const char* titulo : {"media", "desviación", "mínimo", "máximo"}) c.salida << aLaDerecha(titulo, 13);
+  c.salida << "\n";
   auto fila = [&](const char* nombre, const std::vector<double>& v, const char* formato) {
     const Resumen s = resume(v);
-    std::string n = nombre;
-    c.salida << n << std::string(n.size() < 20 ? 20 - n.size() : 1, ' ') << conFormato(formato, s.media)
+    c.salida << aLaIzquierda(nombre, 20) << conFormato(formato, s.media)
              << conFormato(formato, s.desviacion) << conFormato(formato, s.minimo)
              << conFormato(formato, s.maximo) << "\n";
   };
