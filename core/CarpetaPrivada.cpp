@@ -6,9 +6,22 @@
 #include <filesystem>
 #include <vector>
 
-CarpetaPrivada::CarpetaPrivada() {
+namespace {
+
+// TMPDIR when set; otherwise shared memory when the system has it, since scratch
+// files may be written many times a second (a best network at each improvement)
+// and need not reach a disk; otherwise /tmp.
+std::string carpetaBase() {
   const char* tmp = std::getenv("TMPDIR");
-  std::string plantilla = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/redneu-XXXXXX";
+  if (tmp != nullptr && *tmp != '\0') return tmp;
+  if (::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  return "/tmp";
+}
+
+}  // namespace
+
+CarpetaPrivada::CarpetaPrivada() {
+  std::string plantilla = carpetaBase() + "/redneu-XXXXXX";
   std::vector<char> nombre(plantilla.begin(), plantilla.end());
   nombre.push_back('\0');
   if (::mkdtemp(nombre.data()) != nullptr) Ruta = nombre.data();

@@ -1,5 +1,6 @@
 // A scratch folder of the program's own in the system's temporary folder, removed
-// with everything in it when the work is done, however it ends.
+// with everything in it when the work is done (an orderly end or an interrupt the
+// program catches).
 #pragma once
 
 #include <string>
@@ -7,7 +8,8 @@
 // A folder only this process uses; see creada().
 class CarpetaPrivada {
  public:
-  // Creates the folder as TMPDIR/redneu-XXXXXX (TMPDIR, else /tmp).
+  // Creates the folder as BASE/redneu-XXXXXX: BASE is TMPDIR when set, else
+  // /dev/shm when writable, else /tmp.
   CarpetaPrivada();
   // Removes the folder and its content.
   ~CarpetaPrivada();

@@ -5,6 +5,7 @@
 
 #include "Archivos.h"
 #include "CargaRedes.h"
+#include "DibujoEvaluacion.h"
 #include "DibujoGraficas.h"
 #include "DibujoRed.h"
 #include "Lienzo.h"
@@ -133,7 +134,12 @@ int ordenDibujar(const std::vector<std::string>& palabras, Consola& c) {
 
   GraficosSinPantalla graficos;
   std::string imagen;
-  if (pareceRegistro(texto)) {
+  if (pareceEvaluacion(texto)) {
+    std::vector<CorridaDibujada> corridas;
+    if (Fallo f = leeEvaluacion(texto, ruta, corridas); !f.ok()) return informa(c, kOrden, f);
+    imagen = renderiza(formato, kAnchoEvaluacion, kAltoEvaluacion, kFactorGraficas,
+                       [&](QPainter& p) { dibujaEvaluacion(p, corridas); });
+  } else if (pareceRegistro(texto)) {
     RegistroErrores registro;
     if (Fallo f = leeRegistro(texto, ruta, registro); !f.ok()) return informa(c, kOrden, f);
     imagen = renderiza(formato, kAnchoGraficas, kAltoGraficas, kFactorGraficas,

@@ -123,6 +123,11 @@ TEST(EntrenarParadaTemprana, KeepsTheNetworkOfTheBestIterationByteForByte) {
   EXPECT_NE(e.salida.find("la red guardada es la de la iteración " + std::to_string(mejor) + ","),
             std::string::npos) << e.salida;
 
+  // The picture of the registro marks that iteration.
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"dibujar", "a.csv", "-o", "a.svg"}).codigo, 0);
+  EXPECT_NE(leeArchivo(c.ruta("a.svg")).find("mejor: " + std::to_string(mejor) + "<"), std::string::npos);
+  std::filesystem::remove(c.ruta("a.svg"));
+
   // The same run stopped at that iteration by the iteration limit saves the same bytes.
   std::vector<std::string> hasta{"entrenar", "-o", "b.RED", "-n", std::to_string(mejor)};
   hasta.insert(hasta.end(), comun.begin(), comun.end());

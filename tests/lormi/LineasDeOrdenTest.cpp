@@ -35,6 +35,9 @@ const std::map<std::string, std::string>& archivosDePartida() {
       {"buenos.csv", "x1,x2,y\n0,0,0\n0,1,1\n1,0,1\n1,1,0\n"},
       {"incompleto.data", "3 2 1\n0 0\n0\n0 1\n1\n"},
       {"registro.csv", "iteracion,error_rms,error_max,error_generalizacion\n1,0.5,0.9,\n2,0.4,0.8,\n"},
+      {"tabla.csv", "corrida,repeticion,pliegue,semilla,rms_entrenamiento,rms_prueba\n1,1,1,5,0.1,0.2\n"
+                    "2,1,2,5,0.1,0.3\n3,2,1,6,0.2,0.25\n4,2,2,6,0.1,0.2\n"},
+      {"tablamala.csv", "corrida,repeticion,pliegue,semilla,rms_entrenamiento,rms_prueba\n1,1,0,5,0.1,0.2\n"},
       {"carpeta", ""},  // made a folder below
   };
   return archivos;
@@ -260,6 +263,9 @@ const Caso kCasos[] = {
     {"DibujarComoDesconocido", {"dibujar", "xor.RED", "--como", "editor", "-o", "x.png"}, 2,
      "--como espera simulador o disenador", "", {}},
     {"DibujarRegistroMalo", {"dibujar", "dos.PAT", "-o", "x.png"}, 4, "dos.PAT:1", "", {}},
+    {"DibujarEvaluacion", {"dibujar", "tabla.csv", "-o", "t.svg"}, 0, "", "", {"t.svg"}},
+    {"DibujarEvaluacionMala", {"dibujar", "tablamala.csv", "-o", "t.png"}, 6,
+     "tablamala.csv:2: la fila no es una corrida de evaluar", "", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lormi, LineaDeOrden, ::testing::ValuesIn(kCasos),
