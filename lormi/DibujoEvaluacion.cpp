@@ -14,7 +14,7 @@ namespace lormi {
 namespace {
 
 constexpr const char* kInicio = "corrida,repeticion,pliegue,semilla,";
-constexpr int kIzquierda = 60, kDerecha = 380, kArriba = 30, kAbajo = 250;
+constexpr int kIzquierda = 60, kDerecha = 380, kArriba = 42, kAbajo = 250;
 
 // The column numbers of the fields the picture needs, from the header.
 struct Columnas {
@@ -100,8 +100,8 @@ void dibujaEvaluacion(QPainter& p, const std::vector<CorridaDibujada>& corridas)
     return kIzquierda + static_cast<int>((double(pliegue) - 0.5) * (kDerecha - kIzquierda) / double(pliegues));
   };
 
-  texto(p, 70, 2, "RMS de prueba de cada corrida, por pliegue");
-  texto(p, 70, 14, "barra: menor a mayor; raya: media; trazos: entrenamiento");
+  texto(p, 10, 2, "RMS de prueba por pliegue (cuadros: corridas)");
+  texto(p, 10, 14, "barra: menor a mayor; raya: media; trazos: entrenamiento");
   p.drawLine(kIzquierda, kArriba, kIzquierda, kAbajo);
   p.drawLine(kIzquierda, kAbajo, kDerecha, kAbajo);
   texto(p, 2, kArriba - 6, conDecimales(techo));

@@ -28,7 +28,7 @@ Fallo leeEvaluacion(const std::string& texto, const std::string& archivo, std::v
 inline constexpr int kAnchoEvaluacion = 400;
 inline constexpr int kAltoEvaluacion = 300;
 
-// Draws the held-out RMS of every run over its fold (a dot each), the fold's range
+// Draws the held-out RMS of every run over its fold (a small square each), the fold's range
 // (a bar from its least to its greatest) and its mean (a tick), and the training
 // RMS's mean as a dashed line across, on a scale from 0 to the greatest value.
 void dibujaEvaluacion(QPainter& pintor, const std::vector<CorridaDibujada>& corridas);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -52,6 +53,15 @@ struct Pedido {
 std::string algoritmoPorOmision() {
   const std::string carpeta = murvo::carpetaAlgoritmos();
   return (carpeta.empty() ? std::string("algoritmos") : carpeta) + "/libGradel.so";
+}
+
+// True when both name one existing file (or the same name), so that writing one
+// would destroy the other.
+bool mismoArchivo(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty() || a == "-" || b == "-") return false;
+  if (a == b) return true;
+  std::error_code ignorado;
+  return std::filesystem::equivalent(a, b, ignorado);
 }
 
 Fallo leeNumeros(const Argumentos& a, Pedido& p) {
@@ -105,6 +115,10 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
     return falla(Salida::Uso, "--paciencia necesita un archivo de generalización (-g)");
   if (p.mejor == "-") return falla(Salida::Uso, "la mejor red se guarda en un archivo, no en la salida estándar");
   if (!p.mejor.empty() && p.mejor == p.csv) return falla(Salida::Uso, "--csv y --guardar-mejor nombran el mismo archivo");
+  for (const std::string* salida : {&p.csv, &p.mejor})
+    for (const std::string* entrada : {&p.patrones, &p.generalizacion})
+      if (mismoArchivo(*salida, *entrada))
+        return falla(Salida::Uso, "la salida «" + *salida + "» es un archivo de entrada");
   return bien();
 }
 

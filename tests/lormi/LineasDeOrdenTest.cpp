@@ -205,6 +205,8 @@ const Caso kCasos[] = {
     // evaluar
     {"EvaluarXor", {"evaluar", "2-2-1", "xor.PAT", "-k", "2", "-s", "1", "-n", "50", "--csv", "x.csv", "-j", "2"},
      0, "", "xor.PAT: 4 patrones en 2 pliegues, 1 repetición (semilla 1): 2 corridas en 2 procesos", {"x.csv"}},
+    {"EvaluarCsvSobreLosPatrones", {"evaluar", "2-2-1", "xor.PAT", "-k", "2", "--csv", "./xor.PAT"}, 2,
+     "la salida «./xor.PAT» es un archivo de entrada", "", {}},
     {"EvaluarFormaDeOtrosPatrones", {"evaluar", "4-6-3", "xor.PAT"}, 5,
      "xor.PAT: no corresponde a la red: tiene 3 valores por patrón y la forma necesita 7", "", {}},
     {"EvaluarPlieguesDeMas", {"evaluar", "2-2-1", "xor.PAT", "-k", "5"}, 2,
