@@ -42,14 +42,14 @@ std::vector<TextoEn> textosPanel(const EstadoEntrenador& e) {
       {420, 280, "Itera Limite: "},
       {kColumnaValor, 280, textoEntero(e.IteraMax)},
   };
-  // Early stopping is shown only when chosen, so that the panel stays as it was otherwise.
-  if (e.Paciencia > 0) {
+  // Early stopping is shown only when chosen, so that the panel stays as it was
+  // otherwise; once a run has put its best network back, the line names its iteration.
+  if (e.IteracionMejor >= 0) {
+    t.push_back({420, 300, "Conservada:   "});
+    t.push_back({kColumnaValor, 300, textoEntero(e.IteracionMejor)});
+  } else if (e.Paciencia > 0) {
     t.push_back({420, 300, "Paciencia:    "});
     t.push_back({kColumnaValor, 300, textoEntero(e.Paciencia)});
-  }
-  if (e.IteracionMejor >= 0) {
-    t.push_back({420, 318, "Conservada:   "});
-    t.push_back({kColumnaValor, 318, textoEntero(e.IteracionMejor)});
   }
   return t;
 }
