@@ -20,7 +20,11 @@ void MurvorenaWindow::conservaMejor() {
   const bool parametros = e.leeParametros != nullptr && e.leeParametros(&eta, &alfa) == 0;
   if (e.inicializaRed(ArchivoMejor.c_str()) != INICIALIZARED_CARGADA) return;
   if (parametros && e.ponParametros != nullptr) e.ponParametros(eta, alfa);
+  // The panel then shows the errors of the network it holds.
   IteracionMejor = static_cast<int>(Temprana.mejor()->iteracion);
+  error1 = Temprana.mejor()->errorRMS;
+  error2 = Temprana.mejor()->errorMAX;
+  error3 = Temprana.mejor()->generalizacion;
   Invalidate();
 }
 

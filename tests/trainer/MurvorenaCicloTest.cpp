@@ -286,6 +286,7 @@ TEST_F(MurvorenaCiclo, EarlyStoppingEndsTheRunAndPutsTheBestNetworkBack) {
   EXPECT_EQ(entrena(), 20);
   EXPECT_EQ(w->iterar, 20);
   EXPECT_EQ(w->IteracionMejor, 10);
+  EXPECT_FLOAT_EQ(w->error3, 0.3f);  // the panel shows the kept network's errors
   ASSERT_FALSE(w->ArchivoMejor.empty());
   // Saved before the iterations that followed each new best.
   std::vector<std::string> esperado;
