@@ -50,13 +50,9 @@ bool pareceEvaluacion(const std::string& texto) { return texto.rfind(kInicio, 0)
 Fallo leeEvaluacion(const std::string& texto, const std::string& archivo, std::vector<CorridaDibujada>& corridas) {
   corridas.clear();
   Columnas col;
-  std::size_t inicio = 0, linea = 0;
-  while (inicio < texto.size()) {
-    std::size_t fin = texto.find('\n', inicio);
-    if (fin == std::string::npos) fin = texto.size();
-    std::string l = texto.substr(inicio, fin - inicio);
-    inicio = fin + 1;
-    ++linea;
+  const std::vector<std::string> lineas = parteEn(texto, '\n');
+  for (std::size_t linea = 1; linea <= lineas.size(); ++linea) {
+    std::string l = lineas[linea - 1];
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (linea == 1) {
       if (!columnasDe(l, col))
@@ -68,9 +64,12 @@ Fallo leeEvaluacion(const std::string& texto, const std::string& archivo, std::v
     const std::vector<std::string> campos = parteEn(l, ',');
     double pliegue = 0;
     CorridaDibujada c;
-    if (campos.size() != col.campos || !leeNumero(campos[col.pliegue], pliegue) || pliegue < 1 ||
-        pliegue != std::floor(pliegue) || !leeNumero(campos[col.rmsPrueba], c.rmsPrueba) ||
-        !leeNumero(campos[col.rmsEntrenamiento], c.rmsEntrenamiento))
+    // A fold is a whole number from 1 to the most folds evaluar makes.
+    const bool valida = campos.size() == col.campos && leeNumero(campos[col.pliegue], pliegue) &&
+                      pliegue >= 1 && pliegue <= 16383 && pliegue == std::floor(pliegue) &&
+                      leeNumero(campos[col.rmsPrueba], c.rmsPrueba) &&
+                      leeNumero(campos[col.rmsEntrenamiento], c.rmsEntrenamiento);
+    if (!valida)
       return falla(Salida::DatosInvalidos, "la fila no es una corrida de evaluar", archivo, linea);
     c.pliegue = static_cast<std::size_t>(pliegue);
     corridas.push_back(c);

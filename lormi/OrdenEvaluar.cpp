@@ -400,7 +400,8 @@ Fallo correTodas(Consola& c, const Pedido& p, const Trabajo& t, const CarpetaPri
   avance.termina();
   if (interrumpido)
     return falla(Salida::Interrumpido, "interrumpido; no se escribió nada");
-  if (!completas) return falla(Salida::ErrorInterno, "una corrida terminó sin dar su resultado");
+  if (!completas)
+    return falla(Salida::ErrorInterno, "no se pudo crear un proceso, o una corrida terminó sin dar su resultado");
   resultados.resize(respuestas.size());
   for (std::size_t i = 0; i < respuestas.size(); ++i) {
     Fallo f;
