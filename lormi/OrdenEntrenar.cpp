@@ -338,7 +338,9 @@ int entrena(const Pedido& p, Consola& c) {
   if (interrumpido)
     return informa(c, kOrden, falla(Salida::Interrumpido,
                                     "interrumpido en la iteración " + std::to_string(r.hechas) +
-                                        "; la red entrenada hasta ahí quedó guardada",
+                                        (r.mejor ? "; la mejor red hasta ahí quedó guardada (la de la iteración " +
+                                                       std::to_string(r.mejor->iteracion) + ")"
+                                                 : std::string("; la red entrenada hasta ahí quedó guardada")),
                                     p.salida));
   return 0;
 }

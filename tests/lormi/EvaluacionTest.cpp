@@ -221,3 +221,31 @@ TEST(PropagarResultado, ClassTargetsGiveTheConfusionMatrix) {
             std::string::npos)
       << e.salida;
 }
+
+TEST(EntrenarParadaTemprana, AnInterruptSavesTheBestNetworkSoFarAndLeavesNoScratchFiles) {
+  CarpetaTemporal c;
+  std::filesystem::copy_file(kEjemplos + "/xor.RED", c.ruta("xor.RED"));
+  std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
+  const CarpetaTemporal temporal, flujos;
+  ::setenv("TMPDIR", temporal.ruta().c_str(), 1);
+  const pid_t pid = iniciaEn(c.ruta(), RN_BIN_DIR "/lormi",
+                             {"entrenar", "xor.RED", "xor.PAT", "-g", "xor.PAT", "-o", "s.RED", "-n",
+                              "4294967295", "-e", "0", "--guardar-mejor"},
+                             "", flujos.ruta());
+  ::unsetenv("TMPDIR");
+  // Wait until the best network has been saved aside at least once.
+  auto guardada = [&] {
+    for (const auto& d : std::filesystem::directory_iterator(temporal.ruta()))
+      if (std::filesystem::exists(d.path() / "mejor.RED")) return true;
+    return false;
+  };
+  for (int i = 0; i < 2000 && !guardada(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ::kill(pid, SIGINT);
+  const Ejecucion e = espera(pid, flujos.ruta());
+  EXPECT_EQ(e.codigo, 130) << e.errores;
+  EXPECT_NE(e.errores.find("; la mejor red hasta ahí quedó guardada (la de la iteración "), std::string::npos)
+      << e.errores;
+  EXPECT_EQ(leeArchivo(c.ruta("s.RED")).rfind("ZE_Lormi", 0), 0u);
+  EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"s.RED", "xor.PAT", "xor.RED"}));
+  EXPECT_TRUE(archivosEn(temporal.ruta()).empty());
+}
