@@ -75,14 +75,14 @@ Fallo leeNumeros(const Argumentos& a, Pedido& p) {
                           {"paciencia", 1, UINT32_MAX, &p.paciencia}})
     if (auto v = a.valor(e.opcion))
       if (Fallo f = enteroDeOpcion(e.opcion, *v, e.minimo, e.maximo, *e.destino); !f.ok()) return f;
-  for (auto [opcion, destino] : {std::pair{"error", &p.error}, {"eta", static_cast<float*>(nullptr)},
-                                 {"alfa", static_cast<float*>(nullptr)}}) {
+  for (const std::string opcion : {"error", "eta", "alfa"}) {
     auto v = a.valor(opcion);
     if (!v) continue;
     double d = 0;
     if (Fallo f = realDeOpcion(opcion, *v, d); !f.ok()) return f;
-    if (destino != nullptr) *destino = static_cast<float>(d);
-    else (std::string(opcion) == "eta" ? p.eta : p.alfa) = static_cast<float>(d);
+    const float x = static_cast<float>(d);
+    if (opcion == "error") p.error = x;
+    else (opcion == "eta" ? p.eta : p.alfa) = x;
   }
   p.semillaDada = a.tiene("semilla");
   std::uint64_t semilla = std::random_device{}();
@@ -294,8 +294,7 @@ std::size_t mejorCorrida(const std::vector<ResultadoCorrida>& r) {
   return mejor;
 }
 
-void informaTabla(Consola& c, const Pedido& p, const Trabajo& t, const std::vector<ResultadoCorrida>& r,
-                  std::size_t patrones) {
+void informaTabla(Consola& c, const Pedido& p, const Trabajo& t, const std::vector<ResultadoCorrida>& r) {
   const bool clases = r.front().prueba.aciertos.has_value();
   c.salida << "pliegue  prueba  RMS entren.  RMS prueba  máx. prueba" << (clases ? "  aciertos" : "")
            << "  iteraciones\n";  // each title as wide as its column below
@@ -335,7 +334,6 @@ void informaTabla(Consola& c, const Pedido& p, const Trabajo& t, const std::vect
   fila("error máximo prueba", maxPrueba, "  %11.5f");
   if (clases) fila("aciertos prueba %", aciertos, "  %11.2f");
   fila("iteraciones", iteraciones, "  %11.0f");
-  (void)patrones;
 }
 
 void informaSemillas(Consola& c, const Pedido& p, const std::vector<ResultadoCorrida>& r) {
@@ -456,7 +454,7 @@ int evalua(const Pedido& p, Consola& c) {
   }
   if (p.silencioso) return 0;
   Consola aviso{informe, c.errores, c.terminal};
-  informaTabla(aviso, p, t, resultados, pat.getNumPatrones());
+  informaTabla(aviso, p, t, resultados);
   informaSemillas(aviso, p, resultados);
   if (!p.mejor.empty()) informe << "la red de la mejor corrida quedó guardada en " << p.mejor << "\n";
   informe << conFormato("%.2f s", segundos) << "\n";
