@@ -453,9 +453,9 @@ int evalua(const Pedido& p, Consola& c) {
     if (Fallo f = escribeSalida(c, p.mejor, texto); !f.ok()) return informa(c, kOrden, f);
   }
   if (p.silencioso) return 0;
-  Consola aviso{informe, c.errores, c.terminal};
-  informaTabla(aviso, p, t, resultados);
-  informaSemillas(aviso, p, resultados);
+  Consola resumen{informe, c.errores, c.terminal};  // the summary goes where the table does not
+  informaTabla(resumen, p, t, resultados);
+  informaSemillas(resumen, p, resultados);
   if (!p.mejor.empty()) informe << "la red de la mejor corrida quedó guardada en " << p.mejor << "\n";
   informe << conFormato("%.2f s", segundos) << "\n";
   return 0;
