@@ -316,3 +316,20 @@ TEST_F(MurvorenaCiclo, WithoutPatienceNothingIsSavedAsideAndNothingMarked) {
   EXPECT_EQ(falso.cuenta("inicializaRed"), 1);  // the load's own
   EXPECT_TRUE(marcaConservada(*w).empty());
 }
+
+TEST_F(MurvorenaCiclo, StoppingARunByHandAlsoPutsTheBestNetworkBack) {
+  preparado();
+  cargaGenera();
+  w->IteraMax = 1000;
+  w->Paciencia = 50;
+  falso->curvaGen = {0.5f, 0.4f, 0.3f, 0.35f};
+  EXPECT_EQ(entrena(17), 17);
+  ASSERT_TRUE(w->Iterando);
+  w->ejecutaComando(CM_PARAR);
+  EXPECT_FALSE(w->Iterando);
+  EXPECT_EQ(w->IteracionMejor, 10);
+  EXPECT_EQ(falso->llamadas.back(), "inicializaRed " + w->ArchivoMejor);
+  // The next run starts its own count: nothing kept until it ends.
+  w->ejecutaComando(CM_ENTRENAR);
+  EXPECT_EQ(w->IteracionMejor, -1);
+}
