@@ -88,6 +88,7 @@ void MurvorenaWindow::olvidaAlgoritmo() {
   NombreGenera = kSinArchivo;
   error1 = error2 = error3 = 0.0f;
   limpiaGraficas();
+  IteracionMejor = -1;
   Nuevo = 0;
   Modif = 0;
 }
@@ -131,6 +132,7 @@ void MurvorenaWindow::CMAbrirArchivo() {
     NombrePatrones = kSinArchivo;
   }
   limpiaGraficas();
+  IteracionMejor = -1;  // the kept iteration belonged to the network before
   Nuevo = 0;
   Modif = 0;
   Invalidate();

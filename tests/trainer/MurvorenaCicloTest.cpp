@@ -304,6 +304,10 @@ TEST_F(MurvorenaCiclo, EarlyStoppingEndsTheRunAndPutsTheBestNetworkBack) {
             panel.end());
   EXPECT_EQ(marcaConservada(*w).size(), 2u);
   EXPECT_EQ(marcaConservada(*w)[0].x1, 74 + 10 + 1);
+  // Another network forgets it.
+  cargaRed();
+  EXPECT_EQ(w->IteracionMejor, -1);
+  EXPECT_TRUE(marcaConservada(*w).empty());
 }
 
 TEST_F(MurvorenaCiclo, WithoutPatienceNothingIsSavedAsideAndNothingMarked) {
