@@ -72,25 +72,21 @@ Fallo entrena(const PlanCorrida& plan, const EntradasAlgoritmo& e, ResultadoCorr
 Fallo midePatrones(RedNeuSimBP& red, const std::string& ruta, Medidas& m) {
   Patrones pat;
   if (Fallo f = leePatrones(ruta, pat); !f.ok()) return f;
-  Salidas salidas;
-  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
-    std::vector<float> fila(red.getNumSalidas());
-    red.propaga(pat.getPatron(p));
-    red.salidas(fila.data());
-    salidas.push_back(std::move(fila));
-  }
-  m = mide(pat, red.getNumEntradas(), salidas);
+  m = mide(pat, red.getNumEntradas(), salidasFeedForward(red, pat));
   return bien();
 }
 
+// Each number as its shortest text that reads back the same: the table does not
+// depend on which process measured it.
 void escribeMedidas(std::ostream& s, const Medidas& m) {
-  s << ' ' << textoCorto(m.rms) << ' ' << textoCorto(m.max) << ' '
+  s << ' ' << textoCorto(m.medio) << ' ' << textoCorto(m.rms) << ' ' << textoCorto(m.max) << ' '
     << (m.aciertos ? std::to_string(*m.aciertos) : std::string("-"));
 }
 
 bool leeMedidas(std::istream& s, Medidas& m) {
-  std::string rms, max, aciertos;
-  if (!(s >> rms >> max >> aciertos)) return false;
+  std::string medio, rms, max, aciertos;
+  if (!(s >> medio >> rms >> max >> aciertos)) return false;
+  m.medio = std::strtod(medio.c_str(), nullptr);
   m.rms = std::strtod(rms.c_str(), nullptr);
   m.max = std::strtod(max.c_str(), nullptr);
   if (aciertos != "-") m.aciertos = std::stoull(aciertos);

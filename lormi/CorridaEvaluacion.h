@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Fallo.h"
-#include "MedidasPatrones.h"
+#include "MedidasError.h"
 
 namespace lormi {
 

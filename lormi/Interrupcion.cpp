@@ -15,13 +15,16 @@ CapturaInterrupcion::CapturaInterrupcion() {
   struct sigaction accion {};
   accion.sa_handler = alInterrumpir;
   sigemptyset(&accion.sa_mask);
-  sigaction(SIGINT, &accion, &AnteriorInt);
-  sigaction(SIGTERM, &accion, &AnteriorTerm);
+  for (std::size_t k = 0; k < std::size(kSenales); ++k) sigaction(kSenales[k], &accion, &Anteriores[k]);
+  struct sigaction ignora {};
+  ignora.sa_handler = SIG_IGN;
+  sigemptyset(&ignora.sa_mask);
+  sigaction(SIGPIPE, &ignora, &AnteriorPipe);
 }
 
 CapturaInterrupcion::~CapturaInterrupcion() {
-  sigaction(SIGINT, &AnteriorInt, nullptr);
-  sigaction(SIGTERM, &AnteriorTerm, nullptr);
+  for (std::size_t k = 0; k < std::size(kSenales); ++k) sigaction(kSenales[k], &Anteriores[k], nullptr);
+  sigaction(SIGPIPE, &AnteriorPipe, nullptr);
 }
 
 }  // namespace lormi

@@ -4,6 +4,7 @@
 
 #include "Archivos.h"
 #include "Ordenes.h"
+#include "RangosEntrenamiento.h"
 #include "RedEnCapas.h"
 #include "Vexdraco.h"
 
@@ -37,9 +38,8 @@ Fallo leeOpciones(const Argumentos& a, FormaRed& forma, bool& semillaDada) {
   forma.semilla = static_cast<std::uint32_t>(semilla);
   forma.porEntradas = !a.tiene("amplitud");
   if (auto amplitud = a.valor("amplitud")) {
-    if (Fallo f = realDeOpcion("amplitud", *amplitud, forma.amplitud); !f.ok()) return f;
-    if (!(forma.amplitud >= 0.0))
-      return falla(Salida::Uso, "--amplitud debe ser un número positivo o 0");
+    if (Fallo f = realDeOpcion("amplitud", *amplitud, forma.amplitud, kRangoAmplitud); !f.ok())
+      return f;
   }
   if (!a.tiene("salida")) return falla(Salida::Uso, "falta --salida: el archivo de red que crear");
   if (*a.valor("salida") == "-")

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <limits>
 
 #include "Archivos.h"
@@ -14,10 +15,14 @@
 #include "GuardadoVerificado.h"
 #include "Interrupcion.h"
 #include "LibreriaAlgoritmo.h"
+#include "CargaSimulacion.h"
 #include "LineaProgreso.h"
+#include "MedidasError.h"
+#include "MismoArchivo.h"
 #include "Ordenes.h"
 #include "TextoCorto.h"
 #include "ParadaTemprana.h"
+#include "RangosEntrenamiento.h"
 #include "ReglasParada.h"
 
 namespace lormi {
@@ -40,6 +45,7 @@ constexpr Opcion kOpciones[] = {
     {"registro", 'r', true},     {"silencioso", 'q', false},    {"paciencia", 0, true},
     {"guardar-mejor", 0, false},
 };
+
 
 // What the command line asks for.
 struct Pedido {
@@ -75,25 +81,24 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
   p.silencioso = a.tiene("silencioso");
   if (auto n = a.valor("iteraciones"))
     if (Fallo f = enteroDeOpcion("iteraciones", *n, 1, UINT32_MAX, p.iteraciones); !f.ok()) return f;
-  auto real = [&](const char* opcion, std::optional<float>& destino) {
+  auto real = [&](const char* opcion, const RangoReal& rango, std::optional<float>& destino) {
     if (auto v = a.valor(opcion)) {
       double d = 0;
-      if (Fallo f = realDeOpcion(opcion, *v, d); !f.ok()) return f;
+      if (Fallo f = realDeOpcion(opcion, *v, d, rango); !f.ok()) return f;
       destino = static_cast<float>(d);
     }
     return bien();
   };
   std::optional<float> error;
-  for (auto [opcion, destino] : {std::pair{"error", &error}, {"eta", &p.eta}, {"alfa", &p.alfa}})
-    if (Fallo f = real(opcion, *destino); !f.ok()) return f;
+  if (Fallo f = real("error", kRangoError, error); !f.ok()) return f;
+  if (Fallo f = real("eta", kRangoEta, p.eta); !f.ok()) return f;
+  if (Fallo f = real("alfa", kRangoAlfa, p.alfa); !f.ok()) return f;
   if (error) p.error = *error;
   if (auto s = a.valor("semilla")) {
     std::uint64_t semilla = 0;
     if (Fallo f = enteroDeOpcion("semilla", *s, 0, UINT32_MAX, semilla); !f.ok()) return f;
     p.semilla = static_cast<std::uint32_t>(semilla);
   }
-  if (!p.registro.empty() && (p.registro == p.salida || p.registro == p.red))
-    return falla(Salida::Uso, "--registro no puede ser el archivo de la red");
   if (auto n = a.valor("paciencia"))
     if (Fallo f = enteroDeOpcion("paciencia", *n, 1, UINT32_MAX, p.paciencia); !f.ok()) return f;
   // Stopping early keeps the best network: saving the last one would throw away what
@@ -102,7 +107,11 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
   if (p.guardarMejor && p.generalizacion.empty())
     return falla(Salida::Uso, std::string(p.paciencia > 0 ? "--paciencia" : "--guardar-mejor") +
                                   " necesita un archivo de generalización (-g)");
-  return bien();
+  return salidasSinConflicto({{p.red, "la red"},
+                              {p.patrones, "el archivo de patrones"},
+                              {p.generalizacion, "--generalizacion"},
+                              {p.algoritmo, "--algoritmo"}},
+                             {{p.salida, "--salida"}, {p.registro, "--registro"}});
 }
 
 Fallo compruebaArchivos(const Pedido& p) {
@@ -141,9 +150,19 @@ Fallo cargaAlgoritmo(const Pedido& p, LibreriaAlgoritmo& libreria) {
 }
 
 // The network: loaded by the plug-in; a refusal explained from the file itself.
-Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e) {
+Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e, Consola& c) {
   const std::uint16_t codigo = e.inicializaRed(p.red.c_str());
-  if (codigo == INICIALIZARED_CARGADA) return bien();
+  if (codigo == INICIALIZARED_CARGADA) {
+    // The plug-in takes a network without inputs or outputs; there is nothing to train in it.
+    RegistrosRed registros;
+    if (!leeRed(p.red, registros).ok()) return bien();
+    avisaCuentaQueMiente(c, kOrden, p.red, registros);
+    std::size_t entradas = 0, salidas = 0;
+    cuentaEntradasYSalidas(registros, entradas, salidas);
+    const std::string motivo = sinEntradasOSalidas(entradas, salidas);
+    if (!motivo.empty()) return falla(Salida::RedInvalida, motivo + ": no hay nada que entrenar", p.red);
+    return bien();
+  }
   if (codigo == INICIALIZARED_SIN_MEMORIA)
     return falla(Salida::ErrorInterno, "memoria insuficiente para la red", p.red);
   // The file read again, for the message: where it is wrong.
@@ -157,6 +176,10 @@ Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e) {
 
 Fallo cargaPatrones(const std::string& ruta, std::int16_t tipo, const Pedido& p,
                     const EntradasAlgoritmo& e) {
+  // The file checked as verificar checks it first: a file the reader takes only in
+  // part (cut at a NUL byte) is refused before the plug-in trains on that part.
+  Patrones revisados;
+  if (Fallo f = leePatrones(ruta, revisados); !f.ok()) return f;
   const std::uint16_t codigo = e.inicializaPat(ruta.c_str(), tipo);
   if (codigo == INICIALIZAPAT_CARGADO) return bien();
   if (codigo == INICIALIZAPAT_NO_CORRESPONDE) {
@@ -206,6 +229,7 @@ struct Corrida {
   std::optional<murvo::MejorIteracion> mejor;
   bool mejorGuardada = true;  // every best network reached its scratch file
   double segundos = 0, porSegundo = 0;
+  std::optional<std::uint64_t> registroCortado;  // the iteration the log's stream failed at
 };
 
 // The best network so far, saved by the plug-in into 'mejorRuta' (when not empty)
@@ -217,14 +241,20 @@ Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostr
   LineaProgreso progreso(c.errores, c.terminal, p.iteraciones);
   const bool generaliza = !p.generalizacion.empty();
   if (registro != nullptr)
-    *registro << "iteracion,error_rms,error_max,error_generalizacion\n";
+    *registro << "iteracion,error_medio,error_max,error_generalizacion\n";
   while (r.motivo == MotivoParada::Sigue && !interrumpido) {
     e.iteracion(&r.rms, &r.max);
     ++r.hechas;
     if (generaliza) r.generalizacion = e.errorGeneraliza();
-    if (registro != nullptr)
+    if (registro != nullptr) {
       *registro << r.hechas << ',' << textoCorto(r.rms) << ',' << textoCorto(r.max) << ','
                 << (generaliza ? textoCorto(*r.generalizacion) : "") << '\n';
+      // The standard output closed (a pager or «head» quit): the log ends, the run goes on.
+      if (!*registro && registro == &c.salida) {
+        r.registroCortado = r.hechas;
+        registro = nullptr;
+      }
+    }
     r.motivo = motivoParada(r.hechas, p.iteraciones, r.rms, r.max, p.error);
     if (!mejorRuta.empty() && regla.registra(r.hechas, r.rms, r.max, *r.generalizacion)) {
       const HuellaArchivo antes = HuellaArchivo::de(mejorRuta);
@@ -260,13 +290,13 @@ std::string porQue(const Corrida& r, const Pedido& p) {
 
 void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgoritmo& e) {
   c.salida << "terminado en la iteración " << r.hechas << ": " << porQue(r, p) << "\n";
-  c.salida << "error RMS " << textoCorto(r.rms) << ", error máximo " << textoCorto(r.max);
+  c.salida << "error medio por patrón " << textoCorto(r.rms) << ", error máximo " << textoCorto(r.max);
   if (r.generalizacion) c.salida << ", error de generalización " << textoCorto(*r.generalizacion);
   c.salida << "\n";
   if (r.mejor)
     c.salida << "la red guardada es la de la iteración " << r.mejor->iteracion
              << ", la de menor error de generalización (" << textoCorto(r.mejor->generalizacion)
-             << "; error RMS " << textoCorto(r.mejor->errorRMS) << ", error máximo "
+             << "; error medio por patrón " << textoCorto(r.mejor->errorRMS) << ", error máximo "
              << textoCorto(r.mejor->errorMAX) << ")\n";
   if (e.leeParametros != nullptr) {
     float eta = 0, alfa = 0;
@@ -278,18 +308,45 @@ void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgorit
   c.salida << tiempo << "\n";
 }
 
+// The root mean square of the saved network's output errors on 'ruta', measured
+// with the simulator's propagation; none when it cannot be measured.
+std::optional<double> rmsDeLaGuardada(const Pedido& p, const std::string& ruta) {
+  std::unique_ptr<RedNeuSim> red;
+  if (kelto::cargaRedSim(p.salida.c_str(), 1, red) != kelto::CargaOk) return std::nullopt;
+  auto& bp = static_cast<RedNeuSimBP&>(*red);
+  Patrones pat;
+  if (!leePatrones(ruta, pat).ok() ||
+      pat.getTamPatrones() != std::size_t{bp.getNumEntradas()} + bp.getNumSalidas())
+    return std::nullopt;
+  return mide(pat, bp.getNumEntradas(), salidasFeedForward(bp, pat)).rms;
+}
+
+// The measure the trainer shows is not a root mean square: the true one is said beside it.
+void resumeRms(Consola& c, const Pedido& p) {
+  if (esDispositivo(p.salida)) return;
+  const std::optional<double> entrenamiento = rmsDeLaGuardada(p, p.patrones);
+  if (!entrenamiento) return;
+  c.salida << "RMS de las salidas de la red guardada: " << textoCorto(float(*entrenamiento))
+           << " en el entrenamiento";
+  if (!p.generalizacion.empty())
+    if (auto g = rmsDeLaGuardada(p, p.generalizacion))
+      c.salida << ", " << textoCorto(float(*g)) << " en la generalización";
+  c.salida << "\n";
+}
+
 Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e, const Corrida& r,
             const std::string& mejorRuta) {
   if (r.mejor) {
     std::string texto;
-    if (!r.mejorGuardada || !leeEntrada(mejorRuta, texto).ok())
+    if (!r.mejorGuardada || !leeEntrada(mejorRuta, texto, kLimiteRed).ok())
       return falla(Salida::EscrituraFallida, "el algoritmo no pudo guardar la mejor red", p.salida);
-    if (!escribeArchivoSeguro(p.salida, texto))
-      return falla(Salida::EscrituraFallida, "no se puede escribir: la escritura no se completó", p.salida);
-    return bien();
+    Consola sinEco{std::cout, std::cerr, false};
+    return escribeSalida(sinEco, p.salida, texto);
   }
   const HuellaArchivo antes = HuellaArchivo::de(p.salida);
   e.salvar(p.salida.c_str());
+  // A device (/dev/null, to time a run) keeps nothing to check.
+  if (esDispositivo(p.salida)) return bien();
   if (!guardadoCompleto(antes, p.salida))
     return falla(Salida::EscrituraFallida, "el algoritmo no pudo guardar la red", p.salida);
   return bien();
@@ -300,7 +357,7 @@ int entrena(const Pedido& p, Consola& c) {
   LibreriaAlgoritmo libreria;
   if (Fallo f = cargaAlgoritmo(p, libreria); !f.ok()) return informa(c, kOrden, f);
   const EntradasAlgoritmo& e = libreria.entradas();
-  if (Fallo f = cargaRed(p, e); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = cargaRed(p, e, c); !f.ok()) return informa(c, kOrden, f);
   if (Fallo f = preparaParametros(p, e); !f.ok()) return informa(c, kOrden, f);
   if (p.semilla) e.inicializaPesoSemilla(*p.semilla);
   else if (p.inicializar) e.inicializaPeso();
@@ -308,9 +365,8 @@ int entrena(const Pedido& p, Consola& c) {
   if (!p.generalizacion.empty())
     if (Fallo f = cargaPatrones(p.generalizacion, 1, p, e); !f.ok()) return informa(c, kOrden, f);
 
-  // From here on an interrupt ends the run cleanly: the registro's file beside its
-  // target is never left behind.
-  CapturaInterrupcion captura;
+  // The registro's file beside its target is never left behind: an interrupt
+  // ends the run cleanly (the capture is set by ordenEntrenar).
   std::unique_ptr<SalidaDiferida> registro;
   if (!p.registro.empty() && p.registro != "-") {
     registro = std::make_unique<SalidaDiferida>(p.registro);
@@ -323,10 +379,15 @@ int entrena(const Pedido& p, Consola& c) {
     return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear una carpeta temporal"));
   const std::string mejorRuta = p.guardarMejor ? carpeta.archivo("mejor.RED") : "";
   const Corrida r = corre(p, e, c, flujoRegistro, mejorRuta);
-  if (registro && !registro->confirma())
-    return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se pudo escribir el registro", p.registro));
+  // Interrupted while loading: not even the registro's header is put in place.
   if (interrumpido && r.hechas == 0)
     return informa(c, kOrden, falla(Salida::Interrumpido, "interrumpido antes de entrenar; no se guardó nada"));
+  if (registro && !registro->confirma())
+    return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se pudo escribir el registro", p.registro));
+  if (r.registroCortado)
+    avisa(c, kOrden, "", 0, "la salida estándar se cerró en la iteración " +
+                                std::to_string(*r.registroCortado) +
+                                ": el registro termina ahí y el entrenamiento sigue");
   if (!p.silencioso && p.registro != "-") resume(c, p, r, e);
   if (r.motivo == MotivoParada::Divergencia)
     return informa(c, kOrden, falla(Salida::Divergencia,
@@ -334,7 +395,10 @@ int entrena(const Pedido& p, Consola& c) {
                                         "; no se guardó (pruebe con una --eta menor)",
                                     p.red));
   if (Fallo f = guarda(p, e, r, mejorRuta); !f.ok()) return informa(c, kOrden, f);
-  if (!p.silencioso && p.registro != "-") c.salida << "red guardada en " << p.salida << "\n";
+  if (!p.silencioso && p.registro != "-") {
+    c.salida << "red guardada en " << p.salida << "\n";
+    resumeRms(c, p);
+  }
   if (interrumpido)
     return informa(c, kOrden, falla(Salida::Interrumpido,
                                     "interrumpido en la iteración " + std::to_string(r.hechas) +
@@ -354,7 +418,12 @@ int ordenEntrenar(const std::vector<std::string>& palabras, Consola& c) {
     return s;
   Pedido p;
   if (Fallo f = leePedido(a, p); !f.ok()) return informa(c, kOrden, f);
-  return entrena(p, c);
+  // Set for the whole run, the standard output's last flush included: a pipe
+  // closed under it fails the write instead of killing the program.
+  CapturaInterrupcion captura;
+  const int estado = entrena(p, c);
+  c.salida.flush();
+  return estado;
 }
 
 }  // namespace lormi

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -17,8 +16,10 @@
 #include "EscrituraPatrones.h"
 #include "Interrupcion.h"
 #include "LineaProgreso.h"
+#include "MismoArchivo.h"
 #include "Ordenes.h"
 #include "Pliegues.h"
+#include "RangosEntrenamiento.h"
 #include "RedEnCapas.h"
 #include "TextoCorto.h"
 #include "Trabajadores.h"
@@ -55,15 +56,6 @@ std::string algoritmoPorOmision() {
   return (carpeta.empty() ? std::string("algoritmos") : carpeta) + "/libGradel.so";
 }
 
-// True when both name one existing file (or the same name), so that writing one
-// would destroy the other.
-bool mismoArchivo(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty() || a == "-" || b == "-") return false;
-  if (a == b) return true;
-  std::error_code ignorado;
-  return std::filesystem::equivalent(a, b, ignorado);
-}
-
 Fallo leeNumeros(const Argumentos& a, Pedido& p) {
   struct Entero {
     const char* opcion;
@@ -75,11 +67,12 @@ Fallo leeNumeros(const Argumentos& a, Pedido& p) {
                           {"paciencia", 1, UINT32_MAX, &p.paciencia}})
     if (auto v = a.valor(e.opcion))
       if (Fallo f = enteroDeOpcion(e.opcion, *v, e.minimo, e.maximo, *e.destino); !f.ok()) return f;
-  for (const std::string opcion : {"error", "eta", "alfa"}) {
+  for (const auto& [opcion, rango] : {std::pair{std::string("error"), kRangoError},
+                                      {std::string("eta"), kRangoEta}, {std::string("alfa"), kRangoAlfa}}) {
     auto v = a.valor(opcion);
     if (!v) continue;
     double d = 0;
-    if (Fallo f = realDeOpcion(opcion, *v, d); !f.ok()) return f;
+    if (Fallo f = realDeOpcion(opcion, *v, d, rango); !f.ok()) return f;
     const float x = static_cast<float>(d);
     if (opcion == "error") p.error = x;
     else (opcion == "eta" ? p.eta : p.alfa) = x;
@@ -100,8 +93,7 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
     return f;
   p.forma.porEntradas = !a.tiene("amplitud");
   if (auto amplitud = a.valor("amplitud")) {
-    if (Fallo f = realDeOpcion("amplitud", *amplitud, p.forma.amplitud); !f.ok()) return f;
-    if (!(p.forma.amplitud >= 0.0)) return falla(Salida::Uso, "--amplitud debe ser un número positivo o 0");
+    if (Fallo f = realDeOpcion("amplitud", *amplitud, p.forma.amplitud, kRangoAmplitud); !f.ok()) return f;
   }
   p.patrones = a.nombres()[1];
   p.generalizacion = a.valor("generalizacion").value_or("");
@@ -114,12 +106,10 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
   if (p.paciencia > 0 && p.generalizacion.empty())
     return falla(Salida::Uso, "--paciencia necesita un archivo de generalización (-g)");
   if (p.mejor == "-") return falla(Salida::Uso, "la mejor red se guarda en un archivo, no en la salida estándar");
-  if (!p.mejor.empty() && p.mejor == p.csv) return falla(Salida::Uso, "--csv y --guardar-mejor nombran el mismo archivo");
-  for (const std::string* salida : {&p.csv, &p.mejor})
-    for (const std::string* entrada : {&p.patrones, &p.generalizacion})
-      if (mismoArchivo(*salida, *entrada))
-        return falla(Salida::Uso, "la salida «" + *salida + "» es un archivo de entrada");
-  return bien();
+  return salidasSinConflicto({{p.patrones, "el archivo de patrones"},
+                              {p.generalizacion, "--generalizacion"},
+                              {p.algoritmo, "--algoritmo"}},
+                             {{p.csv, "--csv"}, {p.mejor, "--guardar-mejor"}});
 }
 
 // The work laid out in the scratch folder: a pattern file per fold and side, a
@@ -265,12 +255,14 @@ std::string textoCsv(const Pedido& p, const Trabajo& t, const std::vector<Result
   std::ostringstream s;
   const bool conGen = !p.generalizacion.empty();
   s << "corrida,repeticion,pliegue,semilla,patrones_entrenamiento,patrones_prueba,iteraciones,"
-       "iteracion_guardada,rms_entrenamiento,max_entrenamiento,exactitud_entrenamiento,"
-       "rms_prueba,max_prueba,exactitud_prueba"
-    << (conGen ? ",rms_generalizacion,max_generalizacion,exactitud_generalizacion" : "") << "\n";
+       "iteracion_guardada";
+  for (const char* lado : {"entrenamiento", "prueba", "generalizacion"})
+    if (conGen || std::string(lado) != "generalizacion")
+      for (const char* medida : {"error_medio_", "rms_", "max_", "exactitud_"}) s << ',' << medida << lado;
+  s << "\n";
   auto medidas = [&](const Medidas& m, std::size_t n) {
     const auto e = exactitud(m, n);
-    s << ',' << textoCorto(float(m.rms)) << ',' << textoCorto(float(m.max)) << ','
+    s << ',' << textoCorto(float(m.medio)) << ',' << textoCorto(float(m.rms)) << ',' << textoCorto(float(m.max)) << ','
       << (e ? textoCorto(*e) : "");
   };
   for (std::size_t i = 0; i < r.size(); ++i) {
@@ -298,13 +290,14 @@ void informaTabla(Consola& c, const Pedido& p, const Trabajo& t, const std::vect
   const bool clases = r.front().prueba.aciertos.has_value();
   c.salida << "pliegue  prueba  RMS entren.  RMS prueba  máx. prueba" << (clases ? "  aciertos" : "")
            << "  iteraciones\n";  // each title as wide as its column below
-  std::vector<double> rmsEnt, rmsPrueba, maxPrueba, aciertos, iteraciones;
+  std::vector<double> rmsEnt, rmsPrueba, medioPrueba, maxPrueba, aciertos, iteraciones;
   for (std::size_t f = 0; f < p.pliegues; ++f) {
     std::vector<double> e, pr, mx, ac, it;
     for (std::size_t rep = 0; rep < p.repeticiones; ++rep) {
       const ResultadoCorrida& x = r[rep * p.pliegues + f];
       e.push_back(x.entrenamiento.rms);
       pr.push_back(x.prueba.rms);
+      medioPrueba.push_back(x.prueba.medio);
       mx.push_back(x.prueba.max);
       if (auto a = exactitud(x.prueba, t.tamPrueba[f])) ac.push_back(100.0 * *a);
       it.push_back(double(x.iteraciones));
@@ -331,6 +324,7 @@ void informaTabla(Consola& c, const Pedido& p, const Trabajo& t, const std::vect
   };
   fila("RMS entrenamiento", rmsEnt, "  %11.5f");
   fila("RMS prueba", rmsPrueba, "  %11.5f");
+  fila("error medio prueba", medioPrueba, "  %11.5f");
   fila("error máximo prueba", maxPrueba, "  %11.5f");
   if (clases) fila("aciertos prueba %", aciertos, "  %11.2f");
   fila("iteraciones", iteraciones, "  %11.0f");
@@ -449,7 +443,7 @@ int evalua(const Pedido& p, Consola& c) {
   if (!p.mejor.empty()) {
     std::string texto;
     const std::size_t m = mejorCorrida(resultados);
-    if (Fallo f = leeEntrada(t.corridas[m].guardarEn, texto); !f.ok()) return informa(c, kOrden, f);
+    if (Fallo f = leeEntrada(t.corridas[m].guardarEn, texto, kLimiteRed); !f.ok()) return informa(c, kOrden, f);
     if (Fallo f = escribeSalida(c, p.mejor, texto); !f.ok()) return informa(c, kOrden, f);
   }
   if (p.silencioso) return 0;

@@ -6,6 +6,7 @@
 #include "Archivos.h"
 #include "EscrituraPatrones.h"
 #include "Importacion.h"
+#include "MismoArchivo.h"
 #include "Ordenes.h"
 #include "PATRONES.h"
 
@@ -14,6 +15,10 @@ namespace lormi {
 namespace {
 
 constexpr const char* kOrden = "importar";
+// A .data file holds no more values than the two pattern files it can be split into.
+constexpr LimiteEntrada kLimiteData{2 * kMaxBytesPatrones, Salida::DatosInvalidos,
+                                    "un archivo .data que quepa en dos archivos de patrones",
+                                    "2 x 16383 valores"};
 constexpr Opcion kOpciones[] = {
     {"salida", 'o', true},          {"generalizacion", 'g', true},
     {"dividir", 'd', true},         {"semilla", 's', true},
@@ -56,8 +61,9 @@ Fallo leeTabla(const Argumentos& a, const std::string& ruta, TablaDatos& tabla) 
   LecturaCsv lectura;
   if (Fallo f = leeLectura(a, lectura); !f.ok()) return f;
   std::string texto;
-  if (Fallo f = leeEntrada(ruta, texto); !f.ok()) return f;
-  if (!esFann(a, ruta)) return leeCsv(texto, ruta, lectura, tabla);
+  const bool fann = esFann(a, ruta);
+  if (Fallo f = leeEntrada(ruta, texto, fann ? kLimiteData : kSinLimite); !f.ok()) return f;
+  if (!fann) return leeCsv(texto, ruta, lectura, tabla);
   for (const char* o : {"separador", "cabecera", "sin-cabecera", "entradas", "objetivos", "clase"})
     if (a.tiene(o))
       return falla(Salida::Uso, std::string("--") + o +
@@ -245,8 +251,10 @@ int ordenImportar(const std::vector<std::string>& palabras, Consola& c) {
     return informa(c, kOrden, falla(Salida::Uso, "falta --salida: el archivo de patrones que escribir"));
   const std::string salida = *a.valor("salida");
   const std::string generalizacion = a.valor("generalizacion").value_or("");
-  if (!generalizacion.empty() && generalizacion == salida)
-    return informa(c, kOrden, falla(Salida::Uso, "--salida y --generalizacion nombran el mismo archivo"));
+  if (Fallo f = salidasSinConflicto({{ruta, "los datos"}},
+                                    {{salida, "--salida"}, {generalizacion, "--generalizacion"}});
+      !f.ok())
+    return informa(c, kOrden, f);
 
   TablaDatos tabla;
   PlanImportacion plan;

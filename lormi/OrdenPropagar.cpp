@@ -9,7 +9,8 @@
 #include "Archivos.h"
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
-#include "MedidasPatrones.h"
+#include "MedidasError.h"
+#include "MismoArchivo.h"
 #include "Ordenes.h"
 #include "TextoCorto.h"
 #include "SalidaPatrones.h"
@@ -36,12 +37,7 @@ std::vector<std::uint16_t> deTipo(RedNeuSim& red, std::uint16_t tipo) {
 // as numbers for the errors.
 std::string propagaFeedForward(RedNeuSimBP& red, Patrones& pat, Salidas& salidas) {
   std::string sal = kelto::propagaPatrones(red, pat);
-  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
-    std::vector<float> fila(red.getNumSalidas());
-    red.propaga(pat.getPatron(p));
-    red.salidas(fila.data());
-    salidas.push_back(std::move(fila));
-  }
+  salidas = salidasFeedForward(red, pat);
   return sal;
 }
 
@@ -124,18 +120,24 @@ int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
   }
   const std::string salida = a.valor("salida").value_or("");
   const std::string csv = a.valor("csv").value_or("");
-  if (!salida.empty() && salida == csv)
-    return informa(c, kOrden, falla(Salida::Uso, "--salida y --csv nombran el mismo archivo"));
+  if (Fallo f = salidasSinConflicto({{rutaRed, "la red"}, {rutaPatrones, "el archivo de patrones"}},
+                                    {{salida, "--salida"}, {csv, "--csv"}});
+      !f.ok())
+    return informa(c, kOrden, f);
   for (const std::string& ruta : {salida, csv})
     if (!ruta.empty())
       if (Fallo f = salidaPosible(ruta); !f.ok()) return informa(c, kOrden, f);
 
   std::unique_ptr<RedNeuSim> red;
-  if (Fallo f = cargaParaSimular(rutaRed, !general, red); !f.ok()) return informa(c, kOrden, f);
+  RegistrosRed registros;
+  if (Fallo f = cargaParaSimular(rutaRed, !general, red, &registros); !f.ok()) return informa(c, kOrden, f);
+  avisaCuentaQueMiente(c, kOrden, rutaRed, registros);
   Patrones pat;
   if (Fallo f = leePatrones(rutaPatrones, pat); !f.ok()) return informa(c, kOrden, f);
   const std::size_t entradas = general ? deTipo(*red, NeuEntrada).size() : red->getNumEntradas();
   const std::size_t numSalidas = general ? deTipo(*red, NeuSalida).size() : red->getNumSalidas();
+  if (const std::string motivo = sinEntradasOSalidas(entradas, numSalidas); !motivo.empty())
+    return informa(c, kOrden, falla(Salida::RedInvalida, motivo + ": no hay nada que propagar", rutaRed));
   if (pat.getTamPatrones() < entradas)
     return informa(c, kOrden, falla(Salida::PatronesInvalidos,
                                     "no posee suficientes datos: " + std::to_string(pat.getTamPatrones()) +
@@ -158,8 +160,8 @@ int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
           << (general ? " (red general)" : " (feed-forward)") << "\n";
   if (!conObjetivos) return 0;
   const Medidas m = mide(pat, entradas, salidas);
-  informe << "error RMS medio " << textoCorto(float(m.rms)) << ", error máximo " << textoCorto(float(m.max))
-          << "\n";
+  informe << "error medio por patrón " << textoCorto(float(m.medio)) << " (la medida del entrenador), RMS de las salidas "
+          << textoCorto(float(m.rms)) << ", error máximo " << textoCorto(float(m.max)) << "\n";
   if (m.aciertos) {
     char porcentaje[32];
     std::snprintf(porcentaje, sizeof porcentaje, "%.1f", 100.0 * double(*m.aciertos) / pat.getNumPatrones());

@@ -23,8 +23,8 @@ std::string archivoDe(const std::string& carpeta, std::size_t i) {
 // In the child: the job, its answer written whole before the child says it is done.
 [[noreturn]] void enElHijo(std::size_t i, const std::string& carpeta,
                            const std::function<std::string(std::size_t)>& trabajo) {
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
+  // The parent decides when the work ends: a child ends at once when told.
+  for (int senal : {SIGINT, SIGTERM, SIGHUP}) std::signal(senal, SIG_DFL);
   const std::string respuesta = trabajo(i);
   const std::string destino = archivoDe(carpeta, i);
   {

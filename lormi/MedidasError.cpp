@@ -1,4 +1,4 @@
-#include "MedidasPatrones.h"
+#include "MedidasError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +25,11 @@ std::optional<std::vector<std::size_t>> clasesDe(Patrones& pat, std::size_t entr
   return clases;
 }
 
-// The errors as the training plug-in sums them (floats rounded after every step),
+// The errors; the mean one as the training plug-in sums it (floats rounded after every step),
 // so that the held-out set's root error reads like the trainer's generalization error.
 Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
   Medidas m;
+  double todos = 0.0;  // the squared differences of every output, for the true RMS
   std::size_t aciertos = 0;
   bool clasifica = true;
   float suma = 0.0f, maximo = 0.0f;
@@ -42,6 +43,7 @@ Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
       const float d = static_cast<float>(double(objetivo[k]) - double(s[k]));
       cuadrados = static_cast<float>(double(cuadrados) + double(d) * double(d));
       maximo = std::max(maximo, std::fabs(d));
+      todos += double(d) * double(d);
     }
     suma = static_cast<float>(double(suma) + double(static_cast<float>(std::sqrt(double(cuadrados) / 2.0))));
     std::size_t clase = 0;
@@ -53,13 +55,27 @@ Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
     aciertos += elegida == clase;
     ++confusion[clase][elegida];
   }
-  m.rms = pat.getNumPatrones() == 0 ? 0.0 : static_cast<float>(double(suma) / pat.getNumPatrones());
+  m.medio = static_cast<float>(double(suma) / pat.getNumPatrones());
+  const std::size_t valores = std::size_t{pat.getNumPatrones()} * (salidas.empty() ? 0 : salidas.front().size());
+  m.rms = valores > 0 ? std::sqrt(todos / double(valores)) : 0.0;
   m.max = maximo;
   if (clasifica && n > 0) {
     m.aciertos = aciertos;
     m.confusion = std::move(confusion);
   }
   return m;
+}
+
+
+Salidas salidasFeedForward(RedNeuSimBP& red, Patrones& pat) {
+  Salidas salidas;
+  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
+    std::vector<float> fila(red.getNumSalidas());
+    red.propaga(pat.getPatron(p));
+    red.salidas(fila.data());
+    salidas.push_back(std::move(fila));
+  }
+  return salidas;
 }
 
 }  // namespace lormi

@@ -1,12 +1,11 @@
-// How well a network's outputs meet a pattern file's targets: the errors as the
-// training plug-in measures them and, for class targets, the accuracy and the
-// confusion matrix.
+// The errors of a network's outputs against the targets of a pattern file.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
+#include "Kelto.h"
 #include "PATRONES.h"
 
 namespace lormi {
@@ -14,10 +13,16 @@ namespace lormi {
 // Every pattern's outputs, in file order.
 using Salidas = std::vector<std::vector<float>>;
 
-// The errors against the targets and, when every target row marks a class, the hits.
+// The errors of a set of patterns.
 struct Medidas {
-  double rms = 0, max = 0;
-  std::optional<std::size_t> aciertos;
+  // The trainer's measure, which its upper chart and the plug-in's generalization
+  // error show: the mean over the patterns of the root of half the summed squared
+  // differences of a pattern's outputs.
+  double medio = 0;
+  // The root of the mean squared difference over every output of every pattern.
+  double rms = 0;
+  double max = 0;  // the largest difference
+  std::optional<std::size_t> aciertos;  // when the targets are one-hot: highest output right
   // confusion[real][elegida]: patterns of class 'real' whose highest output is
   // 'elegida'; only with aciertos.
   std::vector<std::vector<std::size_t>> confusion;
@@ -32,7 +37,10 @@ bool unoDeN(const float* objetivo, std::size_t n, std::size_t& indice);
 std::optional<std::vector<std::size_t>> clasesDe(Patrones& pat, std::size_t entradas,
                                                  std::size_t objetivos);
 
-// The errors of 'salidas' against the targets of 'pat', which follow 'entradas' values.
+// Measures 'salidas' against the targets of 'pat', which follow its first 'entradas' values.
 Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas);
+
+// The outputs of the feed-forward network 'red' for every pattern of 'pat'.
+Salidas salidasFeedForward(RedNeuSimBP& red, Patrones& pat);
 
 }  // namespace lormi
