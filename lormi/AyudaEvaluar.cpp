@@ -15,11 +15,12 @@ biblioteca del algoritmo; el resultado es el mismo con cualquier número de
 procesos.
 
 Imprime, por pliegue (la media de las repeticiones) y en total (media,
-desviación, mínimo y máximo de todas las corridas), el error RMS de
-entrenamiento y de prueba, el error máximo de prueba, los aciertos cuando los
-objetivos marcan una clase y las iteraciones de cada corrida, y la mejor
-semilla (la de menor error RMS de prueba medio). En una terminal muestra las
-corridas hechas y el tiempo que queda.
+desviación, mínimo y máximo de todas las corridas), el RMS de las salidas en
+el entrenamiento y en la prueba, el error medio por patrón (la medida del
+entrenador) y el error máximo de prueba, los aciertos cuando los objetivos
+marcan una clase y las iteraciones de cada corrida, y la mejor semilla (la de
+menor RMS de prueba medio). En una terminal muestra las corridas hechas y el
+tiempo que queda.
 
 Opciones:
   -k, --pliegues K          pliegues, de 2 al número de patrones (10)
