@@ -118,7 +118,8 @@ primeras columnas de cada patrón como entradas. Cuando los patrones traen
 también los objetivos (entradas más salidas de la red), dice el error medio
 por patrón (la medida del entrenador), el RMS de las salidas y el error
 máximo, y, si los objetivos marcan una clase (uno alto y los demás iguales),
-cuántos patrones acierta la salida más alta. Una red sin neuronas de entrada
+cuántos patrones acierta la salida más alta y la matriz de confusión (una fila
+por clase de los objetivos, una columna por clase elegida). Una red sin neuronas de entrada
 o de salida no se propaga (código 4).
 
 Opciones:
@@ -267,7 +268,10 @@ Dibuja una red como la dibuja el simulador (por omisión) o el diseñador, o las
 dos gráficas de error de un entrenamiento a partir del registro CSV que escribe
 «lormi entrenar --registro»: arriba la raíz del error cuadrático medio, con las
 marcas del error de generalización, y abajo el error máximo, a lo largo de toda
-la corrida. El formato sale del nombre (.png o .svg) o de --formato.
+la corrida; una línea de trazos marca la iteración de menor error de
+generalización, la que guarda --paciencia. De la tabla de «lormi evaluar
+--csv» dibuja el RMS de prueba de cada corrida por pliegue, con su rango y su
+media. El formato sale del nombre (.png o .svg) o de --formato.
 
 Opciones:
   -o, --salida IMAGEN      el archivo de la imagen (obligatoria)
@@ -289,6 +293,7 @@ Ejemplos:
   lormi dibujar xor_entrenada.RED --entradas 1,0 -o xor-10.svg
   lormi dibujar iris.RED --como disenador -o iris-diseno.png
   lormi dibujar registro.csv -o errores.png
+  lormi dibujar vino-evaluacion.csv -o vino-evaluacion.png
 )";
 
 }  // namespace
