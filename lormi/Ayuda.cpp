@@ -105,8 +105,8 @@ Ejemplos:
   lormi entrenar iris.RED iris-ent.PAT -g iris-gen.PAT -o iris-entrenada.RED \
       -n 5000 -e 0.2 --eta 0.5 --alfa 0.5 --semilla 7
   lormi entrenar xor.RED xor.PAT -o xor-entrenada.RED -n 10000 -r xor.csv
-  lormi entrenar diabetes.RED diabetes-ent.PAT -g diabetes-gen.PAT \
-      -o diabetes-entrenada.RED -n 20000 --paciencia 500 --semilla 3
+  lormi entrenar mama.RED mama-ent.PAT -g mama-gen.PAT -o mama-entrenada.RED \
+      -n 20000 -e 0 --eta 0.5 --alfa 0.9 --paciencia 500
 )";
 
 const std::string kPropagar = R"(Uso: lormi propagar RED.RED PATRONES.PAT [-o SALIDA.SAL] [OPCIONES]

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <iostream>
 #include <limits>
 
 #include "Archivos.h"
@@ -334,14 +333,13 @@ void resumeRms(Consola& c, const Pedido& p) {
   c.salida << "\n";
 }
 
-Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e, const Corrida& r,
+Fallo guarda(Consola& c, const Pedido& p, const EntradasAlgoritmo& e, const Corrida& r,
             const std::string& mejorRuta) {
   if (r.mejor) {
     std::string texto;
     if (!r.mejorGuardada || !leeEntrada(mejorRuta, texto, kLimiteRed).ok())
       return falla(Salida::EscrituraFallida, "el algoritmo no pudo guardar la mejor red", p.salida);
-    Consola sinEco{std::cout, std::cerr, false};
-    return escribeSalida(sinEco, p.salida, texto);
+    return escribeSalida(c, p.salida, texto);
   }
   const HuellaArchivo antes = HuellaArchivo::de(p.salida);
   e.salvar(p.salida.c_str());
@@ -394,7 +392,7 @@ int entrena(const Pedido& p, Consola& c) {
                                     "la red divergió en la iteración " + std::to_string(r.hechas) +
                                         "; no se guardó (pruebe con una --eta menor)",
                                     p.red));
-  if (Fallo f = guarda(p, e, r, mejorRuta); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = guarda(c, p, e, r, mejorRuta); !f.ok()) return informa(c, kOrden, f);
   if (!p.silencioso && p.registro != "-") {
     c.salida << "red guardada en " << p.salida << "\n";
     resumeRms(c, p);
