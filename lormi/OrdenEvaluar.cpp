@@ -381,7 +381,7 @@ Fallo correTodas(Consola& c, const Pedido& p, const Trabajo& t, const CarpetaPri
   avance.muestra(0);
   std::vector<std::string> respuestas;
   CapturaInterrupcion captura;
-  const bool completas = repartePorProcesos(
+  const Reparto reparto = repartePorProcesos(
       t.corridas.size(), static_cast<unsigned>(p.hilos), carpeta.ruta(),
       [&](std::size_t i) {
         ResultadoCorrida r;
@@ -390,9 +390,9 @@ Fallo correTodas(Consola& c, const Pedido& p, const Trabajo& t, const CarpetaPri
       },
       [&](std::size_t hechas) { avance.muestra(hechas); }, interrumpido, respuestas);
   avance.termina();
-  if (interrumpido)
+  if (interrumpido || reparto == Reparto::Interrumpido)
     return falla(Salida::Interrumpido, "interrumpido; no se escribió nada");
-  if (!completas)
+  if (reparto != Reparto::Completo)
     return falla(Salida::ErrorInterno, "no se pudo crear un proceso, o una corrida terminó sin dar su resultado");
   resultados.resize(respuestas.size());
   for (std::size_t i = 0; i < respuestas.size(); ++i) {

@@ -49,7 +49,7 @@ unsigned nucleosDeEsteProceso() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-bool repartePorProcesos(std::size_t n, unsigned hilos, const std::string& carpeta,
+Reparto repartePorProcesos(std::size_t n, unsigned hilos, const std::string& carpeta,
                         const std::function<std::string(std::size_t)>& trabajo,
                         const std::function<void(std::size_t)>& avance,
                         const volatile std::sig_atomic_t& interrumpido,
@@ -69,14 +69,14 @@ bool repartePorProcesos(std::size_t n, unsigned hilos, const std::string& carpet
     }
     if (interrumpido || vivos.empty()) {
       terminaTodos(vivos);
-      return false;
+      return interrumpido ? Reparto::Interrumpido : Reparto::Fallido;
     }
     int estado = 0;
     const pid_t pid = ::waitpid(-1, &estado, 0);
     if (pid < 0) {
       if (errno == EINTR) continue;
       terminaTodos(vivos);
-      return false;
+      return Reparto::Fallido;
     }
     auto it = vivos.find(pid);
     if (it == vivos.end()) continue;
@@ -85,12 +85,15 @@ bool repartePorProcesos(std::size_t n, unsigned hilos, const std::string& carpet
     std::ifstream f(archivoDe(carpeta, i), std::ios::binary);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || !f) {
       terminaTodos(vivos);
-      return false;
+      const bool porInterrupcion =
+          WIFSIGNALED(estado) && (WTERMSIG(estado) == SIGINT || WTERMSIG(estado) == SIGTERM ||
+                                  WTERMSIG(estado) == SIGHUP);
+      return interrumpido || porInterrupcion ? Reparto::Interrumpido : Reparto::Fallido;
     }
     respuestas[i].assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     avance(++hechos);
   }
-  return true;
+  return Reparto::Completo;
 }
 
 }  // namespace lormi
