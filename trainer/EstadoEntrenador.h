@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ParadaTemprana.h"
+#include "Saturacion.h"
 
 namespace murvo {
 
@@ -51,8 +52,9 @@ struct EstadoEntrenador {
   ParadaTemprana Temprana;        // the current run's best generalization error
   std::string ArchivoMejor;       // where the best network is saved; empty: nowhere
   int IteracionMejor = -1;        // the iteration the network was put back to; -1: none
+  VigiaSaturacion Saturacion;     // whether the current run started saturated
 
-  // Zeroes the three series.
+  // Zeroes the three series and forgets what the last run's start showed.
   void limpiaGraficas();
   // The first iteration number of the current chart block.
   int base() const { return iterar / kMuestrasGrafica * kMuestrasGrafica; }

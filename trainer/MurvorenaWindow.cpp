@@ -50,6 +50,7 @@ void MurvorenaWindow::registraComandos() {
   enComando(CM_ALGORITMO, [this] { CMAbrirAlgoritmo(); }, ReglaAyuda::Con);
   enComando(CM_PARAMETROS, [this] { CMParametros(); }, ReglaAyuda::Con);
   enComando(CM_GENERALIZA, [this] { CMGeneraliza(); }, ReglaAyuda::Con);
+  enComando(CM_VISTA_VIVA, [this] { CMVistaViva(); }, ReglaAyuda::Con);
   enComando(CM_ENTRENAR, [this] { CMEntrenar(); }, ReglaAyuda::Con);
   enComando(CM_CONTENIDO, [this] { CMAyuda(); }, ReglaAyuda::Sin);
   enComando(CM_ACERCA, [this] { CMAbout(); }, ReglaAyuda::Sin);
@@ -101,11 +102,11 @@ void MurvorenaWindow::WMTimer(int) {
   ResultadoPaso r = pasoEntrenamiento(*this, libreria.entradas());
   if (!r.itero) return;
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
-  if (r.repinta) Invalidate();
-  if (r.termino) {
-    conservaMejor();
-    cambiaBarraDeMenu();
-  }
+  if (r.repinta || r.saturada) Invalidate();
+  // The best network goes back before the live view's last picture, which shows it.
+  if (r.termino) conservaMejor();
+  actualizaVistaViva(r.termino);
+  if (r.termino) cambiaBarraDeMenu();
   if (r.diverge)
     plat::MessageBox(this, "La Red divergio: su error ya no es un numero...!!!",
                      "Error entrenando Red", plat::Icono::Informacion, plat::Botones::Ok);
@@ -117,6 +118,14 @@ void MurvorenaWindow::CMEntrenar() {
   Modif = 1;
   iterar = 0;
   preparaTemprana();
+  Iterando = 1;
+  Saturacion.reinicia();
+  ritmoVista.reinicia();  // the live view shows the run's first iteration at once
+  cambiaBarraDeMenu();
+}
+
+void MurvorenaWindow::reanuda() {
+  if (!HayRed || !HayPatron || Iterando) return;
   Iterando = 1;
   cambiaBarraDeMenu();
 }
@@ -146,6 +155,7 @@ void MurvorenaWindow::CMParametros() {
 void MurvorenaWindow::CMInicializa() {
   if (!HayRed) return;
   libreria.entradas().inicializaPeso();
+  actualizaVistaViva(true);
 }
 
 void MurvorenaWindow::CMExit() {

@@ -57,9 +57,9 @@ plat::Plantilla plantillaOpciones() {
           {TipoControl::TextoCentrado, 0, 11, 97, 120, 9, "0: sin parada temprana"},
           {TipoControl::Grupo, 0, 8, 68, 126, 42, ""},
           {TipoControl::LineaHorizontal, 0, -3, 121, 148, 1, ""},
-          {TipoControl::BotonDefecto, 1, 10, 134, 32, 20, "OK"},
-          {TipoControl::Boton, 2, 55, 134, 32, 20, "Cancelar"},
-          {TipoControl::Boton, plat::IdAyuda, 100, 134, 32, 20, "Ayuda"},
+          {TipoControl::BotonDefecto, 1, 10, 134, 32, 20, "&Aceptar"},
+          {TipoControl::Boton, 2, 55, 134, 32, 20, "&Cancelar"},
+          {TipoControl::Boton, plat::IdAyuda, 100, 134, 32, 20, "A&yuda"},
       }};
 }
 

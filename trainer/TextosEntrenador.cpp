@@ -44,6 +44,8 @@ std::vector<TextoEn> textosPanel(const EstadoEntrenador& e) {
   };
   // Early stopping is shown only when chosen, so that the panel stays as it was
   // otherwise; once a run has put its best network back, the line names its iteration.
+  // The saturation warning, when there is one, takes this line across the window.
+  if (e.Saturacion.saturada()) return t;
   if (e.IteracionMejor >= 0) {
     t.push_back({420, 300, "Conservada:   "});
     t.push_back({kColumnaValor, 300, textoEntero(e.IteracionMejor)});
@@ -58,7 +60,8 @@ std::vector<TextoEn> textosGraficas(const EstadoEntrenador& e) {
   const int base = e.base();
   return {
       {110, 1, "Raiz del Error Cuadrático Medio"},
-      {110, 11, "Entrenamiento y Generalización"},
+      // A full line below the first (the default font is taller than 10 pixels).
+      {110, 15, "Entrenamiento y Generalización"},
       {5, 20, textoEscala(e.EscalaRMS)},
       {65, 130, textoBase(base)},
       {355, 130, textoBase(base + kMuestrasGrafica)},
@@ -71,6 +74,11 @@ std::vector<TextoEn> textosGraficas(const EstadoEntrenador& e) {
       {15, 205, "Error"},
       {185, 280, "Iteracion"},
   };
+}
+
+std::optional<TextoEn> avisoSaturacion(const EstadoEntrenador& e) {
+  if (!e.Saturacion.saturada()) return std::nullopt;
+  return TextoEn{5, 298, kAvisoSaturacion};
 }
 
 std::vector<TextoEn> textosMuestra(const EstadoEntrenador& e) {
