@@ -1,12 +1,14 @@
 #include "CorridaEvaluacion.h"
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
 #include "GuardadoVerificado.h"
 #include "LibreriaAlgoritmo.h"
+#include "MejorRed.h"
 #include "ParadaTemprana.h"
 #include "ReglasParada.h"
 #include "TextoCorto.h"
@@ -37,34 +39,34 @@ Fallo preparaAlgoritmo(const PlanCorrida& plan, const EntradasAlgoritmo& e) {
 // Trains to the stop rules; the network to measure ends in plan.guardarEn.
 Fallo entrena(const PlanCorrida& plan, const EntradasAlgoritmo& e, ResultadoCorrida& r) {
   murvo::ParadaTemprana regla(plan.paciencia);
-  const bool guardaMejor = plan.paciencia > 0 && !plan.generalizacion.empty();
-  bool mejorGuardada = true;
+  std::unique_ptr<MejorRed> mejor;
+  if (plan.paciencia > 0 && !plan.generalizacion.empty()) {
+    mejor = std::make_unique<MejorRed>(e);
+    if (!mejor->lista()) return falla(Salida::EscrituraFallida, "no se puede crear una carpeta temporal");
+  }
   float rms = 0, max = 0;
   MotivoParada motivo = MotivoParada::Sigue;
   while (motivo == MotivoParada::Sigue) {
     e.iteracion(&rms, &max);
     ++r.iteraciones;
     motivo = murvo::motivoParada(r.iteraciones, plan.iteraciones, rms, max, plan.error);
-    if (guardaMejor && regla.registra(r.iteraciones, rms, max, e.errorGeneraliza())) {
-      const murvo::HuellaArchivo antes = murvo::HuellaArchivo::de(plan.guardarEn);
-      e.salvar(plan.guardarEn.c_str());
-      mejorGuardada = mejorGuardada && murvo::guardadoCompleto(antes, plan.guardarEn);
-    }
+    if (mejor && regla.registra(r.iteraciones, rms, max, e.errorGeneraliza())) mejor->guarda();
     if (motivo == MotivoParada::Sigue && regla.agotada(r.iteraciones)) break;
   }
   if (motivo == MotivoParada::Divergencia)
     return falla(Salida::Divergencia, "la red divergió en la iteración " + std::to_string(r.iteraciones) +
                                           " (pruebe con una --eta menor)");
-  if (guardaMejor && regla.mejor()) {
+  bool guardada = false;
+  if (mejor && regla.mejor()) {
     r.iteracionGuardada = regla.mejor()->iteracion;
+    guardada = mejor->escribe(plan.guardarEn);
   } else {
     r.iteracionGuardada = r.iteraciones;
     const murvo::HuellaArchivo antes = murvo::HuellaArchivo::de(plan.guardarEn);
     e.salvar(plan.guardarEn.c_str());
-    mejorGuardada = murvo::guardadoCompleto(antes, plan.guardarEn);
+    guardada = murvo::guardadoCompleto(antes, plan.guardarEn);
   }
-  if (!mejorGuardada)
-    return falla(Salida::EscrituraFallida, "el algoritmo no pudo guardar la red", plan.guardarEn);
+  if (!guardada) return falla(Salida::EscrituraFallida, "el algoritmo no pudo guardar la red", plan.guardarEn);
   return bien();
 }
 

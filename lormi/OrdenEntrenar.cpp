@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "Archivos.h"
-#include "CarpetaPrivada.h"
 #include "CarpetasEntrenador.h"
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
@@ -16,6 +15,7 @@
 #include "LibreriaAlgoritmo.h"
 #include "CargaSimulacion.h"
 #include "LineaProgreso.h"
+#include "MejorRed.h"
 #include "MedidasError.h"
 #include "MismoArchivo.h"
 #include "Ordenes.h"
@@ -227,7 +227,6 @@ struct Corrida {
   MotivoParada motivo = MotivoParada::Sigue;
   bool sinMejora = false;  // stopped by the patience rule
   std::optional<murvo::MejorIteracion> mejor;
-  bool mejorGuardada = true;  // every best network reached its scratch file
   double segundos = 0, porSegundo = 0;
   std::optional<std::uint64_t> registroCortado;  // the iteration the log's stream failed at
 };
@@ -260,10 +259,10 @@ std::string avisoSaturacion(const Pedido& p, const EntradasAlgoritmo& e) {
   return texto;
 }
 
-// The best network so far, saved by the plug-in into 'mejorRuta' (when not empty)
-// each time the generalization error improves.
+// The best network so far goes into 'mejor' (when given) each time the
+// generalization error improves.
 Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostream* registro,
-              const std::string& mejorRuta) {
+              MejorRed* mejor) {
   Corrida r;
   ParadaTemprana regla(p.paciencia);
   LineaProgreso progreso(c.errores, c.terminal, p.iteraciones);
@@ -289,11 +288,7 @@ Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostr
       progreso.termina();  // the warning stands on its own line
       avisa(c, kOrden, p.red, 0, avisoSaturacion(p, e));
     }
-    if (!mejorRuta.empty() && regla.registra(r.hechas, r.rms, r.max, *r.generalizacion)) {
-      const HuellaArchivo antes = HuellaArchivo::de(mejorRuta);
-      e.salvar(mejorRuta.c_str());
-      r.mejorGuardada = r.mejorGuardada && guardadoCompleto(antes, mejorRuta);
-    }
+    if (mejor != nullptr && regla.registra(r.hechas, r.rms, r.max, *r.generalizacion)) mejor->guarda();
     if (r.motivo == MotivoParada::Sigue && regla.agotada(r.hechas)) {
       r.sinMejora = true;
       break;
@@ -367,13 +362,11 @@ void resumeRms(Consola& c, const Pedido& p) {
   c.salida << "\n";
 }
 
-Fallo guarda(Consola& c, const Pedido& p, const EntradasAlgoritmo& e, const Corrida& r,
-            const std::string& mejorRuta) {
-  if (r.mejor) {
-    std::string texto;
-    if (!r.mejorGuardada || !leeEntrada(mejorRuta, texto, kLimiteRed).ok())
-      return falla(Salida::EscrituraFallida, "el algoritmo no pudo guardar la mejor red", p.salida);
-    return escribeSalida(c, p.salida, texto);
+Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e, const Corrida& r, MejorRed* mejor) {
+  if (r.mejor && mejor != nullptr) {
+    if (!mejor->escribe(p.salida))
+      return falla(Salida::EscrituraFallida, "no se pudo guardar la mejor red", p.salida);
+    return bien();
   }
   const HuellaArchivo antes = HuellaArchivo::de(p.salida);
   e.salvar(p.salida.c_str());
@@ -406,11 +399,13 @@ int entrena(const Pedido& p, Consola& c) {
       return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear el registro", p.registro));
   }
   std::ostream* flujoRegistro = registro ? &registro->flujo() : p.registro == "-" ? &c.salida : nullptr;
-  CarpetaPrivada carpeta;
-  if (p.guardarMejor && !carpeta.creada())
-    return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear una carpeta temporal"));
-  const std::string mejorRuta = p.guardarMejor ? carpeta.archivo("mejor.RED") : "";
-  const Corrida r = corre(p, e, c, flujoRegistro, mejorRuta);
+  std::unique_ptr<MejorRed> mejor;
+  if (p.guardarMejor) {
+    mejor = std::make_unique<MejorRed>(e);
+    if (!mejor->lista())
+      return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear una carpeta temporal"));
+  }
+  const Corrida r = corre(p, e, c, flujoRegistro, mejor.get());
   // Interrupted while loading: not even the registro's header is put in place.
   if (interrumpido && r.hechas == 0)
     return informa(c, kOrden, falla(Salida::Interrumpido, "interrumpido antes de entrenar; no se guardó nada"));
@@ -426,7 +421,7 @@ int entrena(const Pedido& p, Consola& c) {
                                     "la red divergió en la iteración " + std::to_string(r.hechas) +
                                         "; no se guardó (pruebe con una --eta menor)",
                                     p.red));
-  if (Fallo f = guarda(c, p, e, r, mejorRuta); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = guarda(p, e, r, mejor.get()); !f.ok()) return informa(c, kOrden, f);
   if (!p.silencioso && p.registro != "-") {
     c.salida << "red guardada en " << p.salida << "\n";
     resumeRms(c, p);

@@ -327,6 +327,11 @@ void informaTabla(Consola& c, const Pedido& p, const Trabajo& t, const std::vect
   fila("error medio prueba", medioPrueba, "  %11.5f");
   fila("error máximo prueba", maxPrueba, "  %11.5f");
   if (clases) fila("aciertos prueba %", aciertos, "  %11.2f");
+  if (r.front().generalizacion) {
+    std::vector<double> gen;
+    for (const ResultadoCorrida& x : r) gen.push_back(x.generalizacion->rms);
+    fila("RMS generalización", gen, "  %11.5f");
+  }
   fila("iteraciones", iteraciones, "  %11.0f");
 }
 

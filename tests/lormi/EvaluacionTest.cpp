@@ -230,22 +230,24 @@ TEST(EntrenarParadaTemprana, AnInterruptSavesTheBestNetworkSoFarAndLeavesNoScrat
   ::setenv("TMPDIR", temporal.ruta().c_str(), 1);
   const pid_t pid = iniciaEn(c.ruta(), RN_BIN_DIR "/lormi",
                              {"entrenar", "xor.RED", "xor.PAT", "-g", "xor.PAT", "-o", "s.RED", "-n",
-                              "4294967295", "-e", "0", "--guardar-mejor"},
+                              "4294967295", "-e", "0", "--guardar-mejor", "-r", "r.csv"},
                              "", flujos.ruta());
   ::unsetenv("TMPDIR");
-  // Wait until the best network has been saved aside at least once.
-  auto guardada = [&] {
-    for (const auto& d : std::filesystem::directory_iterator(temporal.ruta()))
-      if (std::filesystem::exists(d.path() / "mejor.RED")) return true;
+  // Wait until iterations are done: the registro beside its target has received rows.
+  auto corriendo = [&] {
+    std::error_code ec;
+    for (const auto& d : std::filesystem::directory_iterator(c.ruta()))
+      if (d.path().filename().string().rfind("r.csv.~", 0) == 0 && std::filesystem::file_size(d.path(), ec) > 0)
+        return true;
     return false;
   };
-  for (int i = 0; i < 2000 && !guardada(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < 2000 && !corriendo(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ::kill(pid, SIGINT);
   const Ejecucion e = espera(pid, flujos.ruta());
   EXPECT_EQ(e.codigo, 130) << e.errores;
   EXPECT_NE(e.errores.find("; la mejor red hasta ahí quedó guardada (la de la iteración "), std::string::npos)
       << e.errores;
   EXPECT_EQ(leeArchivo(c.ruta("s.RED")).rfind("ZE_Lormi", 0), 0u);
-  EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"s.RED", "xor.PAT", "xor.RED"}));
+  EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"r.csv", "s.RED", "xor.PAT", "xor.RED"}));
   EXPECT_TRUE(archivosEn(temporal.ruta()).empty());
 }

@@ -219,6 +219,10 @@ const Caso kCasos[] = {
      2, "--paciencia necesita un archivo de generalización (-g)", "", {}},
     {"EntrenarMejorSinGeneralizacion", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "--guardar-mejor"},
      2, "--guardar-mejor necesita un archivo de generalización (-g)", "", {}},
+    // A plug-in that cannot hand its network over keeps the best one through its own save.
+    {"EntrenarMejorSinCopiaDePesos",
+     {"entrenar", "xor.RED", "xor.PAT", "-g", "xor.PAT", "-o", "s.RED", "-a", kFalso, "-n", "3", "--guardar-mejor"},
+     0, "", "la red guardada es la de la iteración 1,", {"s.RED"}},
     {"EntrenarPacienciaCero", {"entrenar", "xor.RED", "xor.PAT", "-g", "xor.PAT", "-o", "s.RED", "--paciencia", "0"},
      2, "--paciencia espera un número entero de 1", "", {}},
 
