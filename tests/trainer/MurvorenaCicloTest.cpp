@@ -376,15 +376,15 @@ TEST_F(MurvorenaCiclo, EarlyStoppingEndsTheRunAndPutsTheBestNetworkBack) {
   EXPECT_EQ(falso->llamadas, esperado);
   EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
   // The panel names the kept iteration and the charts mark it.
-  const auto panel = textosPanel(*w);
+  const auto panel = textosPanel(w->estado());
   EXPECT_NE(std::find_if(panel.begin(), panel.end(), [](const TextoEn& t) { return t.texto == "10"; }),
             panel.end());
-  EXPECT_EQ(marcaConservada(*w).size(), 2u);
-  EXPECT_EQ(marcaConservada(*w)[0].x1, 74 + 10 + 1);
+  EXPECT_EQ(marcaConservada(w->estado()).size(), 2u);
+  EXPECT_EQ(marcaConservada(w->estado())[0].x1, 74 + 10 + 1);
   // Another network forgets it.
   cargaRed();
   EXPECT_EQ(w->estado().IteracionMejor, -1);
-  EXPECT_TRUE(marcaConservada(*w).empty());
+  EXPECT_TRUE(marcaConservada(w->estado()).empty());
 }
 
 TEST_F(MurvorenaCiclo, WithoutPatienceNothingIsSavedAsideAndNothingMarked) {
@@ -395,7 +395,7 @@ TEST_F(MurvorenaCiclo, WithoutPatienceNothingIsSavedAsideAndNothingMarked) {
   EXPECT_EQ(entrena(), 30);
   EXPECT_EQ(falso.cuenta("salvar"), 0);
   EXPECT_EQ(falso.cuenta("inicializaRed"), 1);  // the load's own
-  EXPECT_TRUE(marcaConservada(*w).empty());
+  EXPECT_TRUE(marcaConservada(w->estado()).empty());
 }
 
 TEST_F(MurvorenaCiclo, StoppingARunByHandAlsoPutsTheBestNetworkBack) {
