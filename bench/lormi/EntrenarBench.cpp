@@ -19,7 +19,7 @@
 #include "RedEnCapas.h"
 #include "RedesEnCapas.h"
 #include "ReporteComparado.h"
-#include "TablaDatos.h"
+#include "LectorCsv.h"
 #include "VerificaRed.h"
 #include "Vexdraco.h"
 

@@ -34,6 +34,8 @@ const std::map<std::string, std::string>& archivosDePartida() {
       {"cortos.csv", "1;2;3\n4;5\n"},
       {"buenos.csv", "x1,x2,y\n0,0,0\n0,1,1\n1,0,1\n1,1,0\n"},
       {"incompleto.data", "3 2 1\n0 0\n0\n0 1\n1\n"},
+      {"bom.csv", "\xEF\xBB\xBF" "a,b,c\r\n1,2,3\r\n4,5,6\r\n"},
+      {"comillas.csv", "a,b\n1,2\n\"3,4\n"},
       {"registro.csv", "iteracion,error_rms,error_max,error_generalizacion\n1,0.5,0.9,\n2,0.4,0.8,\n"},
       {"carpeta", ""},  // made a folder below
   };
@@ -175,8 +177,19 @@ const Caso kCasos[] = {
      "datos.csv:3: columna 2 (b): «x» no es un número", "", {}},
     {"ImportarFilaCorta", {"importar", "cortos.csv", "-o", "c.PAT"}, 6,
      "cortos.csv:2: la fila tiene 2 campos y la línea 1 tiene 3", "", {}},
+    // Reading stops at the first row that no longer fits, not at the end of the file.
     {"ImportarDemasiadosValores", {"importar", "muchas.csv", "-o", "m.PAT"}, 6,
-     "18000 en total, y un archivo de patrones admite 16383: caben 5461 patrones", "", {}},
+     "muchas.csv:5463: m.PAT tendría al menos 5462 patrones de 3 valores, 16386 en total, y un "
+     "archivo de patrones admite 16383: caben 5461 patrones", "", {}},
+    {"ImportarDemasiadosApartados",
+     {"importar", "muchas.csv", "-o", "e.PAT", "-g", "g.PAT", "-d", "0.05"}, 6,
+     "muchas.csv:5751: g.PAT tendría al menos 5462 patrones de 3 valores", "", {}},
+    {"ImportarLineaSinFin", {"importar", "/dev/zero", "-o", "z.PAT"}, 6,
+     "/dev/zero:1: la línea pasa de 1048512 bytes", "", {}},
+    {"ImportarMarcaDeOrdenUtf8", {"importar", "bom.csv", "-e", "a,b", "-o", "b.PAT"}, 0, "",
+     "entradas: columnas 1, 2; objetivos: columna 3", {"b.PAT"}},
+    {"ImportarComillasSinCerrar", {"importar", "comillas.csv", "-o", "c.PAT"}, 6,
+     "comillas.csv:3: comillas sin cerrar", "", {}},
     {"ImportarFannIncompleto", {"importar", "incompleto.data", "-o", "i.PAT"}, 6,
      "incompleto.data:6: faltan datos: el par 3 de 3 está incompleto", "", {}},
     {"ImportarDividirSinGeneralizacion", {"importar", "buenos.csv", "-o", "b.PAT", "-d", "0.5"}, 2,
