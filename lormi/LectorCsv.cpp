@@ -126,17 +126,19 @@ Fallo LectorCsv::lineaConDatos(FilaDatos& fila, bool& hay) {
     int c = flujo ? flujo->sbumpc() : std::char_traits<char>::eof();
     if (c == std::char_traits<char>::eof()) break;
     ++Linea;
-    while (c != std::char_traits<char>::eof() && c != '\n') {
+    for (;;) {
+      // Each byte counts, the line end too, so that empty lines add up.
       if (++bytes > kMaxBytesFila) {
         const std::string tope = std::to_string(kMaxBytesFila);
         return falla(Salida::DatosInvalidos,
-                     linea.size() == bytes - 1
+                     linea.size() + 1 == bytes
                          ? "la línea pasa de " + tope +
                                " bytes: una fila que cabe en un archivo de patrones no ocupa tanto"
                          : "pasa de " + tope +
                                " bytes sin una fila de datos (líneas vacías o de comentario)",
                      Archivo, Linea);
       }
+      if (c == std::char_traits<char>::eof() || c == '\n') break;
       linea += static_cast<char>(c);
       c = flujo->sbumpc();
     }

@@ -189,6 +189,12 @@ Fallo sigueCabiendo(const Importador& importador, const std::string& salida,
   const std::size_t tam = importador.valoresPorPatron();
   const std::size_t entrenamiento = importador.deEntrenamiento();
   const std::size_t apartadas = importador.filas() - entrenamiento;
+  if (tam > kMaxValoresPatrones)
+    return falla(Salida::DatosInvalidos,
+                 "cada patrón tendría " + std::to_string(tam) +
+                     " valores y un archivo de patrones admite " +
+                     std::to_string(kMaxValoresPatrones) + " en total",
+                 archivoDatos, linea);
   for (const auto& [patrones, ruta] : {std::pair{entrenamiento, salida}, std::pair{apartadas, generalizacion}})
     if (patrones * tam > kMaxValoresPatrones)
       return falla(Salida::DatosInvalidos,
