@@ -1,0 +1,19 @@
+// The plug-in loader's reader of the names a shared library file exports.
+#include <cstring>
+#include <string>
+
+#include "ArchivoFuzz.h"
+#include "BibliotecaDinamica.h"
+#include "Comprobaciones.h"
+
+std::string compruebaSimbolosElf(std::string_view datos) {
+  const std::string ruta = rutaFuzz("biblioteca.so");
+  prueba::escribeArchivo(ruta, std::string(datos));
+  // Every name read stands in the file, ended by its zero byte.
+  for (const std::string& nombre : plat::simbolosExportadosElf(ruta)) {
+    if (nombre.empty() || nombre.find('\0') != std::string::npos) return "an empty or broken name";
+    if (datos.find(std::string_view(nombre.c_str(), nombre.size() + 1)) == std::string_view::npos)
+      return "a name the file does not hold";
+  }
+  return "";
+}
