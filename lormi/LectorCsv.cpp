@@ -115,7 +115,6 @@ LectorCsv::LectorCsv(std::istream& entrada, std::string archivo, LecturaCsv lect
 
 Fallo LectorCsv::lineaConDatos(FilaDatos& fila, bool& hay) {
   hay = false;
-  std::streambuf* flujo = Entrada.rdbuf();
   // The bytes since the last data line: empty and comment lines count towards the
   // next row, so that an endless run of them stops as an endless line does.
   std::size_t bytes = 0;
@@ -123,7 +122,8 @@ Fallo LectorCsv::lineaConDatos(FilaDatos& fila, bool& hay) {
   std::string& linea = fila.campos[0];
   for (;;) {
     linea.clear();
-    int c = flujo ? flujo->sbumpc() : std::char_traits<char>::eof();
+    // Through the stream, not its buffer: a read error then sets badbit.
+    int c = Entrada.get();
     if (c == std::char_traits<char>::eof()) break;
     ++Linea;
     for (;;) {
@@ -140,7 +140,7 @@ Fallo LectorCsv::lineaConDatos(FilaDatos& fila, bool& hay) {
       }
       if (c == std::char_traits<char>::eof() || c == '\n') break;
       linea += static_cast<char>(c);
-      c = flujo->sbumpc();
+      c = Entrada.get();
     }
     if (Linea == 1 && linea.starts_with(kMarcaOrden)) linea.erase(0, kMarcaOrden.size());
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();

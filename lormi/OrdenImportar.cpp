@@ -249,14 +249,14 @@ Fallo leeDatos(const Argumentos& a, const std::string& ruta, const std::string& 
   if (esFann(a, ruta)) {
     TablaDatos tabla;
     if (Fallo f = leeTablaFann(a, ruta, tabla); !f.ok()) return f;
-    l.forma = tabla;
-    l.forma.filas.clear();
-    l.forma.ancho = columnasDe(tabla);
+    std::vector<FilaDatos> filas = std::move(tabla.filas);
+    l.forma = std::move(tabla);
+    l.forma.ancho = l.forma.entradasFann + l.forma.salidasFann;
     if (Fallo f = leePlan(a, l.forma, l.plan); !f.ok()) return f;
     std::size_t siguienteFila = 0;
     return tomaFilas(ruta, salida, generalizacion, [&](FilaDatos& fila, bool& hay) {
-      hay = siguienteFila < tabla.filas.size();
-      if (hay) fila = std::move(tabla.filas[siguienteFila++]);
+      hay = siguienteFila < filas.size();
+      if (hay) fila = std::move(filas[siguienteFila++]);
       return bien();
     }, l);
   }
