@@ -270,7 +270,7 @@ Fallo Importador::termina(Importados& resultado) const {
           r.bajo = std::min(r.bajo, valor(orden[p], k));
           r.alto = std::max(r.alto, valor(orden[p], k));
         }
-      if (!(r.alto > r.bajo)) resultado.constantes.push_back(columna);
+      if (!(r.alto > r.bajo)) resultado.constantes.emplace_back(columna, r.bajo);
     }
     if (!(r.alto > r.bajo)) r = rangoDeUnValor(r.bajo);
     resultado.factores[columna] = r;

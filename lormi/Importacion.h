@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fallo.h"
@@ -40,7 +41,8 @@ struct Importados {
   std::vector<std::vector<float>> generalizacion;
   std::map<std::size_t, Rango> factores;  // the minimum and maximum used, by column
   std::vector<std::string> clases;        // the class order used
-  std::vector<std::size_t> constantes;    // scaled columns of one value in the training rows
+  // Scaled columns of one value in the training rows, with that value.
+  std::vector<std::pair<std::size_t, double>> constantes;
   std::vector<std::size_t> rangosVacios;  // columns given a range of one value (--factores)
 };
 

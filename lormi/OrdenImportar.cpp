@@ -342,12 +342,10 @@ void avisaRangos(Consola& c, const std::string& ruta, const Importados& r) {
     return ": se escala desde " + textoRango(r.factores.at(columna)) + " (un solo valor v, desde v-|v| hasta v+|v|, " +
            "o desde v-1 hasta v+1 si |v| < 1), que lo lleva al centro del rango";
   };
-  for (std::size_t columna : r.constantes) {
-    const Rango& f = r.factores.at(columna);
+  for (const auto& [columna, valor] : r.constantes)
     avisa(c, kOrden, ruta, 0,
-          "la columna " + std::to_string(columna + 1) + " tiene un solo valor, " +
-              textoCorto((f.bajo + f.alto) / 2) + ", en las filas de entrenamiento" + rango(columna));
-  }
+          "la columna " + std::to_string(columna + 1) + " tiene un solo valor, " + textoCorto(valor) +
+              ", en las filas de entrenamiento" + rango(columna));
   for (std::size_t columna : r.rangosVacios)
     avisa(c, kOrden, ruta, 0,
           "--factores da a la columna " + std::to_string(columna + 1) +
