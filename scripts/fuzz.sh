@@ -38,6 +38,9 @@ if [ ${#objetivos[@]} -eq 0 ]; then
 fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
+# The system libraries Qt loads for the targets that draw or read help pages leak at
+# exit; the suite's own list says which.
+export LSAN_OPTIONS="suppressions=$RN_ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fallidos=()
 for t in "${objetivos[@]}"; do

@@ -16,8 +16,13 @@ namespace {
 
 std::string paginaCoherente(const PaginaAyuda& p) {
   if (!p.rutaHtml().endsWith(".html")) return "a stored page that is not .html";
-  for (const EncabezadoAyuda& e : p.encabezados)
-    if (e.ancla != anclaDeEncabezado(e.texto)) return "a heading without its own anchor";
+  // A forge's anchor, with "-1", "-2"... after it for a repeated heading.
+  QStringList anclas;
+  for (const EncabezadoAyuda& e : p.encabezados) {
+    if (anclas.contains(e.ancla)) return "two headings with one anchor";
+    if (!e.ancla.startsWith(anclaDeEncabezado(e.texto))) return "a heading without its own anchor";
+    anclas << e.ancla;
+  }
   for (const EnlaceAyuda& e : p.enlaces)
     if (e.apartado >= p.encabezados.size()) return "a link under a heading the page lacks";
   return "";

@@ -12,15 +12,16 @@ using namespace lormi;
 
 namespace {
 
-// Every row as wide as the table, on lines that only grow.
-std::string filasCoherentes(const TablaDatos& tabla) {
+// Every row as wide as the table, on lines that grow (or stay, where several rows
+// may share a line, as FANN's pairs may).
+std::string filasCoherentes(const TablaDatos& tabla, bool unaPorLinea) {
   const std::size_t ancho = columnasDe(tabla);
   if (tabla.filas.empty()) return "a table read without rows";
   if (!tabla.cabecera.empty() && tabla.cabecera.size() != ancho) return "a header of another width";
   std::size_t linea = 0;
   for (const FilaDatos& f : tabla.filas) {
     if (f.campos.size() != ancho) return "a row of another width";
-    if (f.linea <= linea) return "rows whose lines do not grow";
+    if (f.linea < linea || (unaPorLinea && f.linea == linea)) return "rows whose lines do not grow";
     linea = f.linea;
   }
   return "";
@@ -86,7 +87,7 @@ std::string compruebaImportacionCsv(std::string_view datos) {
       return "a refusal of an unexpected kind";
     return "";
   }
-  if (std::string e = filasCoherentes(tabla); !e.empty()) return e;
+  if (std::string e = filasCoherentes(tabla, true); !e.empty()) return e;
   const std::size_t ancho = columnasDe(tabla);
   return importacionesCoherentes(tabla, ancho > 1 ? ancho - 1 : ancho);
 }
@@ -95,7 +96,7 @@ std::string compruebaImportacionFann(std::string_view datos) {
   TablaDatos tabla;
   const Fallo f = leeFann(std::string(datos), "datos.data", tabla);
   if (!f.ok()) return f.codigo == Salida::DatosInvalidos ? "" : "a refusal of an unexpected kind";
-  if (std::string e = filasCoherentes(tabla); !e.empty()) return e;
+  if (std::string e = filasCoherentes(tabla, false); !e.empty()) return e;
   if (columnasDe(tabla) != tabla.entradasFann + tabla.salidasFann) return "rows unlike the header";
   double v = 0;
   for (const FilaDatos& fila : tabla.filas)

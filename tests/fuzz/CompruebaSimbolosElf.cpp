@@ -9,9 +9,10 @@
 std::string compruebaSimbolosElf(std::string_view datos) {
   const std::string ruta = rutaFuzz("biblioteca.so");
   prueba::escribeArchivo(ruta, std::string(datos));
-  // Every name read stands in the file, ended by its zero byte.
+  // Every name read stands in the file, ended by its zero byte (an unnamed symbol
+  // reads as an empty name, which binds nothing).
   for (const std::string& nombre : plat::simbolosExportadosElf(ruta)) {
-    if (nombre.empty() || nombre.find('\0') != std::string::npos) return "an empty or broken name";
+    if (nombre.find('\0') != std::string::npos) return "a name with a zero byte inside";
     if (datos.find(std::string_view(nombre.c_str(), nombre.size() + 1)) == std::string_view::npos)
       return "a name the file does not hold";
   }
