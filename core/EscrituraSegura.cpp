@@ -57,7 +57,13 @@ EscrituraSegura::EscrituraSegura(const std::string& ruta) : Tope(limiteDeTamano(
   Destino = destinoReal(ruta);
   struct stat anterior {};
   const bool reemplaza = ::stat(Destino.c_str(), &anterior) == 0;
-  // Renaming over a device or a pipe would put a plain file in its place.
+  if (reemplaza && S_ISCHR(anterior.st_mode)) {
+    Fd = ::open(Destino.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    Directa = Fd >= 0;
+    SinReservas = true;
+    return;
+  }
+  // Renaming over a block device or a pipe would put a plain file in its place.
   if (reemplaza && !S_ISREG(anterior.st_mode)) return;
   // Opening a file the user may not write fails; replacing it by rename would not.
   if (reemplaza && ::access(Destino.c_str(), W_OK) != 0) return;
@@ -112,6 +118,11 @@ bool EscrituraSegura::agrega(std::string_view parte) {
 bool EscrituraSegura::completa(std::string_view contenido) {
   if (!abierta()) return false;
   bool ok = escribeTodo(Fd, contenido);
+  if (Directa) {
+    ok = ::close(Fd) == 0 && ok;
+    Fd = -1;
+    return ok;
+  }
   const std::size_t total = Escritos + contenido.size();
   // Room taken ahead and not used goes back.
   if (ok && Reservado > total) ok = ::ftruncate(Fd, static_cast<off_t>(total)) == 0;

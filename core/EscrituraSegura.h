@@ -9,9 +9,11 @@
 
 // One write of 'ruta'. An existing target must be a regular file the user may
 // write; the new file keeps its access rights and, behind a link, goes where the
-// link points. Anything else (a folder, a device, a pipe, a socket) is refused
-// rather than replaced by a regular file. Without a successful completa the
-// target is untouched and nothing is left beside it.
+// link points. A character device the user may write (/dev/null, a terminal)
+// holds no file to lose: it is written straight into. Anything else (a folder, a
+// block device, a pipe, a socket) is refused rather than replaced by a regular
+// file. Without a successful completa the target is untouched and nothing is
+// left beside it.
 class EscrituraSegura {
  public:
   // Checks the target and creates the file beside it.
@@ -49,6 +51,7 @@ class EscrituraSegura {
   std::size_t Escritos = 0;   // bytes agrega has written
   std::size_t Tope = 0;       // the process's file-size limit
   bool SinReservas = false;   // the file system reserves nothing ahead
+  bool Directa = false;       // the target is a device, written without a file beside it
 };
 
 // Writes 'contenido' as the whole file 'ruta' through EscrituraSegura; true on success.

@@ -1,6 +1,7 @@
 #include "PATRONES.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <ostream>
@@ -148,9 +149,10 @@ int Patrones::analizaPatron(char* linea, int valor) {
 
 int Patrones::conArchivo(const char* NA, int (Patrones::*paso)(const std::string&)) {
   std::string texto;
-  if (!leeArchivoEntero(NA, texto)) {
+  if (!leeArchivoEntero(NA, texto, kMaxBytesPatrones)) {
+    const bool demasiado = errno == EFBIG;
     libera();
-    return PatVacio;
+    return demasiado ? PatSinMemoria : PatVacio;
   }
   return (this->*paso)(texto);
 }

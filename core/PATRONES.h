@@ -1,6 +1,7 @@
 // A pattern set (.PAT): one row of single-precision values per parenthesised line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -18,6 +19,11 @@ enum CodigoPatrones : int {
 
 // The most values a pattern set holds: its array's byte size is a 16-bit number.
 inline constexpr std::uint32_t kMaxValoresPatrones = 16383;
+// The most bytes a pattern file can take: every value given the room of a whole
+// line of the format (1022 characters and a line end). A longer input (an endless
+// pipe, /dev/zero) cannot be a pattern file and is refused with PatSinMemoria
+// before it is read whole.
+inline constexpr std::size_t kMaxBytesPatrones = std::size_t{kMaxValoresPatrones} * 1024;
 
 class Patrones {
  public:

@@ -24,7 +24,7 @@ bool numerosFinitos(const Conexion& c) { return std::isfinite(c.getPeso()); }
 RedNeuDisco::RedNeuDisco(const char* arch, int form, std::uint16_t com, LineaCuenta cuenta)
     : Form(form), Comienzo(static_cast<std::int16_t>(com)), Cuenta(cuenta) {
   if (Form == entrada) {
-    Abierto = arch != nullptr && leeArchivoEntero(arch, Texto) && leeCabecera() ? 1 : 0;
+    Abierto = arch != nullptr && leeArchivoEntero(arch, Texto, kMaxBytesRed) && leeCabecera() ? 1 : 0;
     return;
   }
   if (arch != nullptr) Archivo = std::make_unique<EscrituraSegura>(arch);
@@ -33,7 +33,7 @@ RedNeuDisco::RedNeuDisco(const char* arch, int form, std::uint16_t com, LineaCue
 
 RedNeuDisco::RedNeuDisco(std::istream& origen, std::uint16_t com)
     : Form(entrada), Comienzo(static_cast<std::int16_t>(com)) {
-  Abierto = leeFlujoEntero(origen, Texto) && leeCabecera() ? 1 : 0;
+  Abierto = leeFlujoEntero(origen, Texto, kMaxBytesRed) && leeCabecera() ? 1 : 0;
 }
 
 RedNeuDisco::RedNeuDisco(std::ostream& destino, LineaCuenta cuenta)

@@ -1,6 +1,7 @@
 // The network file (.RED): the only reader and writer of the format.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -20,6 +21,13 @@ struct LineaCuenta {
 inline constexpr LineaCuenta kCuentaPlugin{12, 3};
 // The designer writes from byte 11 with one blank.
 inline constexpr LineaCuenta kCuentaDisenador{11, 1};
+
+// The most bytes a network file can take: the magic and count lines, then 65535
+// neuron and 65535 connection records of at most 512 bytes each (the programs
+// write under 100). A longer input (an endless pipe, /dev/zero) is no network
+// file, and the reader stops there instead of holding it all in memory.
+inline constexpr std::size_t kMaxBytesRegistroRed = 512;
+inline constexpr std::size_t kMaxBytesRed = 10 + 44 + 2 * std::size_t{UINT16_MAX} * kMaxBytesRegistroRed;
 
 // A network file opened for one load or one save, over a path or over a stream.
 // The whole text is held in memory: a load reads it in one snapshot, a save builds

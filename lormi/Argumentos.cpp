@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace lormi {
 
@@ -116,19 +117,36 @@ Fallo enteroDeOpcion(const std::string& opcion, const std::string& texto, std::u
   return bien();
 }
 
-Fallo realDeOpcion(const std::string& opcion, const std::string& texto, double& valor) {
-  if (!leeNumero(texto, valor))
+bool cabeEnFloat(double valor) {
+  return std::fabs(valor) <= kRangoFloat.maximo &&
+         (valor == 0.0 || std::fabs(valor) >= std::numeric_limits<float>::min());
+}
+
+Fallo realDeOpcion(const std::string& opcion, const std::string& texto, double& valor,
+                   const RangoReal& rango) {
+  double leido = 0.0;
+  if (!leeNumero(texto, leido))
     return falla(Salida::Uso, "--" + opcion + " espera un número, no «" + texto + "»");
+  const bool dentro = (rango.sinMinimo ? leido > rango.minimo : leido >= rango.minimo) &&
+                      leido <= rango.maximo;
+  if (!dentro)
+    return falla(Salida::Uso, "--" + opcion + " espera un número " + rango.dicho + ", no «" + texto + "»");
+  if (!cabeEnFloat(leido))
+    return falla(Salida::Uso, "--" + opcion + ": «" + texto +
+                                  "» es tan pequeño que valdría 0 (el menor que se admite es 1.2e-38)");
+  valor = leido;
   return bien();
 }
 
 Fallo rangoDeOpcion(const std::string& opcion, const std::string& texto, double& bajo,
                     double& alto) {
   const std::size_t dos = texto.find(':');
+  // Both ends are used as floats: they must stand in one and stay apart there.
   if (dos == std::string::npos || !leeNumero(texto.substr(0, dos), bajo) ||
-      !leeNumero(texto.substr(dos + 1), alto) || !(bajo < alto))
-    return falla(Salida::Uso, "--" + opcion + " espera MÍNIMO:MÁXIMO con MÍNIMO < MÁXIMO, no «" +
-                                  texto + "»");
+      !leeNumero(texto.substr(dos + 1), alto) || !cabeEnFloat(bajo) || !cabeEnFloat(alto) ||
+      !(static_cast<float>(bajo) < static_cast<float>(alto)))
+    return falla(Salida::Uso, "--" + opcion + " espera MÍNIMO:MÁXIMO con MÍNIMO < MÁXIMO, números " +
+                                  kRangoFloat.dicho + ", no «" + texto + "»");
   return bien();
 }
 

@@ -47,9 +47,24 @@ class Argumentos {
 // naming the option otherwise.
 Fallo enteroDeOpcion(const std::string& opcion, const std::string& texto, std::uint64_t minimo,
                      std::uint64_t maximo, std::uint64_t& valor);
-// The option's value as a finite decimal number (an exponent is allowed).
-Fallo realDeOpcion(const std::string& opcion, const std::string& texto, double& valor);
-// "A:B" as two finite numbers with A < B.
+// The range a number option takes, as its help page states it.
+struct RangoReal {
+  double minimo, maximo;
+  bool sinMinimo;     // the minimum itself is refused: a value must be above it
+  const char* dicho;  // the range, as the message says it
+};
+// Any number a float holds: the options that end up as floats take no more.
+inline constexpr RangoReal kRangoFloat{-3.4028234663852886e38, 3.4028234663852886e38, false,
+                                       "de -3.4e38 a 3.4e38"};
+
+// The option's value as a finite decimal number (an exponent is allowed) within
+// 'rango'; a value other than 0 too small for a float, which would become 0, is
+// refused too. A usage failure naming the option and its range otherwise.
+Fallo realDeOpcion(const std::string& opcion, const std::string& texto, double& valor,
+                   const RangoReal& rango = kRangoFloat);
+// True when 'valor' stands in a float as a finite number that is 0 only when it is 0.
+bool cabeEnFloat(double valor);
+// "A:B" as two numbers a float holds, with A < B as floats.
 Fallo rangoDeOpcion(const std::string& opcion, const std::string& texto, double& bajo,
                     double& alto);
 

@@ -24,9 +24,10 @@ archivos de patrones para ellos.
 
 Códigos de salida:
     0  bien
-    1  error interno (por ejemplo, memoria insuficiente)
+    1  error interno (por ejemplo, memoria insuficiente: no queda nada escrito)
     2  uso incorrecto: orden u opción desconocida, falta un argumento,
-       número mal escrito
+       número mal escrito o fuera de su rango, una salida que es una
+       entrada u otra salida (con otro nombre, «./», o un enlace)
     3  un archivo de entrada no existe o no se puede leer
     4  la red no es válida
     5  los patrones no son válidos o no corresponden a la red
@@ -34,11 +35,15 @@ Códigos de salida:
     7  no se pudo escribir un archivo de salida
     8  el algoritmo de entrenamiento no carga o le falta una entrada
     9  el entrenamiento divergió
-  130  interrumpido (Ctrl+C)
+  130  interrumpido (Ctrl+C, o la terminal que se cierra)
 
 Los mensajes de error van a la salida de errores y nombran el archivo y la
 línea. Un archivo de salida se escribe entero o no se escribe: nunca queda a
-medias.
+medias. Ninguna salida puede ser un archivo que la orden lee ni otra salida:
+se comparan los archivos mismos, no sus nombres. /dev/null sirve de salida,
+para medir el tiempo de una orden. Una entrada que pasa de lo que cabe en su
+formato (una tubería sin fin, /dev/zero) se rechaza en cuanto lo pasa: una red,
+64 MB; un archivo de patrones, 16 MB.
 )";
 
 const std::string kEntrenar = R"(Uso: lormi entrenar RED.RED PATRONES.PAT -o ENTRENADA.RED [OPCIONES]
@@ -52,8 +57,14 @@ finito). Después guarda la red con la entrada «salvar» del algoritmo y compru
 que el archivo quedó completo. Una red que divergió no se guarda.
 
 En una terminal muestra una línea de progreso en la salida de errores
-(iteración, error RMS, error máximo, error de generalización, iteraciones por
-segundo y tiempo que queda hasta el límite de iteraciones).
+(iteración, error medio por patrón, error máximo, error de generalización,
+iteraciones por segundo y tiempo que queda hasta el límite de iteraciones).
+
+El error medio por patrón es la medida del entrenador, la de su gráfica de
+arriba: la media, sobre los patrones, de la raíz de la mitad de la suma de los
+cuadrados de las diferencias entre objetivo y salida. No es la raíz del error
+cuadrático medio (RMS): el resumen dice también el RMS de las salidas de la
+red guardada, medido con el simulador.
 
 Opciones:
   -o, --salida RED          dónde guardar la red entrenada (obligatoria)
@@ -63,15 +74,16 @@ Opciones:
                             libGradel.so en la carpeta algoritmos junto a
                             lormi, la que abre el entrenador)
   -n, --iteraciones N       límite de iteraciones, de 1 a 4294967295 (100)
-  -e, --error E             límite del error máximo (0.1)
-      --eta R               rata de aprendizaje (la del algoritmo: 2)
-      --alfa M              momento (el del algoritmo: 0.9)
+  -e, --error E             límite del error máximo, de 0 a 3.4e38 (0.1)
+      --eta R               rata de aprendizaje, mayor que 0 y hasta 3.4e38
+                            (la del algoritmo: 2)
+      --alfa M              momento, de 0 a 1 (el del algoritmo: 0.9)
   -i, --inicializar         pesos al azar antes de entrenar, como responder
                             «Sí» a «Inicializar pesos?» en el entrenador
   -s, --semilla S           pesos al azar con esa semilla, de 0 a 4294967295:
                             la misma semilla da el mismo entrenamiento
   -r, --registro CSV        escribe los errores de cada iteración
-                            (iteracion,error_rms,error_max,error_generalizacion);
+                            (iteracion,error_medio,error_max,error_generalizacion);
                             «-» los escribe en la salida estándar
   -q, --silencioso          sin resumen al terminar
   -h, --ayuda               esta página
@@ -79,7 +91,10 @@ Opciones:
 Sin --inicializar ni --semilla la red empieza con los pesos de su archivo.
 --eta, --alfa y --semilla usan entradas opcionales del algoritmo (Gradel las
 tiene); con un algoritmo sin ellas, lormi lo dice y no entrena.
-Ctrl+C para después de la iteración en curso y guarda la red (código 130).
+Ctrl+C, o la terminal que se cierra, para después de la iteración en curso y
+guarda la red (código 130). Si se cierra la salida estándar (como con
+«-r - | head»), el registro termina ahí y el entrenamiento sigue.
+Una red sin neuronas de entrada o de salida no se entrena (código 4).
 
 Ejemplos:
   lormi entrenar iris.RED iris-ent.PAT -g iris-gen.PAT -o iris-entrenada.RED \
@@ -93,9 +108,11 @@ Propaga cada patrón por la red, como «Propagar Archivo de Patrones» del
 simulador, y escribe el archivo .SAL con el mismo código que el simulador: una
 línea por patrón con el valor de cada neurona de salida. La red toma las
 primeras columnas de cada patrón como entradas. Cuando los patrones traen
-también los objetivos (entradas más salidas de la red), dice el error RMS
-medio y el error máximo, y, si los objetivos marcan una clase (uno alto y los
-demás iguales), cuántos patrones acierta la salida más alta.
+también los objetivos (entradas más salidas de la red), dice el error medio
+por patrón (la medida del entrenador), el RMS de las salidas y el error
+máximo, y, si los objetivos marcan una clase (uno alto y los demás iguales),
+cuántos patrones acierta la salida más alta. Una red sin neuronas de entrada
+o de salida no se propaga (código 4).
 
 Opciones:
   -o, --salida SAL   el archivo .SAL; «-» lo escribe en la salida estándar
@@ -209,7 +226,7 @@ Opciones:
                            o una por capa después de las entradas (logistica)
   -s, --semilla S          la semilla de los pesos (por omisión, al azar; se
                            imprime para poder repetirla)
-      --amplitud A         pesos y umbrales entre -A y A (0.5)
+      --amplitud A         pesos y umbrales entre -A y A, de 0 a 3.4e38 (0.5)
   -q, --silencioso         sin resumen
   -h, --ayuda              esta página
 
@@ -227,8 +244,10 @@ nombre termina en .RED es una red; los demás, archivos de patrones.
 De una red dice cuántas neuronas y conexiones tiene, si el entrenador la acepta
 (red en capas) y si el simulador la simula como feed-forward, y avisa de lo que
 se carga pero quizá no se quiso (dos neuronas en una celda, texto después del
-último registro, un tipo de neurona desconocido). De un archivo de patrones
-dice cuántos patrones tiene y de cuántos valores.
+último registro, un tipo de neurona desconocido). Una cuenta de conexiones
+menor que las que trae el archivo es un error (código 4): los programas no
+leerían las que sobran (entrenar y propagar la cargan así, con un aviso). De un archivo de patrones dice cuántos patrones tiene
+y de cuántos valores.
 
 Opciones:
   -r, --red RED    comprueba también que los patrones corresponden a esta red

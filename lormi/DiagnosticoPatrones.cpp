@@ -1,5 +1,6 @@
 #include "DiagnosticoPatrones.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -114,6 +115,20 @@ std::string explicaExceso(const std::string& texto, std::size_t n) {
          " patrones de " + std::to_string(tam) + " valores";
 }
 
+// The programs read a line as a C string and stop at a NUL byte: what follows it
+// on the line would be dropped unseen, or a well-formed line cut short would be
+// called malformed. Either way the file is no text: said so, where the byte is.
+Fallo sinNulos(const std::string& ruta, const std::string& texto) {
+  const std::size_t nulo = texto.find('\0');
+  if (nulo == std::string::npos) return bien();
+  const std::size_t inicioLinea = texto.rfind('\n', nulo) == std::string::npos ? 0 : texto.rfind('\n', nulo) + 1;
+  const std::size_t linea = 1 + static_cast<std::size_t>(std::count(texto.begin(), texto.begin() + nulo, '\n'));
+  return falla(Salida::PatronesInvalidos,
+               "la línea tiene un byte nulo en la posición " + std::to_string(nulo - inicioLinea + 1) +
+                   ": no es texto (los programas cortarían la línea ahí)",
+               ruta, linea);
+}
+
 }  // namespace
 
 Fallo explicaPatrones(const std::string& ruta, const std::string& texto, int codigo) {
@@ -133,7 +148,8 @@ Fallo explicaPatrones(const std::string& ruta, const std::string& texto, int cod
 
 Fallo leePatrones(const std::string& ruta, Patrones& patrones) {
   std::string texto;
-  if (Fallo f = leeEntrada(ruta, texto); !f.ok()) return f;
+  if (Fallo f = leeEntrada(ruta, texto, kLimitePatrones); !f.ok()) return f;
+  if (Fallo f = sinNulos(ruta, texto); !f.ok()) return f;
   const int codigo = patrones.readFromTexto(texto);
   if (codigo == PatOk) return bien();
   return explicaPatrones(ruta, texto, codigo);

@@ -129,12 +129,29 @@ class Recorrido {
     for (std::uint32_t k = 1; k <= conexiones; ++k)
       if (Fallo f = conexion(fichas, k, conexiones, neuronas, verificador); !f.ok()) return f;
     Ficha sobra;
-    if (fichas.siguiente(sobra))
+    if (!fichas.siguiente(sobra)) return bien();
+    if (esOtraConexion(sobra, fichas))
+      R.cuentaQueMiente = AvisoRed{
+          sobra.linea, "la cuenta de conexiones dice " + std::to_string(conexiones) +
+                           " y el archivo tiene más: la conexión de esta línea y las que siguen no "
+                           "se leen (corrija la cuenta de la línea 2)"};
+    else
       R.avisos.push_back({sobra.linea, "hay texto después del último registro; los programas no lo leen"});
     return bien();
   }
 
  private:
+  // True when 'primera' and the tokens after it make a whole connection record.
+  static bool esOtraConexion(const Ficha& primera, Fichas& fichas) {
+    Ficha f = primera;
+    for (std::size_t c = 0; c < std::size(kCamposConexion); ++c) {
+      double v = 0;
+      if (c > 0 && !fichas.siguiente(f)) return false;
+      if (!leeCampo(f, kCamposConexion[c].clase, v)) return false;
+    }
+    return true;
+  }
+
   Fallo mal(std::size_t linea, const std::string& mensaje) {
     return falla(Salida::RedInvalida, mensaje + Pista, Ruta, linea);
   }
@@ -157,10 +174,16 @@ class Recorrido {
     if (!fichas.siguiente(f))
       return mal(fichas.linea(), std::string("falta la cuenta de ") + que);
     // A count line of blanks is what a save stopped before its end leaves behind;
-    // the reader then takes the first numbers it meets for the counts.
-    if (f.linea > 2)
-      Pista = " (la línea 2, que debería dar las cuentas, está en blanco: ¿se interrumpió el "
-              "guardado?)";
+    // the reader then takes the first numbers it meets for the counts. A count line
+    // with one count is not blank: the reader takes the next line's first number.
+    if (f.linea > 2 && Pista.empty())
+      Pista = LineaPrimeraCuenta == 0
+                  ? " (la línea 2, que debería dar las cuentas, está en blanco: ¿se interrumpió "
+                    "el guardado?)"
+                  : " (la línea 2 da solo la cuenta de neuronas: se tomó «" + f.texto +
+                        "», de la línea " + std::to_string(f.linea) +
+                        ", como la cuenta de conexiones)";
+    if (LineaPrimeraCuenta == 0) LineaPrimeraCuenta = f.linea;
     std::istringstream s(f.texto);
     if (!leeEntero(s, UINT16_MAX, valor))
       return mal(f.linea, std::string("la cuenta de ") + que + " («" + f.texto +
@@ -235,6 +258,7 @@ class Recorrido {
   const std::string& Texto;
   RegistrosRed& R;
   std::string Pista;  // added to every fault found once the counts were misplaced
+  std::size_t LineaPrimeraCuenta = 0;
 };
 
 void avisaCeldasRepetidas(RegistrosRed& r) {
@@ -331,7 +355,7 @@ Fallo explicaSinCapas(const std::string& ruta, const RegistrosRed& registros,
 Fallo leeRed(const std::string& ruta, RegistrosRed& registros) {
   registros = RegistrosRed{};
   std::string texto;
-  if (Fallo f = leeEntrada(ruta, texto); !f.ok()) return f;
+  if (Fallo f = leeEntrada(ruta, texto, kLimiteRed); !f.ok()) return f;
   Fallo recorrido = Recorrido(ruta, texto, registros).recorre();
   RedEnMemoria red;
   bool aceptada = false;

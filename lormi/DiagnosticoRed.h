@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct RegistrosRed {
   std::vector<std::size_t> lineaNeurona;    // the line each neuron record starts on
   std::vector<std::size_t> lineaConexion;   // the line each connection record starts on
   std::vector<AvisoRed> avisos;             // what loads but looks wrong
+  // Records after the last one the counts announce: the programs load the network
+  // without them, so a count that says less than the file holds loses them.
+  std::optional<AvisoRed> cuentaQueMiente;
 };
 
 // Reads 'ruta' with the programs' checked read. A failure of kind RedInvalida names

@@ -25,7 +25,9 @@ using murvo::textosGraficas;
 using murvo::yM;
 using murvo::yR;
 
-constexpr const char* kCabecera = "iteracion,error_rms,error_max,error_generalizacion";
+constexpr const char* kCabecera = "iteracion,error_medio,error_max,error_generalizacion";
+// The header before the mean error got its true name: those registros still draw.
+constexpr const char* kCabeceraAnterior = "iteracion,error_rms,error_max,error_generalizacion";
 constexpr int kX0 = 75;       // the charts' vertical axis
 constexpr int kAncho = 300;   // pixels of the horizontal axis
 constexpr int kCadaMarca = 5; // the trainer marks the generalization every fifth pixel
@@ -115,7 +117,7 @@ Fallo leeRegistro(const std::string& texto, const std::string& archivo, Registro
     ++linea;
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (linea == 1) {
-      if (l != kCabecera)
+      if (l != kCabecera && l != kCabeceraAnterior)
         return falla(Salida::DatosInvalidos,
                      std::string("no es un registro de entrenamiento: la cabecera debe ser «") +
                          kCabecera + "»",

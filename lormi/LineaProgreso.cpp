@@ -39,7 +39,7 @@ LineaProgreso::LineaProgreso(std::ostream& destino, bool terminal, std::uint64_t
 std::string LineaProgreso::texto(std::uint64_t hechas, std::uint64_t limite, float rms, float max,
                                  std::optional<float> generalizacion, double porSegundo) {
   std::string t = "iteración " + std::to_string(hechas) + " de " + std::to_string(limite) +
-                  "  RMS " + general(rms) + "  máx " + general(max);
+                  "  medio " + general(rms) + "  máx " + general(max);
   if (generalizacion) t += "  gen " + general(*generalizacion);
   t += "  " + fijo(porSegundo, 0) + " it/s";
   if (porSegundo > 0) t += "  quedan " + textoDuracion(double(limite - hechas) / porSegundo);

@@ -1,9 +1,20 @@
 #include "Lormi.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "Ayuda.h"
 #include "Ordenes.h"
 
 namespace lormi {
+
+namespace {
+
+Fallo sinMemoria() {
+  return falla(Salida::ErrorInterno, "memoria insuficiente: la orden se detuvo y no escribió nada");
+}
+
+}  // namespace
 
 int principal(const std::vector<std::string>& palabras, Consola& consola) {
   if (palabras.empty()) {
@@ -22,7 +33,15 @@ int principal(const std::vector<std::string>& palabras, Consola& consola) {
   Orden orden = buscaOrden(primera);
   if (orden == nullptr)
     return informa(consola, "", falla(Salida::Uso, "orden desconocida: «" + primera + "»"));
-  return orden(std::vector<std::string>(palabras.begin() + 1, palabras.end()), consola);
+  try {
+    return orden(std::vector<std::string>(palabras.begin() + 1, palabras.end()), consola);
+  } catch (const std::bad_alloc&) {
+    // Unwinding has run every output's destructor: no file beside a target is left,
+    // and the memory it held is back for the message.
+    return informa(consola, primera, sinMemoria());
+  } catch (const std::length_error&) {
+    return informa(consola, primera, sinMemoria());
+  }
 }
 
 }  // namespace lormi

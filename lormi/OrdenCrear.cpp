@@ -35,9 +35,9 @@ Fallo leeOpciones(const Argumentos& a, FormaRed& forma, bool& semillaDada) {
   }
   forma.semilla = static_cast<std::uint32_t>(semilla);
   if (auto amplitud = a.valor("amplitud")) {
-    if (Fallo f = realDeOpcion("amplitud", *amplitud, forma.amplitud); !f.ok()) return f;
-    if (!(forma.amplitud >= 0.0))
-      return falla(Salida::Uso, "--amplitud debe ser un número positivo o 0");
+    constexpr RangoReal kRangoAmplitud{0.0, kRangoFloat.maximo, false, "de 0 a 3.4e38"};
+    if (Fallo f = realDeOpcion("amplitud", *amplitud, forma.amplitud, kRangoAmplitud); !f.ok())
+      return f;
   }
   if (!a.tiene("salida")) return falla(Salida::Uso, "falta --salida: el archivo de red que crear");
   if (*a.valor("salida") == "-")

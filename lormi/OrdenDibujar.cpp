@@ -8,6 +8,7 @@
 #include "DibujoGraficas.h"
 #include "DibujoRed.h"
 #include "Lienzo.h"
+#include "MismoArchivo.h"
 #include "Ordenes.h"
 
 namespace lormi {
@@ -22,6 +23,16 @@ constexpr Opcion kOpciones[] = {
 };
 // The charts are drawn at twice the trainer's pixels, so that their text reads well.
 constexpr int kFactorGraficas = 2;
+// A registro is held whole with every iteration's errors: up to some ten million
+// iterations of entrenar's lines.
+constexpr LimiteEntrada kLimiteRegistro{std::size_t{512} << 20, Salida::DatosInvalidos,
+                                        "un registro que se pueda dibujar",
+                                        "unos diez millones de iteraciones"};
+
+// A registro is known by its header; anything else is read as a network.
+const LimiteEntrada& limiteDeDibujo(std::string_view inicio) {
+  return inicio.substr(0, 10) == "iteracion," ? kLimiteRegistro : kLimiteRed;
+}
 
 Fallo formatoDe(const Argumentos& a, const std::string& salida, FormatoImagen& formato) {
   std::string nombre = a.valor("formato").value_or("");
@@ -61,8 +72,9 @@ Fallo leeVista(const Argumentos& a, VistaRed& vista) {
 Fallo leeEntradas(const std::string& texto, std::vector<float>& valores) {
   for (const std::string& parte : parteEn(texto, ',')) {
     double v = 0;
-    if (!leeNumero(parte, v))
-      return falla(Salida::Uso, "--entradas espera números separados por comas, no «" + parte + "»");
+    if (!leeNumero(parte, v) || !cabeEnFloat(v))
+      return falla(Salida::Uso, "--entradas espera números separados por comas, " +
+                                    std::string(kRangoFloat.dicho) + ", no «" + parte + "»");
     valores.push_back(static_cast<float>(v));
   }
   return bien();
@@ -125,11 +137,13 @@ int ordenDibujar(const std::vector<std::string>& palabras, Consola& c) {
   if (!a.tiene("salida"))
     return informa(c, kOrden, falla(Salida::Uso, "falta --salida: el archivo .png o .svg"));
   const std::string ruta = a.nombres()[0], salida = *a.valor("salida");
+  if (Fallo f = salidasSinConflicto({{ruta, "el archivo que dibujar"}}, {{salida, "--salida"}}); !f.ok())
+    return informa(c, kOrden, f);
   FormatoImagen formato{};
   if (Fallo f = formatoDe(a, salida, formato); !f.ok()) return informa(c, kOrden, f);
   if (Fallo f = salidaPosible(salida); !f.ok()) return informa(c, kOrden, f);
   std::string texto;
-  if (Fallo f = leeEntrada(ruta, texto); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = leeEntrada(ruta, texto, limiteDeDibujo); !f.ok()) return informa(c, kOrden, f);
 
   GraficosSinPantalla graficos;
   std::string imagen;

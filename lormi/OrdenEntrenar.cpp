@@ -12,7 +12,10 @@
 #include "GradelAPI.h"
 #include "GuardadoVerificado.h"
 #include "LibreriaAlgoritmo.h"
+#include "CargaSimulacion.h"
 #include "LineaProgreso.h"
+#include "MedidasError.h"
+#include "MismoArchivo.h"
 #include "Ordenes.h"
 #include "TextoCorto.h"
 #include "ReglasParada.h"
@@ -36,12 +39,20 @@ constexpr Opcion kOpciones[] = {
     {"registro", 'r', true},     {"silencioso", 'q', false},
 };
 
+// The ranges of the number options, as the help page states them.
+constexpr RangoReal kRangoError{0.0, kRangoFloat.maximo, false, "de 0 a 3.4e38"};
+constexpr RangoReal kRangoEta{0.0, kRangoFloat.maximo, true, "mayor que 0, hasta 3.4e38"};
+constexpr RangoReal kRangoAlfa{0.0, 1.0, false, "de 0 a 1"};
+
 // Set by the first interrupt: the run stops after the iteration in progress.
 volatile std::sig_atomic_t interrumpido = 0;
 
 extern "C" void alInterrumpir(int) { interrumpido = 1; }
 
-// Catches interrupts while it lives, so that an interrupted run still ends cleanly.
+// Catches interrupts while it lives, so that an interrupted run still ends cleanly:
+// Ctrl+C, a kill, and a hang-up (the terminal or the remote login closing) stop
+// the run after its iteration. A closed pipe on the standard output is no reason
+// to die: the writes to it fail, and the run goes on without its log there.
 class CapturaInterrupcion {
  public:
   CapturaInterrupcion() {
@@ -49,19 +60,23 @@ class CapturaInterrupcion {
     struct sigaction accion {};
     accion.sa_handler = alInterrumpir;
     sigemptyset(&accion.sa_mask);
-    sigaction(SIGINT, &accion, &AnteriorInt);
-    sigaction(SIGTERM, &accion, &AnteriorTerm);
+    for (std::size_t k = 0; k < std::size(kSenales); ++k) sigaction(kSenales[k], &accion, &Anteriores[k]);
+    struct sigaction ignora {};
+    ignora.sa_handler = SIG_IGN;
+    sigemptyset(&ignora.sa_mask);
+    sigaction(SIGPIPE, &ignora, &AnteriorPipe);
   }
   ~CapturaInterrupcion() {
-    sigaction(SIGINT, &AnteriorInt, nullptr);
-    sigaction(SIGTERM, &AnteriorTerm, nullptr);
+    for (std::size_t k = 0; k < std::size(kSenales); ++k) sigaction(kSenales[k], &Anteriores[k], nullptr);
+    sigaction(SIGPIPE, &AnteriorPipe, nullptr);
   }
   CapturaInterrupcion(const CapturaInterrupcion&) = delete;
   CapturaInterrupcion& operator=(const CapturaInterrupcion&) = delete;
 
  private:
-  struct sigaction AnteriorInt {};
-  struct sigaction AnteriorTerm {};
+  static constexpr int kSenales[] = {SIGINT, SIGTERM, SIGHUP};
+  struct sigaction Anteriores[std::size(kSenales)] {};
+  struct sigaction AnteriorPipe {};
 };
 
 // What the command line asks for.
@@ -96,26 +111,29 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
   p.silencioso = a.tiene("silencioso");
   if (auto n = a.valor("iteraciones"))
     if (Fallo f = enteroDeOpcion("iteraciones", *n, 1, UINT32_MAX, p.iteraciones); !f.ok()) return f;
-  auto real = [&](const char* opcion, std::optional<float>& destino) {
+  auto real = [&](const char* opcion, const RangoReal& rango, std::optional<float>& destino) {
     if (auto v = a.valor(opcion)) {
       double d = 0;
-      if (Fallo f = realDeOpcion(opcion, *v, d); !f.ok()) return f;
+      if (Fallo f = realDeOpcion(opcion, *v, d, rango); !f.ok()) return f;
       destino = static_cast<float>(d);
     }
     return bien();
   };
   std::optional<float> error;
-  for (auto [opcion, destino] : {std::pair{"error", &error}, {"eta", &p.eta}, {"alfa", &p.alfa}})
-    if (Fallo f = real(opcion, *destino); !f.ok()) return f;
+  if (Fallo f = real("error", kRangoError, error); !f.ok()) return f;
+  if (Fallo f = real("eta", kRangoEta, p.eta); !f.ok()) return f;
+  if (Fallo f = real("alfa", kRangoAlfa, p.alfa); !f.ok()) return f;
   if (error) p.error = *error;
   if (auto s = a.valor("semilla")) {
     std::uint64_t semilla = 0;
     if (Fallo f = enteroDeOpcion("semilla", *s, 0, UINT32_MAX, semilla); !f.ok()) return f;
     p.semilla = static_cast<std::uint32_t>(semilla);
   }
-  if (!p.registro.empty() && (p.registro == p.salida || p.registro == p.red))
-    return falla(Salida::Uso, "--registro no puede ser el archivo de la red");
-  return bien();
+  return salidasSinConflicto({{p.red, "la red"},
+                              {p.patrones, "el archivo de patrones"},
+                              {p.generalizacion, "--generalizacion"},
+                              {p.algoritmo, "--algoritmo"}},
+                             {{p.salida, "--salida"}, {p.registro, "--registro"}});
 }
 
 Fallo compruebaArchivos(const Pedido& p) {
@@ -154,9 +172,19 @@ Fallo cargaAlgoritmo(const Pedido& p, LibreriaAlgoritmo& libreria) {
 }
 
 // The network: loaded by the plug-in; a refusal explained from the file itself.
-Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e) {
+Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e, Consola& c) {
   const std::uint16_t codigo = e.inicializaRed(p.red.c_str());
-  if (codigo == INICIALIZARED_CARGADA) return bien();
+  if (codigo == INICIALIZARED_CARGADA) {
+    // The plug-in takes a network without inputs or outputs; there is nothing to train in it.
+    RegistrosRed registros;
+    if (!leeRed(p.red, registros).ok()) return bien();
+    avisaCuentaQueMiente(c, kOrden, p.red, registros);
+    std::size_t entradas = 0, salidas = 0;
+    cuentaEntradasYSalidas(registros, entradas, salidas);
+    const std::string motivo = sinEntradasOSalidas(entradas, salidas);
+    if (!motivo.empty()) return falla(Salida::RedInvalida, motivo + ": no hay nada que entrenar", p.red);
+    return bien();
+  }
   if (codigo == INICIALIZARED_SIN_MEMORIA)
     return falla(Salida::ErrorInterno, "memoria insuficiente para la red", p.red);
   // The file read again, for the message: where it is wrong.
@@ -170,6 +198,10 @@ Fallo cargaRed(const Pedido& p, const EntradasAlgoritmo& e) {
 
 Fallo cargaPatrones(const std::string& ruta, std::int16_t tipo, const Pedido& p,
                     const EntradasAlgoritmo& e) {
+  // The file checked as verificar checks it first: a file the reader takes only in
+  // part (cut at a NUL byte) is refused before the plug-in trains on that part.
+  Patrones revisados;
+  if (Fallo f = leePatrones(ruta, revisados); !f.ok()) return f;
   const std::uint16_t codigo = e.inicializaPat(ruta.c_str(), tipo);
   if (codigo == INICIALIZAPAT_CARGADO) return bien();
   if (codigo == INICIALIZAPAT_NO_CORRESPONDE) {
@@ -216,6 +248,7 @@ struct Corrida {
   std::optional<float> generalizacion;
   MotivoParada motivo = MotivoParada::Sigue;
   double segundos = 0, porSegundo = 0;
+  std::optional<std::uint64_t> registroCortado;  // the iteration the log's stream failed at
 };
 
 Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostream* registro) {
@@ -223,14 +256,20 @@ Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostr
   LineaProgreso progreso(c.errores, c.terminal, p.iteraciones);
   const bool generaliza = !p.generalizacion.empty();
   if (registro != nullptr)
-    *registro << "iteracion,error_rms,error_max,error_generalizacion\n";
+    *registro << "iteracion,error_medio,error_max,error_generalizacion\n";
   while (r.motivo == MotivoParada::Sigue && !interrumpido) {
     e.iteracion(&r.rms, &r.max);
     ++r.hechas;
     if (generaliza) r.generalizacion = e.errorGeneraliza();
-    if (registro != nullptr)
+    if (registro != nullptr) {
       *registro << r.hechas << ',' << textoCorto(r.rms) << ',' << textoCorto(r.max) << ','
                 << (generaliza ? textoCorto(*r.generalizacion) : "") << '\n';
+      // The standard output closed (a pager or «head» quit): the log ends, the run goes on.
+      if (!*registro && registro == &c.salida) {
+        r.registroCortado = r.hechas;
+        registro = nullptr;
+      }
+    }
     r.motivo = motivoParada(r.hechas, p.iteraciones, r.rms, r.max, p.error);
     progreso.muestra(r.hechas, r.rms, r.max, r.generalizacion);
   }
@@ -254,7 +293,7 @@ std::string porQue(const Corrida& r, const Pedido& p) {
 
 void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgoritmo& e) {
   c.salida << "terminado en la iteración " << r.hechas << ": " << porQue(r, p) << "\n";
-  c.salida << "error RMS " << textoCorto(r.rms) << ", error máximo " << textoCorto(r.max);
+  c.salida << "error medio por patrón " << textoCorto(r.rms) << ", error máximo " << textoCorto(r.max);
   if (r.generalizacion) c.salida << ", error de generalización " << textoCorto(*r.generalizacion);
   c.salida << "\n";
   if (e.leeParametros != nullptr) {
@@ -267,9 +306,37 @@ void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgorit
   c.salida << tiempo << "\n";
 }
 
+// The root mean square of the saved network's output errors on 'ruta', measured
+// with the simulator's propagation; none when it cannot be measured.
+std::optional<double> rmsDeLaGuardada(const Pedido& p, const std::string& ruta) {
+  std::unique_ptr<RedNeuSim> red;
+  if (kelto::cargaRedSim(p.salida.c_str(), 1, red) != kelto::CargaOk) return std::nullopt;
+  auto& bp = static_cast<RedNeuSimBP&>(*red);
+  Patrones pat;
+  if (!leePatrones(ruta, pat).ok() ||
+      pat.getTamPatrones() != std::size_t{bp.getNumEntradas()} + bp.getNumSalidas())
+    return std::nullopt;
+  return mide(pat, bp.getNumEntradas(), salidasFeedForward(bp, pat)).rms;
+}
+
+// The measure the trainer shows is not a root mean square: the true one is said beside it.
+void resumeRms(Consola& c, const Pedido& p) {
+  if (esDispositivo(p.salida)) return;
+  const std::optional<double> entrenamiento = rmsDeLaGuardada(p, p.patrones);
+  if (!entrenamiento) return;
+  c.salida << "RMS de las salidas de la red guardada: " << textoCorto(float(*entrenamiento))
+           << " en el entrenamiento";
+  if (!p.generalizacion.empty())
+    if (auto g = rmsDeLaGuardada(p, p.generalizacion))
+      c.salida << ", " << textoCorto(float(*g)) << " en la generalización";
+  c.salida << "\n";
+}
+
 Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e) {
   const HuellaArchivo antes = HuellaArchivo::de(p.salida);
   e.salvar(p.salida.c_str());
+  // A device (/dev/null, to time a run) keeps nothing to check.
+  if (esDispositivo(p.salida)) return bien();
   if (!guardadoCompleto(antes, p.salida))
     return falla(Salida::EscrituraFallida, "el algoritmo no pudo guardar la red", p.salida);
   return bien();
@@ -280,7 +347,7 @@ int entrena(const Pedido& p, Consola& c) {
   LibreriaAlgoritmo libreria;
   if (Fallo f = cargaAlgoritmo(p, libreria); !f.ok()) return informa(c, kOrden, f);
   const EntradasAlgoritmo& e = libreria.entradas();
-  if (Fallo f = cargaRed(p, e); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = cargaRed(p, e, c); !f.ok()) return informa(c, kOrden, f);
   if (Fallo f = preparaParametros(p, e); !f.ok()) return informa(c, kOrden, f);
   if (p.semilla) e.inicializaPesoSemilla(*p.semilla);
   else if (p.inicializar) e.inicializaPeso();
@@ -288,9 +355,8 @@ int entrena(const Pedido& p, Consola& c) {
   if (!p.generalizacion.empty())
     if (Fallo f = cargaPatrones(p.generalizacion, 1, p, e); !f.ok()) return informa(c, kOrden, f);
 
-  // From here on an interrupt ends the run cleanly: the registro's file beside its
-  // target is never left behind.
-  CapturaInterrupcion captura;
+  // The registro's file beside its target is never left behind: an interrupt
+  // ends the run cleanly (the capture is set by ordenEntrenar).
   std::unique_ptr<SalidaDiferida> registro;
   if (!p.registro.empty() && p.registro != "-") {
     registro = std::make_unique<SalidaDiferida>(p.registro);
@@ -299,10 +365,15 @@ int entrena(const Pedido& p, Consola& c) {
   }
   std::ostream* flujoRegistro = registro ? &registro->flujo() : p.registro == "-" ? &c.salida : nullptr;
   const Corrida r = corre(p, e, c, flujoRegistro);
-  if (registro && !registro->confirma())
-    return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se pudo escribir el registro", p.registro));
+  // Interrupted while loading: not even the registro's header is put in place.
   if (interrumpido && r.hechas == 0)
     return informa(c, kOrden, falla(Salida::Interrumpido, "interrumpido antes de entrenar; no se guardó nada"));
+  if (registro && !registro->confirma())
+    return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se pudo escribir el registro", p.registro));
+  if (r.registroCortado)
+    avisa(c, kOrden, "", 0, "la salida estándar se cerró en la iteración " +
+                                std::to_string(*r.registroCortado) +
+                                ": el registro termina ahí y el entrenamiento sigue");
   if (!p.silencioso && p.registro != "-") resume(c, p, r, e);
   if (r.motivo == MotivoParada::Divergencia)
     return informa(c, kOrden, falla(Salida::Divergencia,
@@ -310,7 +381,10 @@ int entrena(const Pedido& p, Consola& c) {
                                         "; no se guardó (pruebe con una --eta menor)",
                                     p.red));
   if (Fallo f = guarda(p, e); !f.ok()) return informa(c, kOrden, f);
-  if (!p.silencioso && p.registro != "-") c.salida << "red guardada en " << p.salida << "\n";
+  if (!p.silencioso && p.registro != "-") {
+    c.salida << "red guardada en " << p.salida << "\n";
+    resumeRms(c, p);
+  }
   if (interrumpido)
     return informa(c, kOrden, falla(Salida::Interrumpido,
                                     "interrumpido en la iteración " + std::to_string(r.hechas) +
@@ -328,7 +402,12 @@ int ordenEntrenar(const std::vector<std::string>& palabras, Consola& c) {
     return s;
   Pedido p;
   if (Fallo f = leePedido(a, p); !f.ok()) return informa(c, kOrden, f);
-  return entrena(p, c);
+  // Set for the whole run, the standard output's last flush included: a pipe
+  // closed under it fails the write instead of killing the program.
+  CapturaInterrupcion captura;
+  const int estado = entrena(p, c);
+  c.salida.flush();
+  return estado;
 }
 
 }  // namespace lormi

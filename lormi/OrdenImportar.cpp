@@ -11,6 +11,7 @@
 #include "EscrituraPatrones.h"
 #include "Importacion.h"
 #include "LectorCsv.h"
+#include "MismoArchivo.h"
 #include "Ordenes.h"
 #include "PATRONES.h"
 #include "TextoCorto.h"
@@ -20,6 +21,10 @@ namespace lormi {
 namespace {
 
 constexpr const char* kOrden = "importar";
+// A .data file holds no more values than the two pattern files it can be split into.
+constexpr LimiteEntrada kLimiteData{2 * kMaxBytesPatrones, Salida::DatosInvalidos,
+                                    "un archivo .data que quepa en dos archivos de patrones",
+                                    "2 x 16383 valores"};
 constexpr Opcion kOpciones[] = {
     {"salida", 'o', true},          {"generalizacion", 'g', true},
     {"dividir", 'd', true},         {"semilla", 's', true},
@@ -65,7 +70,7 @@ Fallo leeTablaFann(const Argumentos& a, const std::string& ruta, TablaDatos& tab
       return falla(Salida::Uso, std::string("--") + o +
                                     " no se aplica a un archivo .data, cuyas columnas fija su cabecera");
   std::string texto;
-  if (Fallo f = leeEntrada(ruta, texto); !f.ok()) return f;
+  if (Fallo f = leeEntrada(ruta, texto, kLimiteData); !f.ok()) return f;
   return leeFann(texto, ruta, tabla);
 }
 
@@ -363,8 +368,10 @@ int ordenImportar(const std::vector<std::string>& palabras, Consola& c) {
     return informa(c, kOrden, falla(Salida::Uso, "falta --salida: el archivo de patrones que escribir"));
   const std::string salida = *a.valor("salida");
   const std::string generalizacion = a.valor("generalizacion").value_or("");
-  if (!generalizacion.empty() && generalizacion == salida)
-    return informa(c, kOrden, falla(Salida::Uso, "--salida y --generalizacion nombran el mismo archivo"));
+  if (Fallo f = salidasSinConflicto({{ruta, "los datos"}},
+                                    {{salida, "--salida"}, {generalizacion, "--generalizacion"}});
+      !f.ok())
+    return informa(c, kOrden, f);
 
   Lectura l;
   if (Fallo f = leeDatos(a, ruta, salida, generalizacion, l); !f.ok()) return informa(c, kOrden, f);

@@ -9,6 +9,8 @@
 #include "Archivos.h"
 #include "CargaRedes.h"
 #include "DiagnosticoPatrones.h"
+#include "MedidasError.h"
+#include "MismoArchivo.h"
 #include "Ordenes.h"
 #include "TextoCorto.h"
 #include "SalidaPatrones.h"
@@ -23,9 +25,6 @@ constexpr Opcion kOpciones[] = {
     {"pasos", 0, true},    {"silencioso", 'q', false},
 };
 
-// Every pattern's outputs, in file order.
-using Salidas = std::vector<std::vector<float>>;
-
 // The identifiers of the neurons of one type, in the network's order.
 std::vector<std::uint16_t> deTipo(RedNeuSim& red, std::uint16_t tipo) {
   std::vector<std::uint16_t> ids;
@@ -38,12 +37,7 @@ std::vector<std::uint16_t> deTipo(RedNeuSim& red, std::uint16_t tipo) {
 // as numbers for the errors.
 std::string propagaFeedForward(RedNeuSimBP& red, Patrones& pat, Salidas& salidas) {
   std::string sal = kelto::propagaPatrones(red, pat);
-  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
-    std::vector<float> fila(red.getNumSalidas());
-    red.propaga(pat.getPatron(p));
-    red.salidas(fila.data());
-    salidas.push_back(std::move(fila));
-  }
+  salidas = salidasFeedForward(red, pat);
   return sal;
 }
 
@@ -65,53 +59,6 @@ std::string propagaGeneral(RedNeuSim& red, Patrones& pat, std::uint64_t pasos, S
   }
   return sal.str();
 }
-
-// The errors against the targets, measured as the training plug-in measures them.
-struct Medidas {
-  double rms = 0, max = 0;
-  std::optional<std::size_t> aciertos;
-};
-
-// A target row is one-hot when one value stands above all the others and they are equal.
-bool unoDeN(const float* objetivo, std::size_t n, std::size_t& indice) {
-  if (n < 2) return false;
-  indice = static_cast<std::size_t>(std::max_element(objetivo, objetivo + n) - objetivo);
-  const float resto = objetivo[indice == 0 ? 1 : 0];
-  for (std::size_t k = 0; k < n; ++k)
-    if (k != indice && objetivo[k] != resto) return false;
-  return objetivo[indice] > resto;
-}
-
-// The errors as the training plug-in sums them (floats rounded after every step),
-// so that the held-out set's root error reads like the trainer's generalization error.
-Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
-  Medidas m;
-  std::size_t aciertos = 0;
-  bool clasifica = true;
-  float suma = 0.0f, maximo = 0.0f;
-  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
-    const float* objetivo = pat.getPatron(p) + entradas;
-    const std::vector<float>& s = salidas[p];
-    float cuadrados = 0.0f;
-    for (std::size_t k = 0; k < s.size(); ++k) {
-      const float d = static_cast<float>(double(objetivo[k]) - double(s[k]));
-      cuadrados = static_cast<float>(double(cuadrados) + double(d) * double(d));
-      maximo = std::max(maximo, std::fabs(d));
-    }
-    suma = static_cast<float>(double(suma) + double(static_cast<float>(std::sqrt(double(cuadrados) / 2.0))));
-    std::size_t clase = 0;
-    if (!unoDeN(objetivo, s.size(), clase)) {
-      clasifica = false;
-      continue;
-    }
-    aciertos += std::max_element(s.begin(), s.end()) - s.begin() == static_cast<long>(clase);
-  }
-  m.rms = static_cast<float>(double(suma) / pat.getNumPatrones());
-  m.max = maximo;
-  if (clasifica) m.aciertos = aciertos;
-  return m;
-}
-
 
 // Inputs, targets (when there are) and outputs of every pattern, one row each.
 std::string textoCsv(Patrones& pat, std::size_t entradas, std::size_t objetivos, const Salidas& salidas) {
@@ -154,18 +101,24 @@ int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
   }
   const std::string salida = a.valor("salida").value_or("");
   const std::string csv = a.valor("csv").value_or("");
-  if (!salida.empty() && salida == csv)
-    return informa(c, kOrden, falla(Salida::Uso, "--salida y --csv nombran el mismo archivo"));
+  if (Fallo f = salidasSinConflicto({{rutaRed, "la red"}, {rutaPatrones, "el archivo de patrones"}},
+                                    {{salida, "--salida"}, {csv, "--csv"}});
+      !f.ok())
+    return informa(c, kOrden, f);
   for (const std::string& ruta : {salida, csv})
     if (!ruta.empty())
       if (Fallo f = salidaPosible(ruta); !f.ok()) return informa(c, kOrden, f);
 
   std::unique_ptr<RedNeuSim> red;
-  if (Fallo f = cargaParaSimular(rutaRed, !general, red); !f.ok()) return informa(c, kOrden, f);
+  RegistrosRed registros;
+  if (Fallo f = cargaParaSimular(rutaRed, !general, red, &registros); !f.ok()) return informa(c, kOrden, f);
+  avisaCuentaQueMiente(c, kOrden, rutaRed, registros);
   Patrones pat;
   if (Fallo f = leePatrones(rutaPatrones, pat); !f.ok()) return informa(c, kOrden, f);
   const std::size_t entradas = general ? deTipo(*red, NeuEntrada).size() : red->getNumEntradas();
   const std::size_t numSalidas = general ? deTipo(*red, NeuSalida).size() : red->getNumSalidas();
+  if (const std::string motivo = sinEntradasOSalidas(entradas, numSalidas); !motivo.empty())
+    return informa(c, kOrden, falla(Salida::RedInvalida, motivo + ": no hay nada que propagar", rutaRed));
   if (pat.getTamPatrones() < entradas)
     return informa(c, kOrden, falla(Salida::PatronesInvalidos,
                                     "no posee suficientes datos: " + std::to_string(pat.getTamPatrones()) +
@@ -188,8 +141,8 @@ int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
           << (general ? " (red general)" : " (feed-forward)") << "\n";
   if (!conObjetivos) return 0;
   const Medidas m = mide(pat, entradas, salidas);
-  informe << "error RMS medio " << textoCorto(float(m.rms)) << ", error máximo " << textoCorto(float(m.max))
-          << "\n";
+  informe << "error medio por patrón " << textoCorto(float(m.medio)) << " (la medida del entrenador), RMS de las salidas "
+          << textoCorto(float(m.rms)) << ", error máximo " << textoCorto(float(m.max)) << "\n";
   if (m.aciertos) {
     char porcentaje[32];
     std::snprintf(porcentaje, sizeof porcentaje, "%.1f", 100.0 * double(*m.aciertos) / pat.getNumPatrones());

@@ -37,14 +37,12 @@ Forma formaDe(const RegistrosRed& r) {
 // A file is taken for a network when its first line says so or its name ends in
 // .RED; otherwise for a pattern file.
 bool esRed(const std::string& ruta) {
-  std::string texto;
-  if (leeEntrada(ruta, texto).ok()) {
-    std::string inicio = texto.substr(0, 8);
-    std::transform(inicio.begin(), inicio.end(), inicio.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    if (inicio == "ze_lormi") return true;
-    if (!texto.empty() && texto[0] == '(') return false;
-  }
+  // Only the first bytes: the file is read whole, with its kind's bound, once its kind is known.
+  std::string inicio = inicioDe(ruta, 8);
+  std::transform(inicio.begin(), inicio.end(), inicio.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  if (inicio == "ze_lormi") return true;
+  if (!inicio.empty() && inicio[0] == '(') return false;
   std::string ext = std::filesystem::path(ruta).extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   return ext == ".red";
@@ -58,6 +56,8 @@ Fallo verificaRed(Consola& c, const std::string& ruta, bool exigeCapas) {
   RegistrosRed r;
   if (Fallo f = leeRed(ruta, r); !f.ok()) return f;
   muestraAvisos(c, ruta, r);
+  if (r.cuentaQueMiente)
+    return falla(Salida::RedInvalida, r.cuentaQueMiente->texto, ruta, r.cuentaQueMiente->linea);
   const Forma forma = formaDe(r);
   c.salida << ruta << ": red correcta: " << r.red.Neuronas.size() << " neuronas ("
            << forma.entradas << " de entrada, " << forma.ocultas << " ocultas, " << forma.salidas
@@ -66,6 +66,12 @@ Fallo verificaRed(Consola& c, const std::string& ruta, bool exigeCapas) {
   const Fallo feedForward = compruebaFeedForward(ruta, r, "");
   if (capas.codigo == Salida::ErrorInterno) return capas;
   if (feedForward.codigo == Salida::ErrorInterno) return feedForward;
+  if (const std::string motivo = sinEntradasOSalidas(forma.entradas, forma.salidas); !motivo.empty()) {
+    // The programs load it, but there is nothing to train or propagate in it.
+    c.salida << "  entrenador y simulador: la cargan, pero " << motivo
+             << ": lormi no la entrena ni la propaga\n";
+    return bien();
+  }
   c.salida << "  entrenador: " << (capas.ok() ? "la acepta (red en capas)" : "no la acepta: " + capas.mensaje)
            << "\n";
   c.salida << "  simulador: "

@@ -51,10 +51,18 @@ Fallo leeFann(const std::string& texto, const std::string& archivo, TablaDatos& 
   };
   std::size_t cabecera[3] = {0, 0, 0};
   const char* nombres[3] = {"el número de pares", "el número de entradas", "el número de salidas"};
+  std::size_t lineaCabecera = 0;
   for (int k = 0; k < 3; ++k) {
     std::string ficha;
     std::size_t donde = 0;
     const bool hay = siguiente(ficha, donde);
+    if (k == 0) lineaCabecera = donde;
+    // The three counts share one line: a number of the next line is data, not a count.
+    if (hay && donde != lineaCabecera)
+      return falla(Salida::DatosInvalidos,
+                   std::string("la cabecera termina sin ") + nombres[k] +
+                       ": su línea debe dar los tres números (pares entradas salidas)",
+                   archivo, lineaCabecera);
     const auto leido = std::from_chars(ficha.data(), ficha.data() + ficha.size(), cabecera[k]);
     if (!hay || ficha.empty() || leido.ec != std::errc() ||
         leido.ptr != ficha.data() + ficha.size())

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -100,7 +101,14 @@ class LectorElf {
 }  // namespace
 
 std::vector<std::string> simbolosExportadosElf(const std::string& ruta) {
+  // A library is a regular file that starts with the ELF magic: anything else (a
+  // device such as /dev/zero, a pipe, a text file) is not read to its end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec)) return {};
   std::ifstream f(ruta, std::ios::binary);
+  char magia[SELFMAG] = {};
+  if (!f.read(magia, SELFMAG) || std::memcmp(magia, ELFMAG, SELFMAG) != 0) return {};
+  f.seekg(0);
   if (!f) return {};
   std::vector<unsigned char> datos((std::istreambuf_iterator<char>(f)),
                                    std::istreambuf_iterator<char>());

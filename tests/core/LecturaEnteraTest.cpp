@@ -52,4 +52,24 @@ TEST(LecturaEntera, WhatCannotBeReadLeavesTheTextAsItWas) {
   EXPECT_EQ(texto, "previo");
 }
 
+// A format's bound stops the read one byte past it, whatever the input: a file
+// that fits is read whole, and an endless device is not read to its end.
+TEST(LecturaEntera, StopsOnceTheInputPassesItsBound) {
+  prueba::CarpetaTemporal carpeta;
+  const std::string largo = contenidoLargo();
+  const std::string ruta = carpeta.escribe("archivo", largo);
+  std::string texto = "previo";
+  ASSERT_TRUE(leeArchivoEntero(ruta.c_str(), texto, largo.size()));
+  EXPECT_EQ(texto, largo);
+  texto = "previo";
+  EXPECT_FALSE(leeArchivoEntero(ruta.c_str(), texto, largo.size() - 1));
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_FALSE(leeArchivoEntero("/dev/zero", texto, 100 * 1024));
+  EXPECT_EQ(errno, EFBIG);
+  std::istringstream flujo(largo);
+  EXPECT_FALSE(leeFlujoEntero(flujo, texto, 1000));
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_EQ(texto, "previo");
+}
+
 }  // namespace

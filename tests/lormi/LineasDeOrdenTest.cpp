@@ -38,6 +38,16 @@ const std::map<std::string, std::string>& archivosDePartida() {
       {"comillas.csv", "a,b\n1,2\n\"3,4\n"},
       {"registro.csv", "iteracion,error_rms,error_max,error_generalizacion\n1,0.5,0.9,\n2,0.4,0.8,\n"},
       {"carpeta", ""},  // made a folder below
+      {"enlace.PAT", ""},  // made a symbolic link to xor.PAT below
+      {"duro.PAT", ""},    // made a second name (a hard link) of xor.PAT below
+      {"cuenta-corta.RED", "ZE_Lormi\r\n  2   1\r\n1 0 0 0 0 0 0\r\n2 0 2 0 0 1 1\r\n1 2 0.5 0\r\n"
+                           "1 2 0.25 0\r\n"},
+      {"una-cuenta.RED", "ZE_Lormi\r\n  24\r\n1 0 0 0 0 0 0\r\n2 0 2 0 0 1 1\r\n1 2 0.5 0\r\n"},
+      {"vacia.RED", "ZE_Lormi\r\n  0   0\r\n"},
+      {"sin-salida.RED", "ZE_Lormi\r\n  2   1\r\n1 0 0 0 0 0 0\r\n2 0 1 0 0 1 1\r\n1 2 0.5 0\r\n"},
+      {"nulo.PAT", std::string("(0 1 1)\0(5)\r\n", 13)},
+      {"nulo-dentro.PAT", std::string("(0 \0 1 1)\r\n", 12)},
+      {"cabecera-corta.data", "4 2\n0 0\n0\n0 1\n1\n"},
   };
   return archivos;
 }
@@ -67,7 +77,10 @@ TEST_P(LineaDeOrden, AnswersAsExpected) {
   CarpetaTemporal carpeta;
   for (const auto& [nombre, texto] : archivosDePartida())
     if (nombre == "carpeta") std::filesystem::create_directory(carpeta.ruta(nombre));
+    else if (nombre == "enlace.PAT") std::filesystem::create_symlink("xor.PAT", carpeta.ruta(nombre));
+    else if (nombre == "duro.PAT") continue;
     else carpeta.escribe(nombre, texto);
+  std::filesystem::create_hard_link(carpeta.ruta("xor.PAT"), carpeta.ruta("duro.PAT"));
   carpeta.escribe("muchas.csv", muchasFilas());
   const std::set<std::string> antes = archivosEn(carpeta.ruta());
 
@@ -81,6 +94,13 @@ TEST_P(LineaDeOrden, AnswersAsExpected) {
   std::set<std::string> esperados = antes;
   esperados.insert(c.creados.begin(), c.creados.end());
   EXPECT_EQ(archivosEn(carpeta.ruta()), esperados);
+  // No command changes a file that was there before it, whatever it names as output.
+  for (const auto& [nombre, texto] : archivosDePartida()) {
+    if (nombre == "carpeta") continue;
+    const bool otroNombre = nombre == "enlace.PAT" || nombre == "duro.PAT";
+    const std::string& esperado = otroNombre ? archivosDePartida().at("xor.PAT") : texto;
+    EXPECT_EQ(leeArchivo(carpeta.ruta(nombre)), esperado) << nombre;
+  }
 }
 
 const Caso kCasos[] = {
@@ -147,7 +167,7 @@ const Caso kCasos[] = {
 
     // propagar
     {"PropagarConObjetivos", {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "x.SAL"}, 0, "",
-     "error RMS medio", {"x.SAL"}},
+     "error medio por patrón", {"x.SAL"}},
     {"PropagarRecurrenteComoFeedForward", {"propagar", "recurrente.RED", "xor.PAT"}, 4,
      "el simulador (como red feed-forward) no la acepta", "", {}},
     {"PropagarRecurrenteComoGeneral",
@@ -158,7 +178,7 @@ const Caso kCasos[] = {
     {"PropagarPasosSinGeneral", {"propagar", "xor.RED", "xor.PAT", "--pasos", "2"}, 2,
      "--pasos solo se aplica con --general", "", {}},
     {"PropagarSalidaYCsvIguales", {"propagar", "xor.RED", "xor.PAT", "-o", "a", "--csv", "a"}, 2,
-     "nombran el mismo archivo", "", {}},
+     "--csv («a») es el mismo archivo que --salida («a»)", "", {}},
     {"PropagarSalidaEsCarpeta", {"propagar", "xor.RED", "xor.PAT", "--csv", "carpeta"}, 7,
      "es una carpeta", "", {}},
 
@@ -249,6 +269,115 @@ const Caso kCasos[] = {
     {"DibujarComoDesconocido", {"dibujar", "xor.RED", "--como", "editor", "-o", "x.png"}, 2,
      "--como espera simulador o disenador", "", {}},
     {"DibujarRegistroMalo", {"dibujar", "dos.PAT", "-o", "x.png"}, 4, "dos.PAT:1", "", {}},
+
+    // An output that is an input, or another output, under any name: refused, nothing written.
+    {"ImportarSobreSusDatos", {"importar", "buenos.csv", "-o", "buenos.csv"}, 2,
+     "--salida («buenos.csv») es el mismo archivo que los datos («buenos.csv»)", "", {}},
+    {"ImportarDosSalidasPorOtroNombre",
+     {"importar", "buenos.csv", "-o", "x.PAT", "-g", "./x.PAT", "-d", "0.5"}, 2,
+     "--generalizacion («./x.PAT») es el mismo archivo que --salida («x.PAT»)", "", {}},
+    {"PropagarSobreLosPatrones", {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "xor.PAT"}, 2,
+     "--salida («xor.PAT») es el mismo archivo que el archivo de patrones", "", {}},
+    {"PropagarSobreLaRedPorOtroNombre",
+     {"propagar", "xor_entrenada.RED", "xor.PAT", "--csv", "./xor_entrenada.RED"}, 2,
+     "--csv («./xor_entrenada.RED») es el mismo archivo que la red", "", {}},
+    {"PropagarPorUnEnlaceALosPatrones",
+     {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "enlace.PAT"}, 2,
+     "--salida («enlace.PAT») es el mismo archivo que el archivo de patrones («xor.PAT»)", "", {}},
+    {"EntrenarSobreOtroNombreDeLosPatrones", {"entrenar", "xor.RED", "xor.PAT", "-o", "duro.PAT"}, 2,
+     "--salida («duro.PAT») es el mismo archivo que el archivo de patrones («xor.PAT»)", "", {}},
+    {"PropagarSalidasNuevasIguales",
+     {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "s.SAL", "--csv", "./s.SAL"}, 2,
+     "--csv («./s.SAL») es el mismo archivo que --salida («s.SAL»)", "", {}},
+    {"PropagarDosSalidasEstandar", {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "-", "--csv", "-"},
+     2, "--csv («-») es el mismo archivo que --salida («-»)", "", {}},
+    {"GenerarSobreLaRed", {"generar", "xor.RED", "-o", "./xor.RED"}, 2,
+     "--salida («./xor.RED») es el mismo archivo que la red («xor.RED»)", "", {}},
+    {"EntrenarSobreLosPatrones", {"entrenar", "xor.RED", "xor.PAT", "-o", "xor.PAT"}, 2,
+     "--salida («xor.PAT») es el mismo archivo que el archivo de patrones", "", {}},
+    {"EntrenarSobreLaGeneralizacion",
+     {"entrenar", "xor.RED", "xor.PAT", "-g", "dos.PAT", "-o", "./dos.PAT"}, 2,
+     "--salida («./dos.PAT») es el mismo archivo que --generalizacion («dos.PAT»)", "", {}},
+    {"EntrenarRegistroSobreLosPatrones",
+     {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-r", "enlace.PAT"}, 2,
+     "--registro («enlace.PAT») es el mismo archivo que el archivo de patrones («xor.PAT»)", "", {}},
+    {"EntrenarRegistroYSalidaNuevosIguales",
+     {"entrenar", "xor.RED", "xor.PAT", "-o", "t.RED", "-r", "./t.RED"}, 2,
+     "--registro («./t.RED») es el mismo archivo que --salida («t.RED»)", "", {}},
+    {"DibujarSobreLaRed", {"dibujar", "xor.RED", "-o", "xor.RED", "-f", "png"}, 2,
+     "--salida («xor.RED») es el mismo archivo que el archivo que dibujar", "", {}},
+    // /dev/null is written into (to time a command), never replaced.
+    {"PropagarADevNull",
+     {"propagar", "xor_entrenada.RED", "xor.PAT", "-o", "/dev/null", "--csv", "/dev/null"}, 0, "",
+     "patrones propagados", {}},
+    {"EntrenarADevNull", {"entrenar", "xor.RED", "xor.PAT", "-o", "/dev/null", "-n", "3"}, 0, "",
+     "red guardada en /dev/null", {}},
+    {"ImportarADevNull",
+     {"importar", "buenos.csv", "-o", "/dev/null", "-g", "/dev/null", "-d", "0.5"}, 0, "",
+     "/dev/null: 2 patrones", {}},
+    {"SalidaBajoUnArchivo", {"generar", "xor.RED", "-o", "xor.PAT/x.CPP"}, 7,
+     "xor.PAT no es una carpeta sino un archivo", "", {}},
+
+    // Endless inputs stop at what their format can hold.
+    {"VerificarCeros", {"verificar", "/dev/zero"}, 5,
+     "/dev/zero: pasa de 16776192 bytes, más de lo que ocupa un archivo de patrones", "", {}},
+    {"PropagarRedDeCeros", {"propagar", "/dev/zero", "xor.PAT"}, 4,
+     "pasa de 67107894 bytes, más de lo que ocupa un archivo de red", "", {}},
+    {"EntrenarPatronesDeCeros", {"entrenar", "xor.RED", "/dev/zero", "-o", "s.RED"}, 5,
+     "/dev/zero: pasa de 16776192 bytes", "", {}},
+    {"GenerarRedDeCeros", {"generar", "/dev/zero", "-o", "z.CPP"}, 4, "/dev/zero: pasa de", "", {}},
+    {"DibujarCeros", {"dibujar", "/dev/zero", "-o", "z.png"}, 4, "/dev/zero: pasa de", "", {}},
+    {"EntrenarAlgoritmoDeCeros", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-a", "/dev/zero"},
+     8, "/dev/zero: no se pudo cargar la biblioteca del algoritmo", "", {}},
+    {"ImportarDataDeCeros", {"importar", "/dev/zero", "--formato", "data", "-o", "z.PAT"}, 6,
+     "más de lo que ocupa un archivo .data", "", {}},
+
+    // Number options outside their ranges.
+    {"EtaQueNoCabeEnUnFloat", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "--eta", "1e39"}, 2,
+     "--eta espera un número mayor que 0, hasta 3.4e38, no «1e39»", "", {}},
+    {"EtaNegativa", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "--eta", "-1"}, 2,
+     "--eta espera un número mayor que 0", "", {}},
+    {"EtaQueValdria0", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "--eta", "1e-50"}, 2,
+     "«1e-50» es tan pequeño que valdría 0", "", {}},
+    {"AlfaMayorQue1", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "--alfa", "1.5"}, 2,
+     "--alfa espera un número de 0 a 1", "", {}},
+    {"ErrorNegativo", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-e", "-0.1"}, 2,
+     "--error espera un número de 0 a 3.4e38", "", {}},
+    {"AmplitudQueNoCabe", {"crear", "2-1", "-o", "n.RED", "--amplitud", "1e300"}, 2,
+     "--amplitud espera un número de 0 a 3.4e38", "", {}},
+    {"EscalaQueNoCabe", {"importar", "buenos.csv", "-o", "b.PAT", "--escala", "0:1e308"}, 2,
+     "--escala espera MÍNIMO:MÁXIMO con MÍNIMO < MÁXIMO, números de -3.4e38 a 3.4e38", "", {}},
+    {"EntradasQueNoCabenEnUnFloat",
+     {"dibujar", "xor.RED", "--entradas", "1e308,0", "-o", "x.png"}, 2,
+     "--entradas espera números separados por comas, de -3.4e38 a 3.4e38, no «1e308»", "", {}},
+
+    // Networks with nothing to train or propagate, and counts that lie.
+    {"VerificarCuentaQueMiente", {"verificar", "cuenta-corta.RED"}, 4,
+     "cuenta-corta.RED:6: la cuenta de conexiones dice 1 y el archivo tiene más", "", {}},
+    {"PropagarCuentaQueMiente", {"propagar", "cuenta-corta.RED", "uno.PAT"}, 0,
+     "lormi propagar: cuenta-corta.RED:6: aviso: la cuenta de conexiones dice 1 y el archivo tiene más",
+     "1 patrones propagados", {}},
+    {"VerificarUnaSolaCuenta", {"verificar", "una-cuenta.RED"}, 4,
+     "(la línea 2 da solo la cuenta de neuronas: se tomó «1», de la línea 3, como la cuenta de "
+     "conexiones)", "", {}},
+    {"VerificarRedVacia", {"verificar", "vacia.RED"}, 0, "",
+     "la cargan, pero la red no tiene ninguna neurona de entrada ni de salida", {}},
+    {"EntrenarRedVacia", {"entrenar", "vacia.RED", "xor.PAT", "-o", "s.RED"}, 4,
+     "vacia.RED: la red no tiene ninguna neurona de entrada ni de salida: no hay nada que entrenar",
+     "", {}},
+    {"PropagarRedSinSalida", {"propagar", "sin-salida.RED", "uno.PAT"}, 4,
+     "la red no tiene ninguna neurona de salida: no daría ningún valor: no hay nada que propagar",
+     "", {}},
+    {"GenerarRedVacia", {"generar", "vacia.RED", "-o", "V.CPP"}, 4, "el programa no haría nada", "",
+     {}},
+
+    // Messages that say what is there.
+    {"PatronesConUnNuloAlFinal", {"verificar", "nulo.PAT"}, 5,
+     "nulo.PAT:1: la línea tiene un byte nulo en la posición 8", "", {}},
+    {"PatronesConUnNuloDentro", {"entrenar", "xor.RED", "nulo-dentro.PAT", "-o", "s.RED"}, 5,
+     "nulo-dentro.PAT:1: la línea tiene un byte nulo en la posición 4", "", {}},
+    {"DataConCabeceraCorta", {"importar", "cabecera-corta.data", "-o", "c.PAT"}, 6,
+     "cabecera-corta.data:1: la cabecera termina sin el número de salidas", "", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lormi, LineaDeOrden, ::testing::ValuesIn(kCasos),

@@ -2,6 +2,11 @@
 // compared with the programs' own code run in this process.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <sstream>
 #include <thread>
@@ -147,7 +152,7 @@ TEST(EntrenarResultado, SeededRunSavesWhatTheEngineComputesAndRepeats) {
   std::istringstream registro(leeArchivo(c.ruta("a.csv")));
   std::string fila;
   std::getline(registro, fila);
-  EXPECT_EQ(fila, "iteracion,error_rms,error_max,error_generalizacion");
+  EXPECT_EQ(fila, "iteracion,error_medio,error_max,error_generalizacion");
   for (int it = 1; it <= 300; ++it) {
     float rms = 0, max = 0;
     motor.iteracion(rms, max);
@@ -193,33 +198,103 @@ TEST(EntrenarResultado, StopsAtTheErrorLimitLikeTheTrainer) {
   EXPECT_TRUE(redBienFormada(c.ruta("s.RED").c_str()));
 }
 
+// Ctrl+C, and a hang-up (the terminal or the remote login closing), alike.
 TEST(EntrenarResultado, AnInterruptStopsTheRunAndSavesTheNetwork) {
+  for (int senal : {SIGINT, SIGHUP}) {
+    SCOPED_TRACE(senal);
+    CarpetaTemporal c;
+    std::filesystem::copy_file(kEjemplos + "/xor.RED", c.ruta("xor.RED"));
+    std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
+    const CarpetaTemporal flujos;
+    const pid_t pid = iniciaEn(c.ruta(), RN_BIN_DIR "/lormi",
+                               {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n", "4294967295",
+                                "-e", "0", "-r", "r.csv"},
+                               "", flujos.ruta());
+    // Wait until iterations are done (the registro beside its target has received
+    // its first buffer of rows), then interrupt.
+    for (int i = 0; i < 2000; ++i) {
+      bool corriendo = false;
+      std::error_code ec;
+      for (const auto& a : std::filesystem::directory_iterator(c.ruta()))
+        corriendo = corriendo || (a.path().filename().string().rfind("r.csv.~", 0) == 0 &&
+                                  std::filesystem::file_size(a.path(), ec) > 0);
+      if (corriendo) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, senal);
+    const Ejecucion e = espera(pid, flujos.ruta());
+    EXPECT_EQ(e.codigo, 130) << e.errores;
+    EXPECT_NE(e.errores.find("la red entrenada hasta ahí quedó guardada"), std::string::npos) << e.errores;
+    EXPECT_TRUE(redBienFormada(c.ruta("s.RED").c_str()));
+    EXPECT_EQ(leeArchivo(c.ruta("r.csv")).rfind("iteracion,", 0), 0u);
+    EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"r.csv", "s.RED", "xor.PAT", "xor.RED"}));
+  }
+}
+
+// «lormi entrenar -r - | head -2»: the reader goes away, the run does not die with it.
+TEST(EntrenarResultado, AClosedStandardOutputEndsTheLogAndTheRunSavesItsNetwork) {
   CarpetaTemporal c;
   std::filesystem::copy_file(kEjemplos + "/xor.RED", c.ruta("xor.RED"));
   std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
+  int tubo[2];
+  ASSERT_EQ(::pipe(tubo), 0);
   const CarpetaTemporal flujos;
-  const pid_t pid = iniciaEn(c.ruta(), RN_BIN_DIR "/lormi",
-                             {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n", "4294967295",
-                              "-e", "0", "-r", "r.csv"},
-                             "", flujos.ruta());
-  // Wait until iterations are done (the registro beside its target has received
-  // its first buffer of rows), then interrupt.
-  for (int i = 0; i < 2000; ++i) {
-    bool corriendo = false;
-    std::error_code ec;
-    for (const auto& a : std::filesystem::directory_iterator(c.ruta()))
-      corriendo = corriendo || (a.path().filename().string().rfind("r.csv.~", 0) == 0 &&
-                                std::filesystem::file_size(a.path(), ec) > 0);
-    if (corriendo) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(tubo[0]);
+    if (::chdir(c.ruta().c_str()) != 0) ::_exit(126);
+    ::dup2(tubo[1], 1);
+    const int err = ::open((flujos.ruta() / "errores").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(err, 2);
+    ::execl(RN_BIN_DIR "/lormi", "lormi", "entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "-n",
+            "200000", "-e", "0", "-r", "-", static_cast<char*>(nullptr));
+    ::_exit(127);
   }
-  ::kill(pid, SIGINT);
-  const Ejecucion e = espera(pid, flujos.ruta());
-  EXPECT_EQ(e.codigo, 130) << e.errores;
-  EXPECT_NE(e.errores.find("la red entrenada hasta ahí quedó guardada"), std::string::npos) << e.errores;
+  ::close(tubo[1]);
+  char inicio[64];
+  EXPECT_GT(::read(tubo[0], inicio, sizeof inicio), 0);
+  ::close(tubo[0]);
+  int estado = 0;
+  ::waitpid(pid, &estado, 0);
+  ASSERT_TRUE(WIFEXITED(estado)) << "terminated by signal " << WTERMSIG(estado);
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
+  EXPECT_NE(leeArchivo(flujos.ruta() / "errores").find("la salida estándar se cerró en la iteración"),
+            std::string::npos);
   EXPECT_TRUE(redBienFormada(c.ruta("s.RED").c_str()));
-  EXPECT_EQ(leeArchivo(c.ruta("r.csv")).rfind("iteracion,", 0), 0u);
-  EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"r.csv", "s.RED", "xor.PAT", "xor.RED"}));
+  EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"s.RED", "xor.PAT", "xor.RED"}));
+}
+
+// Out of memory anywhere: status 1 and a message, no uncaught exception, no file
+// left. Run under an address-space limit, which the sanitizers' shadow memory
+// cannot live with.
+TEST(SinMemoria, EndsWithStatus1AndLeavesNothingBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit and AddressSanitizer do not mix";
+#else
+  CarpetaTemporal c;
+  std::filesystem::copy_file(kEjemplos + "/xor.PAT", c.ruta("xor.PAT"));
+  // Within a network file's bound, and more than the limit leaves room to read.
+  c.escribe("grande.RED", "ZE_Lormi\r\n  5   6\r\n" + std::string(60u << 20, ' '));
+  const CarpetaTemporal flujos;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(c.ruta().c_str()) != 0) ::_exit(126);
+    const int err = ::open((flujos.ruta() / "errores").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(err, 2);
+    rlimit limite{120u << 20, 120u << 20};
+    if (::setrlimit(RLIMIT_AS, &limite) != 0) ::_exit(125);
+    ::execl(RN_BIN_DIR "/lormi", "lormi", "propagar", "grande.RED", "xor.PAT", "-o", "g.SAL",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int estado = 0;
+  ::waitpid(pid, &estado, 0);
+  ASSERT_TRUE(WIFEXITED(estado)) << "terminated by signal " << WTERMSIG(estado);
+  EXPECT_EQ(WEXITSTATUS(estado), 1);
+  EXPECT_NE(leeArchivo(flujos.ruta() / "errores").find("lormi propagar: memoria insuficiente"),
+            std::string::npos);
+  EXPECT_EQ(archivosEn(c.ruta()), (std::set<std::string>{"grande.RED", "xor.PAT"}));
+#endif
 }
 
 TEST(PropagarResultado, TheSalFileIsTheSimulatorsAndTheCsvHoldsEveryColumn) {
@@ -237,7 +312,7 @@ TEST(PropagarResultado, TheSalFileIsTheSimulatorsAndTheCsvHoldsEveryColumn) {
   EXPECT_EQ(csv.substr(0, csv.find('\n')), "entrada1,entrada2,objetivo1,salida1");
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
   // One output: errors but no classes to count.
-  EXPECT_NE(e.salida.find("error RMS medio"), std::string::npos);
+  EXPECT_NE(e.salida.find("error medio por patrón"), std::string::npos);
   EXPECT_EQ(e.salida.find("aciertos"), std::string::npos);
 }
 

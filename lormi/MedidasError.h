@@ -1,0 +1,34 @@
+// The errors of a network's outputs against the targets of a pattern file.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "Kelto.h"
+#include "PATRONES.h"
+
+namespace lormi {
+
+// Every pattern's outputs, in file order.
+using Salidas = std::vector<std::vector<float>>;
+
+// The errors of a set of patterns.
+struct Medidas {
+  // The trainer's measure, which its upper chart and the plug-in's generalization
+  // error show: the mean over the patterns of the root of half the summed squared
+  // differences of a pattern's outputs.
+  double medio = 0;
+  // The root of the mean squared difference over every output of every pattern.
+  double rms = 0;
+  double max = 0;  // the largest difference
+  std::optional<std::size_t> aciertos;  // when the targets are one-hot: highest output right
+};
+
+// Measures 'salidas' against the targets of 'pat', which follow its first 'entradas' values.
+Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas);
+
+// The outputs of the feed-forward network 'red' for every pattern of 'pat'.
+Salidas salidasFeedForward(RedNeuSimBP& red, Patrones& pat);
+
+}  // namespace lormi
