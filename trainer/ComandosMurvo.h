@@ -21,6 +21,7 @@ enum ComandoMurvo : int {
   CM_CONTENIDO = 2002,
   CM_ACERCA = 2001,
   CM_PARAR = 1995,
+  CM_VISTA_VIVA = 2003,
 };
 
 // The main menu ("Menu").
