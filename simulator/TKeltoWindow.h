@@ -57,6 +57,8 @@ class TKeltoWindow : public plat::Ventana {
 
   // The commands, by menu item.
   void CMAbrirArchivo();
+  // What "Cargar Red" does with the file chosen; also the network of the command line.
+  void abreRed(const std::string& ruta);
   void CMExit();
   void CMGenerar();
   void CMPropat();

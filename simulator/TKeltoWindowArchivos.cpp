@@ -28,6 +28,10 @@ bool TKeltoWindow::pideArchivo(plat::TipoArchivo tipo, const std::string& titulo
 void TKeltoWindow::CMAbrirArchivo() {
   std::string ruta = "*.RED";
   if (!pideArchivo(plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
+  abreRed(ruta);
+}
+
+void TKeltoWindow::abreRed(const std::string& ruta) {
   // A refused file leaves the loaded network, its name and the menu as they were.
   if (Cargar(ruta) != 0) return;
   NombreArchivo = ruta;

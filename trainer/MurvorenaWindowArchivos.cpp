@@ -1,5 +1,8 @@
 // The trainer's file commands: choosing the plug-in, loading the network and the
 // pattern sets through it, saving, and the question asked on closing.
+#include <algorithm>
+#include <cctype>
+
 #include "ComandosMurvo.h"
 #include "GradelAPI.h"
 #include "GuardadoVerificado.h"
@@ -104,6 +107,10 @@ void MurvorenaWindow::CMAbrirAlgoritmo() {
   if (!pideArchivo(ClaseArchivo::Algoritmo, plat::TipoArchivo::Abrir,
                    "Libreria Algoritmo de Entrenamiento", ruta))
     return;
+  abreAlgoritmo(ruta);
+}
+
+void MurvorenaWindow::abreAlgoritmo(const std::string& ruta) {
   Modif = 0;
   NombreAlgoritmo = ruta;
   HayAlgoritmo = !CargarAlgoritmo(NombreAlgoritmo);
@@ -121,6 +128,11 @@ void MurvorenaWindow::CMAbrirArchivo() {
   if (!puedeDescartarRed()) return;
   std::string ruta = "*.RED";
   if (!pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
+  abreRed(ruta);
+}
+
+void MurvorenaWindow::abreRed(const std::string& ruta) {
+  if (!HayAlgoritmo) return;
   Modif = 0;
   NombreArchivo = ruta;
   HayRed = !Cargar(NombreArchivo);
@@ -153,15 +165,23 @@ void MurvorenaWindow::CMAbrirPatron() {
   if (!HayRed) return;
   std::string ruta = "*.PAT";
   if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir, "Cargar Patrones", ruta)) {
-    NombrePatrones = ruta;
-    Saturacion.reinicia();  // what the last run showed was about other patterns
-    HayPatron = !CargarPatron(NombrePatrones);
-    if (!HayPatron) NombrePatrones = kSinArchivo;
-    patronesVistaViva();
-    HayGenera = 0;
-    error3 = 0.0f;
-    NombreGenera = kSinArchivo;
+    abrePatrones(ruta);
+    return;
   }
+  Invalidate();
+  cambiaMenu();
+}
+
+void MurvorenaWindow::abrePatrones(const std::string& ruta) {
+  if (!HayRed) return;
+  NombrePatrones = ruta;
+  Saturacion.reinicia();  // what the last run showed was about other patterns
+  HayPatron = !CargarPatron(NombrePatrones);
+  if (!HayPatron) NombrePatrones = kSinArchivo;
+  patronesVistaViva();
+  HayGenera = 0;
+  error3 = 0.0f;
+  NombreGenera = kSinArchivo;
   Invalidate();
   cambiaMenu();
 }
@@ -179,12 +199,50 @@ void MurvorenaWindow::CMGeneraliza() {
   std::string ruta = "*.PAT";
   if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir,
                   "Patrones Error de Generalización", ruta)) {
-    NombreGenera = ruta;
-    HayGenera = !CargarPatronGenera(NombreGenera);
-    if (!HayGenera) NombreGenera = kSinArchivo;
+    abreGeneraliza(ruta);
+    return;
   }
   Invalidate();
   cambiaMenu();
+}
+
+void MurvorenaWindow::abreGeneraliza(const std::string& ruta) {
+  if (!HayPatron) return;
+  NombreGenera = ruta;
+  HayGenera = !CargarPatronGenera(NombreGenera);
+  if (!HayGenera) NombreGenera = kSinArchivo;
+  Invalidate();
+  cambiaMenu();
+}
+
+namespace {
+
+bool terminaEn(const std::string& ruta, const std::string& extension) {
+  if (ruta.size() < extension.size()) return false;
+  const std::string cola = ruta.substr(ruta.size() - extension.size());
+  return std::equal(cola.begin(), cola.end(), extension.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+}  // namespace
+
+void MurvorenaWindow::abreArchivos(const std::vector<std::string>& rutas) {
+  std::string algoritmo, red;
+  std::vector<std::string> patrones;
+  for (const std::string& ruta : rutas) {
+    if (terminaEn(ruta, ".so")) algoritmo = ruta;
+    else if (terminaEn(ruta, ".pat")) patrones.push_back(ruta);
+    else red = ruta;  // anything else is offered as a network, which refuses what is none
+  }
+  // The network is read by a plug-in: without one named, the one that comes with the
+  // toolkit, from the folder the plug-in dialog opens in.
+  if (algoritmo.empty() && !HayAlgoritmo && (!red.empty() || !patrones.empty()))
+    algoritmo = carpetaAlgoritmos() + "/libGradel.so";
+  if (!algoritmo.empty()) abreAlgoritmo(algoritmo);
+  if (!red.empty()) abreRed(red);
+  if (!patrones.empty()) abrePatrones(patrones[0]);
+  if (patrones.size() > 1) abreGeneraliza(patrones[1]);
 }
 
 int MurvorenaWindow::CMSalvarArchivo() {

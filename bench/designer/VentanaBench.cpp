@@ -124,6 +124,43 @@ void BM_AgregarNeurona(benchmark::State& state) {
   }
 }
 
+// The same click when the last step left the connections alone (a neuron added, as a
+// user places one neuron after another): the undo history shares their copy.
+void BM_AgregarNeuronaTrasOtra(benchmark::State& state) {
+  Banco b;
+  b.neuronas([](int x, int y) { return x == 29 && (y == 29 || y == 28); });
+  b.conexiones(true, 510);
+  b.w->ejecutaComando(vexdra::CM_ADD_SALIDA);
+  b.repinta();
+  b.pulsa(29, 28);
+  b.suelta();
+  for (auto _ : state) {
+    b.pulsa(29, 29);
+    b.suelta();
+    state.PauseTiming();
+    b.w->ejecutaComando(vexdra::CM_DESHACER);
+    b.repinta();
+    state.ResumeTiming();
+  }
+}
+
+// "Deshacer" and "Rehacer" of a neuron added to the grid's maximum: the whole network
+// (899 neurons, 65535 connections) rebuilt twice, and repainted.
+void BM_DeshacerYRehacer(benchmark::State& state) {
+  Banco b;
+  b.neuronas([](int x, int y) { return x == 29 && y == 29; });
+  b.conexiones(true, 510);
+  b.w->ejecutaComando(vexdra::CM_ADD_SALIDA);
+  b.pulsa(29, 29);
+  b.suelta();
+  for (auto _ : state) {
+    b.w->ejecutaComando(vexdra::CM_DESHACER);
+    b.repinta();
+    b.w->ejecutaComando(vexdra::CM_REHACER);
+    b.repinta();
+  }
+}
+
 void BM_AgregarConexion(benchmark::State& state) {
   Banco b;
   b.maximo();
@@ -262,6 +299,8 @@ void BM_ImagenAlPortapapeles(benchmark::State& state) {
 
 BENCHMARK(BM_RepintadoCompleto)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgregarNeurona)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgregarNeuronaTrasOtra)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeshacerYRehacer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgregarConexion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BorrarNeuronaCon900Conexiones)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SeleccionarBloque255)->Unit(benchmark::kMillisecond);

@@ -56,6 +56,8 @@ void TRNWindow::registraComandos() {
       {CM_DEL_SINAPSIS, &TRNWindow::CMDelSinapsis},
       {CM_GET_SINAPSIS, &TRNWindow::CMGetSinapsis},
       {CM_PUT_SINAPSIS, &TRNWindow::CMPutSinapsis},
+      {CM_DESHACER, &TRNWindow::CMDeshacer},
+      {CM_REHACER, &TRNWindow::CMRehacer},
   };
   // Every command of the menu gives way to its help topic; the zoom commands come
   // from the system menu and have no help.
@@ -120,12 +122,30 @@ void TRNWindow::cambiaMenu() {
   if (!MenuPadre) return;
   for (auto [id, habilitado] : estadoMenu(comun.hayClipBoard != 0))
     MenuPadre->EnableMenuItem(id, habilitado ? plat::EstadoItem::Habilitado : plat::EstadoItem::Gris);
+  MenuPadre->ModifyMenu(CM_DESHACER, textoDeshacer());
+  MenuPadre->ModifyMenu(CM_REHACER, textoRehacer());
+}
+
+void TRNWindow::CMDeshacer() {
+  if (deshace()) trasHistorial();
+}
+
+void TRNWindow::CMRehacer() {
+  if (rehace()) trasHistorial();
+}
+
+void TRNWindow::trasHistorial() {
+  Fase = 0;
+  Invalidate();
 }
 
 bool TRNWindow::CanClose() {
   if (Modif == 1 && CMSalvarArchivo() == plat::IdCancelar) return false;
-  if (MenuPadre)
+  if (MenuPadre) {
     for (int id : itemsDeVentana()) MenuPadre->EnableMenuItem(id, plat::EstadoItem::Gris);
+    MenuPadre->ModifyMenu(CM_DESHACER, "&Deshacer");
+    MenuPadre->ModifyMenu(CM_REHACER, "&Rehacer");
+  }
   if (comun.Informativa) {
     comun.Informativa->putActual(PosGrilla{0, 0});
     comun.Informativa->putTexto(kSinVentanas);

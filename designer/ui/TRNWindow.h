@@ -113,6 +113,10 @@ class TRNWindow : public plat::Ventana, public EstadoEditor {
   void CMPutNeurona();
   // "&Modificar Bloque de" (connection): the connection dialog over the block.
   void CMPutSinapsis();
+  // "&Deshacer" and "&Rehacer": the last step undone or made again, with the
+  // grid, the selection and Modif as they were.
+  void CMDeshacer();
+  void CMRehacer();
   // "Acercar" and "Alejar" from the system menu: one scale step, graying at 1 and 5.
   void CMZoomIn();
   void CMZoomOut();
@@ -130,6 +134,10 @@ class TRNWindow : public plat::Ventana, public EstadoEditor {
 
  private:
   void registraComandos();
+  // The menu follows every step made, undone or redone.
+  void alCambiarHistorial() override { cambiaMenu(); }
+  // A step undone or redone: the drag ends and everything is drawn again.
+  void trasHistorial();
   // Sets Comando and shows the mode's text and cursor, with its further effects.
   void entraEnModo(int id);
   // Shows a text on the status line.

@@ -65,7 +65,7 @@ int TRNWindow::CMSalvarArchivo() {
       NombreArchivo = ruta;
       PoneTitulo();
       Nuevo = 0;
-      Modif = 0;
+      marcaGuardado();
     }
   }
   return respuesta;

@@ -86,8 +86,7 @@ void TRNWindow::consultaNeurona(PosGrilla actual, const plat::Cursor& previo) {
   plat::SetCursor(previo);  // the dialog is not waited for
   TNeuronaDialog dialogo(this, "DIANEURONA", &copia);
   if (dialogo.Execute() != plat::IdOk) return;
-  aplicaNeurona(id, copia);
-  Modif = 1;
+  modificaNeurona(id, copia);
   InvalidateRect(RectInvClient(actual, actual));
 }
 

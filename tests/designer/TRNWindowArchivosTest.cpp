@@ -333,3 +333,27 @@ TEST_F(TRNWindowArchivos, PastingAnIncludedNetworkWithoutNeuronsPlacesNothingAnd
 
 }  // namespace
 }  // namespace vexdra
+
+namespace vexdra {
+namespace {
+
+// "Vexdra a.RED b.RED": a window for each, as "&Cargar" opens them.
+TEST_F(TRNWindowArchivos, TheCommandLineOpensAWindowForEachFile) {
+  const std::string a = archivo("a.RED", {"1 0 0 0 0 1 1"}, {});
+  const std::string b = archivo("b.RED", {"1 0 1 0 0 2 2", "2 0 2 0 0 3 3"}, {"1 2 0.5 0"});
+  m->abreArchivos({a, b});
+  ASSERT_EQ(m->hijasMDI().size(), 2u);
+  EXPECT_TRUE(guion.cajas.empty());
+  TRNWindow& ultima = activa();
+  EXPECT_EQ(ultima.NombreArchivo, b);
+  EXPECT_EQ(ultima.Nuevo, 0);
+  EXPECT_EQ(ultima.RedNeuronal->numConexiones(), 1);
+  // A file that is no network is refused with the open command's box.
+  m->abreArchivos({carpeta.escribe("texto.RED", "hola\n")});
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "Formato de Archivo Incompatible,\n se creará uno nuevo.");
+  EXPECT_EQ(activa().RedNeuronal->numNeuronas(), 0);
+}
+
+}  // namespace
+}  // namespace vexdra

@@ -167,3 +167,26 @@ TEST_F(TKeltoWindowArchivos, GeneratesTheProgramForTheLoadedNetwork) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Kelto red.RED": the network as "Cargar Red" loads it, the same question first; a
+// file that is no network leaves the window without one, told in the same box.
+TEST_F(TKeltoWindowArchivos, TheCommandLineNetworkLoadsAsItsCommandLoadsIt) {
+  olvida();
+  guion.respondeCaja(plat::IdSi);
+  guion.respondeCaja(plat::IdSi);
+  w->abreRed(ejemplo("xor.PAT"));
+  EXPECT_EQ(w->HayRed, 0);
+  ASSERT_EQ(guion.cajas.size(), 2u);
+  EXPECT_EQ(guion.cajas[1].texto, "Archivo de Red Neuronal erroneo o inexistente..!");
+  olvida();
+  guion.respondeCaja(plat::IdSi);
+  w->abreRed(ejemplo("xor_entrenada.RED"));
+  EXPECT_EQ(w->HayRed, 1);
+  EXPECT_EQ(w->NombreArchivo, ejemplo("xor_entrenada.RED"));
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "Simular como red FeedForward?");
+}
+
+}  // namespace

@@ -54,3 +54,35 @@ TEST_F(MurvoConGradel, TrainsXorToTheErrorLimitSavesAndLoadsTheResultBack) {
   cargaPatrones(kEjemplos + "/xor.PAT");
   EXPECT_EQ(entrena(), 1);
 }
+
+// "Murvo red.RED patrones.PAT [generalizacion.PAT]": the plug-in that comes with the
+// toolkit, then each file as its command loads it, in that order whatever the order given.
+TEST_F(MurvoConGradel, TheCommandLineLoadsThePlugInTheNetworkAndBothPatternSets) {
+  if (!std::filesystem::exists(kGradel)) GTEST_SKIP() << "the plug-in is not built: " << kGradel;
+  guion.respondeCaja(plat::IdNo);  // "Inicializar pesos?"
+  w->abreArchivos({kEjemplos + "/xor.PAT", kEjemplos + "/xor.RED", kEjemplos + "/xor.PAT"});
+  EXPECT_EQ(w->HayAlgoritmo, 1);
+  EXPECT_EQ(w->HayRed, 1);
+  EXPECT_EQ(w->HayPatron, 1);
+  EXPECT_EQ(w->HayGenera, 1);
+  EXPECT_EQ(w->NombreArchivo, kEjemplos + "/xor.RED");
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "Inicializar pesos?");
+}
+
+TEST_F(MurvoConGradel, TheCommandLineRefusesWhatItsCommandsRefuse) {
+  if (!std::filesystem::exists(kGradel)) GTEST_SKIP() << "the plug-in is not built: " << kGradel;
+  // A pattern file given as the network: refused, and the patterns have no network.
+  w->abreArchivos({kGradel, kEjemplos + "/xor.PAT", kEjemplos + "/xor.PAT.RED"});
+  EXPECT_EQ(w->HayAlgoritmo, 1);
+  EXPECT_EQ(w->HayRed, 0);
+  EXPECT_EQ(w->HayPatron, 0);
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "Formato de Red no Compatible...!!!");
+  // A library that is no plug-in.
+  guion.cajas.clear();
+  w->abreArchivos({kEjemplos + "/xor.RED.so"});
+  EXPECT_EQ(w->HayAlgoritmo, 0);
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "No se pudo cargar la libreria..!!");
+}
