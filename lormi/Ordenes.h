@@ -20,6 +20,7 @@ int ordenImportar(const std::vector<std::string>& palabras, Consola& consola);
 int ordenCrear(const std::vector<std::string>& palabras, Consola& consola);
 int ordenVerificar(const std::vector<std::string>& palabras, Consola& consola);
 int ordenDibujar(const std::vector<std::string>& palabras, Consola& consola);
+int ordenEvaluar(const std::vector<std::string>& palabras, Consola& consola);
 
 // The command called 'nombre', or null.
 Orden buscaOrden(const std::string& nombre);

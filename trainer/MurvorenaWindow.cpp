@@ -103,6 +103,8 @@ void MurvorenaWindow::WMTimer(int) {
   if (!r.itero) return;
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
   if (r.repinta || r.saturada) Invalidate();
+  // The best network goes back before the live view's last picture, which shows it.
+  if (r.termino) conservaMejor();
   actualizaVistaViva(r.termino);
   if (r.termino) cambiaBarraDeMenu();
   if (r.diverge)
@@ -115,6 +117,7 @@ void MurvorenaWindow::CMEntrenar() {
   if (!HayRed || !HayPatron || Iterando) return;
   Modif = 1;
   iterar = 0;
+  preparaTemprana();
   Iterando = 1;
   Saturacion.reinicia();
   ritmoVista.reinicia();  // the live view shows the run's first iteration at once
@@ -130,15 +133,17 @@ void MurvorenaWindow::reanuda() {
 void MurvorenaWindow::CMParar() {
   if (!Iterando) return;
   Iterando = 0;
+  conservaMejor();
   cambiaBarraDeMenu();
 }
 
 void MurvorenaWindow::CMOpciones() {
-  Estructura datos{IteraMax, ErrorMax};
+  Estructura datos{IteraMax, ErrorMax, Paciencia};
   TEntrenaDialog dialogo(this, &datos);
   if (dialogo.Execute() != plat::IdOk) return;
   ErrorMax = datos.error;
   IteraMax = datos.iter;
+  Paciencia = datos.paciencia;
   Invalidate();
 }
 

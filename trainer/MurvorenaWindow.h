@@ -8,6 +8,7 @@
 
 #include "CarpetasDialogos.h"
 #include "CarpetasEntrenador.h"
+#include "CarpetaPrivada.h"
 #include "CopiaPesos.h"
 #include "EstadoEntrenador.h"
 #include "Interaccion.h"
@@ -134,6 +135,13 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void patronesVistaViva();
   // The main menu, wherever it is held at the moment.
   plat::Menu* menuPrincipal();
+  // At a run's start: a fresh early-stopping rule and where its best network goes.
+  void preparaTemprana();
+  // At a run's end under early stopping: the plug-in's network is put back to the
+  // best one saved, keeping the algorithm's parameters, so that it is what is saved.
+  void conservaMejor();
+
+  CarpetaPrivada Temporal;  // holds the best network of a run under early stopping
 
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;

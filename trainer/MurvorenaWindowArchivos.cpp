@@ -91,6 +91,7 @@ void MurvorenaWindow::olvidaAlgoritmo() {
   NombreGenera = kSinArchivo;
   error1 = error2 = error3 = 0.0f;
   limpiaGraficas();
+  IteracionMejor = -1;
   Nuevo = 0;
   Modif = 0;
   actualizaVistaViva(true);
@@ -153,6 +154,7 @@ void MurvorenaWindow::abreRed(const std::string& ruta) {
     NombrePatrones = kSinArchivo;
   }
   limpiaGraficas();
+  IteracionMejor = -1;  // the kept iteration belonged to the network before
   Nuevo = 0;
   Modif = 0;
   Invalidate();
