@@ -6,6 +6,9 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -21,6 +24,19 @@ unsigned nucleosDisponibles() {
   cpu_set_t conjunto;
   if (sched_getaffinity(0, sizeof conjunto, &conjunto) != 0) return 1;
   return static_cast<unsigned>(std::max(1, CPU_COUNT(&conjunto)));
+}
+
+// The thread count the user set in GRADEL_HILOS (1 to kTopeHilosEntorno), or 0 when
+// it is unset or not such a number.
+unsigned hilosDelEntorno() {
+  constexpr unsigned kTopeHilosEntorno = 64;
+  const char* texto = std::getenv("GRADEL_HILOS");
+  if (texto == nullptr) return 0;
+  const char* fin = texto + std::strlen(texto);
+  unsigned hilos = 0;
+  const auto leido = std::from_chars(texto, fin, hilos);
+  if (leido.ec != std::errc{} || leido.ptr != fin || hilos == 0 || hilos > kTopeHilosEntorno) return 0;
+  return hilos;
 }
 
 }  // namespace
@@ -168,9 +184,11 @@ void NucleoCapas::disponePesos(std::size_t lugares) {
   Estado.dispone(lugar, lugares);
 }
 
-// With 'hilos' 0, one thread per core at hand, at most kMaxHilos; every layer of at
-// least 'minimo' connections is shared by all of them. The threads needed.
+// With 'hilos' 0, the count GRADEL_HILOS sets, else one thread per core at hand, at
+// most kMaxHilos; every layer of at least 'minimo' connections is shared by all of
+// them. The threads needed.
 unsigned NucleoCapas::reparteCapas(unsigned hilos, std::uint32_t minimo) {
+  if (hilos == 0) hilos = hilosDelEntorno();
   if (hilos == 0) hilos = std::min(kMaxHilos, nucleosDisponibles());
   unsigned usados = 1;
   for (Capa& capa : Capas) {

@@ -34,7 +34,7 @@ class NucleoCapas final : public NucleoEntrenamiento {
 
   // True when the ordered state is a network of fully connected layers this kernel
   // runs on this processor; it then lays the weights out, sizes its scratch and
-  // starts hilos - 1 workers (0: one per core at hand, at most kMaxHilos), which share
+  // starts hilos - 1 workers (0: as GRADEL_HILOS says, else one per core at hand, at most kMaxHilos), which share
   // every layer of at least 'minimo' connections. False leaves the state as it was
   // and the kernel idle.
   bool prepara(unsigned hilos, std::uint32_t minimo = kMinimoParaHilos);

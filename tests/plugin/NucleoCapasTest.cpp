@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -91,6 +92,31 @@ TEST(NucleoCapas, LayersSharedAmongWorkersMatchThePlainReference) {
       ASSERT_EQ(red.getHilos(), hilos);
       comparaConReferencia(red, g, 8);
     }
+}
+
+// GRADEL_HILOS sets the automatic count; what is not a count from 1 to 64 leaves the
+// automatic one.
+TEST(NucleoCapas, TheEnvironmentSetsTheAutomaticThreadCount) {
+  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+  std::mt19937 g(27);
+  const DefinicionDePrueba d = redEnCapas({12, 37, 11}, g);
+  auto hilosCon = [&](const char* valor) {
+    if (valor) setenv("GRADEL_HILOS", valor, 1); else unsetenv("GRADEL_HILOS");
+    RedNeuEntBP red;
+    carga(red, d, RedNeuEntBP::Nucleo::Capas, 0);
+    return red.getHilos();
+  };
+  const unsigned automatico = hilosCon(nullptr);
+  const struct { const char* valor; unsigned hilos; } casos[] = {
+      {"1", 1}, {"3", 3}, {"0", automatico}, {"65", automatico}, {"2x", automatico}, {"", automatico}, {"-2", automatico}};
+  for (const auto& caso : casos) EXPECT_EQ(hilosCon(caso.valor), caso.hilos) << "GRADEL_HILOS=" << caso.valor;
+  {
+    setenv("GRADEL_HILOS", "3", 1);
+    RedNeuEntBP red;
+    carga(red, d, RedNeuEntBP::Nucleo::Capas, 0);
+    comparaConReferencia(red, g, 6);
+  }
+  unsetenv("GRADEL_HILOS");
 }
 
 TEST(NucleoCapas, WithoutVectorsThePlainPathsTrainLayers) {
