@@ -222,18 +222,11 @@ void NucleoCapas::barre(Paso paso) {
   }
 }
 
-void NucleoCapas::erroresPorEta(const Capa& capa) {
-  const double eta = Estado.Eta;
-  for (std::size_t i = capa.primera; i < std::size_t(capa.primera) + capa.tam; ++i)
-    errorPorEta[i] = double(Estado.error[i]) * eta;
-}
-
 void NucleoCapas::atras() {
   // Each layer's error terms, read as doubles by the layer below's sums.
   for (std::size_t c = Capas.size(); c-- > 1;) {
     const Capa& capa = Capas[c];
-    for (std::size_t i = capa.primera; i < std::size_t(capa.primera) + capa.tam; ++i)
-      errorDoble[i] = double(Estado.error[i]);
+    erroresDobles(capa);
     if (capa.partes == 1) {
       atrasCapa(capa, 0, 1);
       continue;

@@ -93,7 +93,9 @@ class NucleoCapas final : public NucleoEntrenamiento {
   // The layer's sweep for the threads' part 'parte' of 'partes'.
   void barreCapa(const Capa& capa, Paso paso, unsigned parte, unsigned partes);
   void barre(Paso paso);
+  // The layer's error terms times Eta, and as doubles (x 1, the same value).
   void erroresPorEta(const Capa& capa);
+  void erroresDobles(const Capa& capa);
   void atrasCapa(const Capa& capa, unsigned parte, unsigned partes);
   void atras();
   void erroresDeSalida(const float* objetivo);

@@ -258,9 +258,28 @@ void barreTramo(const Barrido& b, Paso paso, std::size_t g, std::size_t fin, int
   }
 }
 
+// destino[i] = double(error[i]) x eta (eta 1: the widening alone), four at a time,
+// reading the floats as wide as the passes stored them.
+void porEta(const float* error, double* destino, std::size_t n, double eta) {
+  using C = Carriles<4>;
+  const C::D factor = _mm256_set1_pd(eta);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) C::guarda(destino + i, C::producto(C::deFloat(C::cargaF(error + i)), factor));
+  for (; i < n; ++i) destino[i] = double(error[i]) * eta;
+}
+
 RN_AVX2_FIN
 
 }  // namespace
+
+void NucleoCapas::erroresPorEta(const Capa& capa) {
+  porEta(Estado.error.data() + capa.primera, errorPorEta.data() + capa.primera, capa.tam,
+         double(Estado.Eta));
+}
+
+void NucleoCapas::erroresDobles(const Capa& capa) {
+  porEta(Estado.error.data() + capa.primera, errorDoble.data() + capa.primera, capa.tam, 1.0);
+}
 
 void NucleoCapas::barreCapa(const Capa& capa, Paso paso, unsigned parte, unsigned partes) {
   const Grupo* grupos = Grupos.data() + capa.primerGrupo;
