@@ -51,6 +51,7 @@ bool NucleoCapas::prepara(unsigned hilos, std::uint32_t minimo) {
     suelta();
     return false;
   }
+  Ancho = hayVectores512() ? 8 : 4;
   const unsigned usados = reparteCapas(hilos, minimo);
   std::size_t lugares = 0;
   for (Capa& capa : Capas) agrupa(capa, usados > 1, lugares);
@@ -59,6 +60,8 @@ bool NucleoCapas::prepara(unsigned hilos, std::uint32_t minimo) {
   errorPorEta.assign(n, 0.0);
   errorDoble.assign(n, 0.0);
   salidaPrevia.assign(n, 0.0);
+  derivadaLogistica.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) derivadaLogistica[i] = Estado.deri[i] == &derivSigmoide;
   arrancaHilos(usados);
   Preparado = true;
   return true;
@@ -131,9 +134,10 @@ bool NucleoCapas::salientesEnCapas() const {
   return true;
 }
 
-// Groups of four from the layer's first neuron; two and one end it. Their weights
-// follow each other from place 'lugares' on; with 'porPaginas', the share of each
-// thread (as barreCapa splits the groups) starts on a page of its own.
+// Wide groups (of Ancho neurons) from the layer's first neuron; narrower ones of
+// four, two and one end it. Their weights follow each other from place 'lugares' on;
+// with 'porPaginas', the share of each thread (as barreCapa splits the wide groups)
+// starts on a page of its own.
 void NucleoCapas::agrupa(Capa& capa, bool porPaginas, std::size_t& lugares) {
   const EstadoCompacto& e = Estado;
   // A page of floats; twice as many bytes of doubles, still whole pages.
@@ -142,14 +146,15 @@ void NucleoCapas::agrupa(Capa& capa, bool porPaginas, std::size_t& lugares) {
     if (porPaginas) lugares = (lugares + kLugaresPorPagina - 1) / kLugaresPorPagina * kLugaresPorPagina;
   };
   capa.primerGrupo = static_cast<std::uint16_t>(Grupos.size());
-  const std::size_t anchos = capa.tam / 4;
+  const std::size_t anchos = capa.tam / Ancho;
   capa.anchos = static_cast<std::uint16_t>(anchos);
   unsigned parte = 0;
   aPagina();
   for (std::size_t j = 0; j < capa.tam;) {
-    const std::size_t ancho = capa.tam - j >= 4 ? 4 : capa.tam - j >= 2 ? 2 : 1;
-    // The next part's first group of four.
-    if (ancho == 4 && parte + 1 < capa.partes && j / 4 == anchos * (parte + 1) / capa.partes) {
+    const std::size_t quedan = capa.tam - j;
+    const std::size_t ancho = quedan >= Ancho ? Ancho : quedan >= 4 ? 4 : quedan >= 2 ? 2 : 1;
+    // The next part's first wide group.
+    if (ancho == Ancho && parte + 1 < capa.partes && j / Ancho == anchos * (parte + 1) / capa.partes) {
       ++parte;
       aPagina();
     }

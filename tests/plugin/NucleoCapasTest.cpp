@@ -58,8 +58,25 @@ void mezcla(DefinicionDePrueba& d) {
   }
 }
 
-TEST(NucleoCapas, LayersOfEveryWidthMatchThePlainReference) {
-  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+// The vector paths the layered kernel has: groups of eight in 512-bit registers and
+// groups of four in 256-bit ones, each forced in turn; the test skips, saying so, the
+// paths the processor lacks.
+class NucleoCapasPorCamino : public ::testing::TestWithParam<Vectores> {
+ protected:
+  void SetUp() override {
+    limitaVectores(GetParam());
+    if (GetParam() == Vectores::Bits512 && !hayVectores512())
+      GTEST_SKIP() << "the processor has no AVX-512F";
+    if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+  }
+  void TearDown() override { limitaVectores(Vectores::Bits512); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Caminos, NucleoCapasPorCamino,
+                         ::testing::Values(Vectores::Bits512, Vectores::Bits256),
+                         [](const auto& info) { return info.param == Vectores::Bits512 ? "Bits512" : "Bits256"; });
+
+TEST_P(NucleoCapasPorCamino, LayersOfEveryWidthMatchThePlainReference) {
   std::mt19937 g(21);
   for (bool mezclada : {false, true})
     for (const auto& capas : kTopologias) {
@@ -74,15 +91,15 @@ TEST(NucleoCapas, LayersOfEveryWidthMatchThePlainReference) {
     }
 }
 
-// The parts of a layer split its groups of four, whatever their number: some parts
-// get none, the last also takes the narrow groups.
-TEST(NucleoCapas, LayersSharedAmongWorkersMatchThePlainReference) {
-  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+// The parts of a layer split its wide groups, whatever their number: some parts get
+// none, the last also takes the narrow groups.
+TEST_P(NucleoCapasPorCamino, LayersSharedAmongWorkersMatchThePlainReference) {
   std::mt19937 g(22);
   for (unsigned hilos : {2u, 3u, 4u})
     for (const auto& capas : {std::vector<std::uint16_t>{6, 23, 18, 5},
                               std::vector<std::uint16_t>{3, 5, 1},
-                              std::vector<std::uint16_t>{12, 37, 11}}) {
+                              std::vector<std::uint16_t>{12, 37, 11},
+                              std::vector<std::uint16_t>{5, 70, 9}}) {
       SCOPED_TRACE(nombre(capas) + ", threads " + std::to_string(hilos));
       DefinicionDePrueba d = redEnCapas(capas, g);
       mezcla(d);
@@ -92,6 +109,22 @@ TEST(NucleoCapas, LayersSharedAmongWorkersMatchThePlainReference) {
       ASSERT_EQ(red.getHilos(), hilos);
       comparaConReferencia(red, g, 8);
     }
+}
+
+// A network saturated by a large rate: its sums pass +-80 at once and its outputs
+// sit at 0 and 1, where the logistic function stays on the vector path.
+TEST_P(NucleoCapasPorCamino, SaturatedNetworksMatchThePlainReference) {
+  std::mt19937 g(28);
+  for (const auto& capas : {std::vector<std::uint16_t>{16, 32, 4}, std::vector<std::uint16_t>{9, 21, 6}}) {
+    SCOPED_TRACE(nombre(capas));
+    DefinicionDePrueba d = redEnCapas(capas, g);
+    for (auto& c : d.conexiones) c.peso *= 200.0;
+    RedNeuEntBP red;
+    carga(red, d);
+    red.putEta(40.0f);
+    ASSERT_TRUE(red.entrenaEnCapas());
+    comparaConReferencia(red, g, 10);
+  }
 }
 
 // GRADEL_HILOS sets the automatic count; what is not a count from 1 to 64 leaves the
