@@ -20,6 +20,7 @@ struct EntradasAlgoritmo {
   FuncPonParametros ponParametros = nullptr;
   FuncLeeParametros leeParametros = nullptr;
   FuncInicializaPesoSemilla inicializaPesoSemilla = nullptr;
+  FuncCopiaPesos copiaPesos = nullptr;
 };
 
 }  // namespace murvo

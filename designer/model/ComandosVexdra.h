@@ -25,6 +25,8 @@ inline constexpr int CM_SEL_BLOQUE = 24364;
 inline constexpr int CM_BLOQUE_ORIGEN = 24365;
 inline constexpr int CM_BLOQUE_DESTINO = 24366;
 inline constexpr int CM_COPIAR_PORTAPAPELES = 24367;
+inline constexpr int CM_DESHACER = 24368;
+inline constexpr int CM_REHACER = 24369;
 inline constexpr int CM_ADD_ENTRADA = 24370;
 inline constexpr int CM_ADD_OCULTA = 24371;
 inline constexpr int CM_ADD_SALIDA = 24372;
@@ -75,5 +77,9 @@ inline constexpr const char* kAyudaConexion = "VARUNDO.HLP";
 // ---- status-line texts ----
 inline constexpr const char* kSinComando = "Sin Comando";
 inline constexpr const char* kSinVentanas = "Sin Ventanas";
+
+// The save question's line when the chosen file holds no network.
+inline constexpr const char* kAvisoArchivoAjeno =
+    "Este archivo no contiene una red: se reemplazará su contenido.";
 
 }  // namespace vexdra

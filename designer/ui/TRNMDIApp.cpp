@@ -72,6 +72,10 @@ void TRNMDIApp::CMAbrirArchivo() {
   creaHijaMDI(std::make_unique<TRNWindow>(this, comun, std::move(ruta)));
 }
 
+void TRNMDIApp::abreArchivos(const std::vector<std::string>& rutas) {
+  for (const std::string& ruta : rutas) creaHijaMDI(std::make_unique<TRNWindow>(this, comun, ruta));
+}
+
 void TRNMDIApp::CMEncadenar() {
   std::string ruta = "*.RED";
   if (!comun.carpetas.pide({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta)) return;
@@ -93,8 +97,11 @@ void TRNMDIApp::CMTerminar() { CloseWindow(); }
 void TRNMDIApp::CMMostrar() {
   comun.mostrarConexiones = comun.mostrarConexiones ? 0 : 1;
   GetMenu()->CheckMenuItem(CM_MOSTRAR, comun.mostrarConexiones == 1);
+  // Arranging repaints every window; the one the user maximized stays maximized.
+  plat::Ventana* maximizada = hijaMaximizada();
   TileChildren();
   CascadeChildren();
+  if (maximizada) maximizaHija(*maximizada);
 }
 
 void TRNMDIApp::CMAyuda() { plat::WinHelpContexto(kAyudaVexdra, kTemaContenido); }

@@ -1,8 +1,11 @@
 // What the window draws on its surface: the panel, the labels, the curves and marks.
+#include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 
 #include "platform/Contexto.h"
+#include "trainer/model/TextosEntrenador.h"
 #include "tests/trainer/VentanaPrueba.h"
 
 using namespace murvo;
@@ -65,7 +68,7 @@ TEST_F(MurvorenaDibujo, PanelBeforeTraining) {
 // lights pixel 223.
 TEST_F(MurvorenaDibujo, After150IterationsTheCurvesRunFromX75To224) {
   preparado();
-  w->IteraMax = 150;
+  w->estado().IteraMax = 150;
   falso->errores = {{0.4f, 0.6f}};  // constant: yR = 58, yM = 208
   entrena();
   for (bool repintado : {false, true}) {
@@ -88,7 +91,7 @@ TEST_F(MurvorenaDibujo, After150IterationsTheCurvesRunFromX75To224) {
 
 TEST_F(MurvorenaDibujo, ARunOfExactly300KeepsItsCurvesUntilTheNextRepaint) {
   preparado();
-  w->IteraMax = 300;
+  w->estado().IteraMax = 300;
   falso->errores = {{0.4f, 0.6f}};
   entrena();
   EXPECT_TRUE(negro(w->superficie(), 200, 58));
@@ -103,7 +106,7 @@ TEST_F(MurvorenaDibujo, ARunOfExactly300KeepsItsCurvesUntilTheNextRepaint) {
 
 TEST_F(MurvorenaDibujo, After450IterationsTheAxesRead300And600) {
   preparado();
-  w->IteraMax = 450;
+  w->estado().IteraMax = 450;
   entrena();
   w->Invalidate();
   w->UpdateWindow();
@@ -115,7 +118,7 @@ TEST_F(MurvorenaDibujo, After450IterationsTheAxesRead300And600) {
 TEST_F(MurvorenaDibujo, GeneralizationMarksAtX79And84And89) {
   preparado();
   cargaGenera();
-  w->IteraMax = 20;
+  w->estado().IteraMax = 20;
   falso->errores = {{0.4f, 0.6f}};  // upper scale 0.6: the curve at y = 58
   falso->errorGen = 0.2f;           // the marks at y = 125 - 33.3 = 91
   entrena();
@@ -133,7 +136,7 @@ TEST_F(MurvorenaDibujo, GeneralizationMarksAtX79And84And89) {
 
 TEST_F(MurvorenaDibujo, EachIterationRedrawsItsNumbersOverOpaqueCells) {
   preparado();
-  w->IteraMax = 12;
+  w->estado().IteraMax = 12;
   entrena();
   // "12" covered "11" in place: the cell matches "12" drawn on white.
   QImage r = referencia({{{520, 260}, "12"}});
@@ -149,4 +152,23 @@ TEST_F(MurvorenaDibujo, FileNamesAreShownWithoutTheirFolder) {
                          {{440, 110}, "xor.PAT"}});
   EXPECT_TRUE(mismaFranja(w->superficie(), r, QRect(401, 70, 199, 18)));
   EXPECT_TRUE(mismaFranja(w->superficie(), r, QRect(401, 110, 199, 18)));
+}
+
+// The upper chart's two title lines stand a full line of the window's font apart: at
+// the ten pixels of the first design they overlapped.
+TEST_F(MurvorenaDibujo, TheChartTitleLinesDoNotOverlap) {
+  const std::vector<TextoEn> textos = textosGraficas(w->estado());
+  ASSERT_EQ(textos[0].texto, "Raiz del Error Cuadrático Medio");
+  ASSERT_EQ(textos[1].texto, "Entrenamiento y Generalización");
+  EXPECT_GE(textos[1].y - textos[0].y, QFontMetrics(QApplication::font()).height());
+  // Drawn, no row holds ink of both lines.
+  const QImage primera = referencia({{{textos[0].x, textos[0].y}, textos[0].texto}});
+  const QImage segunda = referencia({{{textos[1].x, textos[1].y}, textos[1].texto}});
+  auto filaConTinta = [](const QImage& img, int y) {
+    for (int x = 100; x < 400; ++x)
+      if (qGray(img.pixel(x, y)) < 128) return true;
+    return false;
+  };
+  for (int y = 0; y < 40; ++y)
+    EXPECT_FALSE(filaConTinta(primera, y) && filaConTinta(segunda, y)) << "row " << y;
 }
