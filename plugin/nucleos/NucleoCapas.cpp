@@ -244,9 +244,13 @@ void NucleoCapas::atras() {
 void NucleoCapas::erroresDeSalida(const float* objetivo) {
   EstadoCompacto& e = Estado;
   const std::size_t n = e.NumNeuronas, base = e.primeraSalida();
-  for (std::size_t p = base; p < n; ++p)
-    e.error[p] = float(double(e.deri[p](float(e.salida[p]))) *
-                       (double(objetivo[p - base]) - e.salida[p]));
+  for (std::size_t p = base; p < n; ++p) {
+    const float y = float(e.salida[p]);
+    // derivSigmoide written out where it is the derivative: the same arithmetic
+    // without a call through a pointer per output.
+    const float derivada = derivadaLogistica[p] ? float(double(y) * (1.0 - double(y))) : e.deri[p](y);
+    e.error[p] = float(double(derivada) * (double(objetivo[p - base]) - e.salida[p]));
+  }
 }
 
 void NucleoCapas::propaga(const float* entradas) {
