@@ -71,11 +71,14 @@ class LectorElf {
     const unsigned enlace = static_cast<unsigned>(*info) >> 4, tipo = *info & 0xf;
     if (enlace != STB_GLOBAL && enlace != STB_WEAK) return std::nullopt;
     if (tipo != STT_FUNC && tipo != STT_OBJECT) return std::nullopt;
-    if (*nombre >= strTam || str + *nombre >= d_.size()) return std::nullopt;
-    const std::uint64_t fin = std::min<std::uint64_t>(str + strTam, d_.size());
-    const char* p = reinterpret_cast<const char*>(d_.data() + str + *nombre);
-    const std::size_t largo = strnlen(p, fin - (str + *nombre));
-    if (str + *nombre + largo >= fin) return std::nullopt;  // no terminating zero
+    // Offsets from the file may be anything: each sum is checked against the file
+    // before it is made, so none can wrap around.
+    if (*nombre >= strTam || str >= d_.size() || *nombre >= d_.size() - str) return std::nullopt;
+    const std::uint64_t desde = str + *nombre;
+    const std::uint64_t fin = str + std::min<std::uint64_t>(strTam, d_.size() - str);
+    const char* p = reinterpret_cast<const char*>(d_.data() + desde);
+    const std::size_t largo = strnlen(p, fin - desde);
+    if (desde + largo >= fin) return std::nullopt;  // no terminating zero
     return std::string(p, largo);
   }
 

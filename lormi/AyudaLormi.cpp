@@ -173,7 +173,12 @@ un archivo de patrones exactamente en la gramática de los programas: una línea
 
 Rechaza con el número de línea lo que no cabe en un archivo de patrones: un
 campo que no es un número, una fila con otro número de campos, más de 16383
-valores en un archivo (y dice cuántas filas caben).
+valores en un archivo (y dice cuántas filas caben). Un CSV se lee fila a fila
+y la lectura se detiene en la primera fila que ya no cabe, o en una línea de
+más de 1048512 bytes (las líneas vacías y de comentario seguidas cuentan para
+la fila que sigue): una entrada sin fin se rechaza enseguida. La marca de orden
+de bytes UTF-8 con que empiezan los «CSV UTF-8» de las hojas de cálculo no es
+parte del primer nombre de la cabecera.
 
 Columnas (numeradas desde 1, o por su nombre en la cabecera; listas como 1-4,6):
   -e, --entradas COLS        las entradas (por omisión, las demás columnas)
@@ -191,7 +196,11 @@ Escala (mínimo y máximo de cada columna a un rango):
                                  en vez de medirlos: los que imprime una
                                  importación anterior, para tratar igual
                                  otros datos
-Con --dividir, los factores se miden en las filas de entrenamiento.
+Con --dividir, los factores se miden en las filas de entrenamiento. Una columna
+escalada con un solo valor v (o dada como COL=v:v) se escala desde v-|v| hasta
+v+|v|, o desde v-1 hasta v+1 si |v| < 1: v queda en el centro del rango y los
+valores de otros datos se apartan de él en proporción. Lo dice un aviso, y el
+resumen imprime ese rango entre los factores.
 
 División:
   -d, --dividir F            la parte de las filas para entrenar (0 < F < 1);

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lormi/Fallo.h"
@@ -40,7 +41,49 @@ struct Importados {
   std::vector<std::vector<float>> generalizacion;
   std::map<std::size_t, Rango> factores;  // the minimum and maximum used, by column
   std::vector<std::string> clases;        // the class order used
-  std::vector<std::size_t> constantes;    // scaled columns that hold one value only
+  // Scaled columns of one value in the training rows, with that value.
+  std::vector<std::pair<std::size_t, double>> constantes;
+  std::vector<std::size_t> rangosVacios;  // columns given a range of one value (--factores)
+};
+
+// The range a column of one value 'v' is scaled from: v - h to v + h with h = |v|,
+// or 1 when |v| < 1, so that v lands in the middle of the scale and other values
+// of later data move away from it in proportion, rather than all landing there too.
+Rango rangoDeUnValor(double v);
+
+// Makes the pattern rows of a table while its rows are read, keeping of each row
+// only the numbers and the class label that go into the patterns.
+class Importador {
+ public:
+  // 'forma' (header, number format) and 'plan' must outlive the importer.
+  Importador(const TablaDatos& forma, std::string archivo, const PlanImportacion& plan);
+
+  // Takes one more row. A field that is not a number, a label outside the given
+  // classes or a value beyond float range gives a failure naming its line and column.
+  Fallo agrega(const FilaDatos& fila);
+  // The rows taken so far, and how many of them the split keeps for training.
+  std::size_t filas() const { return Lineas.size(); }
+  std::size_t deEntrenamiento() const { return Entrenamiento; }
+  // The values of every pattern, as far as known: inputs, numeric targets and the
+  // classes given or seen so far.
+  std::size_t valoresPorPatron() const;
+
+  // Scales, splits and makes the patterns of every row taken.
+  Fallo termina(Importados& resultado) const;
+
+ private:
+  // The number of one used field, or its failure.
+  Fallo numero(const FilaDatos& fila, std::size_t columna, bool escalada);
+
+  const TablaDatos& Forma;
+  std::string Archivo;
+  const PlanImportacion& Plan;
+  std::vector<double> Valores;          // per row: the inputs, then the numeric targets
+  std::vector<std::size_t> Lineas;      // the line of each row
+  std::vector<std::size_t> Etiquetas;   // per row: its class label, as an index into Nombres
+  std::vector<std::string> Nombres;     // the class labels met, in order of meeting
+  std::map<std::string, std::size_t> IndiceNombres;
+  std::size_t Entrenamiento = 0;
 };
 
 // Reads a column list such as "1-4,6" or header names, numbered from 1; the
@@ -51,9 +94,8 @@ Fallo leeColumnas(const std::string& opcion, const std::string& texto, const Tab
 Fallo leeFactores(const std::string& texto, const TablaDatos& tabla,
                   std::map<std::size_t, Rango>& factores);
 
-// Makes the rows of 'tabla' (read from 'archivo') as 'plan' says. A field that is
-// not a number, a label outside the given classes or a value beyond float range
-// gives a failure naming its line and column.
+// Makes the rows of the whole 'tabla' (read from 'archivo') as 'plan' says, as an
+// Importador does.
 Fallo importa(const TablaDatos& tabla, const std::string& archivo, const PlanImportacion& plan,
               Importados& resultado);
 

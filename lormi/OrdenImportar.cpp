@@ -2,13 +2,19 @@
 // chosen as inputs and targets, optional scaling and an optional split.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <utility>
 
 #include "lormi/Archivos.h"
 #include "lormi/EscrituraPatrones.h"
 #include "lormi/Importacion.h"
+#include "lormi/LectorCsv.h"
 #include "lormi/MismoArchivo.h"
 #include "lormi/Ordenes.h"
 #include "core/PATRONES.h"
+#include "lormi/TextoCorto.h"
 
 namespace lormi {
 
@@ -57,24 +63,21 @@ Fallo leeLectura(const Argumentos& a, LecturaCsv& lectura) {
   return bien();
 }
 
-Fallo leeTabla(const Argumentos& a, const std::string& ruta, TablaDatos& tabla) {
-  LecturaCsv lectura;
-  if (Fallo f = leeLectura(a, lectura); !f.ok()) return f;
-  std::string texto;
-  const bool fann = esFann(a, ruta);
-  if (Fallo f = leeEntrada(ruta, texto, fann ? kLimiteData : kSinLimite); !f.ok()) return f;
-  if (!fann) return leeCsv(texto, ruta, lectura, tabla);
+// A FANN training file, read whole: its header fixes the columns.
+Fallo leeTablaFann(const Argumentos& a, const std::string& ruta, TablaDatos& tabla) {
   for (const char* o : {"separador", "cabecera", "sin-cabecera", "entradas", "objetivos", "clase"})
     if (a.tiene(o))
       return falla(Salida::Uso, std::string("--") + o +
                                     " no se aplica a un archivo .data, cuyas columnas fija su cabecera");
+  std::string texto;
+  if (Fallo f = leeEntrada(ruta, texto, kLimiteData); !f.ok()) return f;
   return leeFann(texto, ruta, tabla);
 }
 
 // Inputs and targets: what is given, the rest for what is not; by default the last
 // column is the target.
 Fallo leeColumnasDelPlan(const Argumentos& a, const TablaDatos& tabla, PlanImportacion& plan) {
-  const std::size_t ancho = tabla.filas.front().campos.size();
+  const std::size_t ancho = columnasDe(tabla);
   if (tabla.entradasFann + tabla.salidasFann > 0) {
     for (std::size_t c = 0; c < tabla.entradasFann; ++c) plan.entradas.push_back(c);
     for (std::size_t c = 0; c < tabla.salidasFann; ++c) plan.objetivos.push_back(tabla.entradasFann + c);
@@ -90,25 +93,27 @@ Fallo leeColumnasDelPlan(const Argumentos& a, const TablaDatos& tabla, PlanImpor
     if (Fallo f = leeColumnas("objetivos", *o, tabla, plan.objetivos); !f.ok()) return f;
   if (auto e = a.valor("entradas"))
     if (Fallo f = leeColumnas("entradas", *e, tabla, plan.entradas); !f.ok()) return f;
-  auto usada = [&](std::size_t c) {
-    return (plan.clase && *plan.clase == c) ||
-           std::count(plan.objetivos.begin(), plan.objetivos.end(), c) > 0 ||
-           std::count(plan.entradas.begin(), plan.entradas.end(), c) > 0;
+  // How often each column is named, counted in one pass over the lists.
+  std::vector<std::size_t> veces(ancho, 0);
+  auto cuenta = [&] {
+    std::fill(veces.begin(), veces.end(), 0);
+    for (std::size_t c : plan.entradas) ++veces[c];
+    for (std::size_t c : plan.objetivos) ++veces[c];
+    if (plan.clase) ++veces[*plan.clase];
   };
   if (!a.tiene("entradas") && !a.tiene("objetivos") && !plan.clase && ancho > 1)
     plan.objetivos.push_back(ancho - 1);
+  cuenta();
   std::vector<std::size_t>& resto = a.tiene("entradas") ? plan.objetivos : plan.entradas;
-  if (!a.tiene("entradas") || (!a.tiene("objetivos") && !plan.clase))
+  if (!a.tiene("entradas") || (!a.tiene("objetivos") && !plan.clase)) {
     for (std::size_t c = 0; c < ancho; ++c)
-      if (!usada(c)) resto.push_back(c);
-  for (std::size_t c = 0; c < ancho; ++c) {
-    const long veces = std::count(plan.entradas.begin(), plan.entradas.end(), c) +
-                       std::count(plan.objetivos.begin(), plan.objetivos.end(), c) +
-                       (plan.clase && *plan.clase == c ? 1 : 0);
-    if (veces > 1)
+      if (veces[c] == 0) resto.push_back(c);
+    cuenta();
+  }
+  for (std::size_t c = 0; c < ancho; ++c)
+    if (veces[c] > 1)
       return falla(Salida::Uso, "la columna " + std::to_string(c + 1) +
                                     " se usa dos veces entre entradas, objetivos y clase");
-  }
   if (plan.entradas.empty()) return falla(Salida::Uso, "no queda ninguna columna de entrada");
   return bien();
 }
@@ -134,9 +139,11 @@ Fallo leeEscalas(const Argumentos& a, const TablaDatos& tabla, PlanImportacion& 
   }
   if (auto f = a.valor("factores")) {
     if (Fallo e = leeFactores(*f, tabla, plan.factores); !e.ok()) return e;
+    const std::set<std::size_t> entradas(plan.entradas.begin(), plan.entradas.end());
+    const std::set<std::size_t> objetivos(plan.objetivos.begin(), plan.objetivos.end());
     for (const auto& [columna, rango] : plan.factores) {
-      const bool entrada = std::count(plan.entradas.begin(), plan.entradas.end(), columna) > 0;
-      const bool objetivo = std::count(plan.objetivos.begin(), plan.objetivos.end(), columna) > 0;
+      const bool entrada = entradas.count(columna) > 0;
+      const bool objetivo = objetivos.count(columna) > 0;
       if (!((entrada && plan.escala) || (objetivo && plan.escalaObjetivos)))
         return falla(Salida::Uso, "--factores da la columna " + std::to_string(columna + 1) +
                                       ", que no se escala (falta --escala o --escala-objetivos)");
@@ -179,6 +186,98 @@ Fallo cabe(const std::vector<std::vector<float>>& filas, const std::string& ruta
                archivoDatos);
 }
 
+// Stops the reading as soon as the rows taken no longer fit in a pattern file: the
+// training rows in 'salida', the held-out rows in 'generalizacion'.
+Fallo sigueCabiendo(const Importador& importador, const std::string& salida,
+                    const std::string& generalizacion, const std::string& archivoDatos,
+                    std::size_t linea) {
+  const std::size_t tam = importador.valoresPorPatron();
+  const std::size_t entrenamiento = importador.deEntrenamiento();
+  const std::size_t apartadas = importador.filas() - entrenamiento;
+  if (tam > kMaxValoresPatrones)
+    return falla(Salida::DatosInvalidos,
+                 "cada patrón tendría " + std::to_string(tam) +
+                     " valores y un archivo de patrones admite " +
+                     std::to_string(kMaxValoresPatrones) + " en total",
+                 archivoDatos, linea);
+  for (const auto& [patrones, ruta] : {std::pair{entrenamiento, salida}, std::pair{apartadas, generalizacion}})
+    if (patrones * tam > kMaxValoresPatrones)
+      return falla(Salida::DatosInvalidos,
+                   ruta + " tendría al menos " + std::to_string(patrones) + " patrones de " +
+                       std::to_string(tam) + " valores, " + std::to_string(patrones * tam) +
+                       " en total, y un archivo de patrones admite " +
+                       std::to_string(kMaxValoresPatrones) + ": caben " +
+                       std::to_string(kMaxValoresPatrones / tam) + " patrones",
+                   archivoDatos, linea);
+  return bien();
+}
+
+// The plan of the whole command line for the data's shape.
+Fallo leePlan(const Argumentos& a, const TablaDatos& forma, PlanImportacion& plan) {
+  if (Fallo f = leeColumnasDelPlan(a, forma, plan); !f.ok()) return f;
+  if (Fallo f = leeEscalas(a, forma, plan); !f.ok()) return f;
+  return leeDivision(a, plan);
+}
+
+// What the reading gave: the data's shape, the plan for it, the rows read, the patterns.
+struct Lectura {
+  TablaDatos forma;
+  PlanImportacion plan;
+  std::size_t filas = 0;
+  Importados importados;
+};
+
+// Takes the rows one at a time, stopping as soon as they no longer fit.
+template <typename Siguiente>
+Fallo tomaFilas(const std::string& ruta, const std::string& salida, const std::string& generalizacion,
+                Siguiente siguiente, Lectura& l) {
+  Importador importador(l.forma, ruta, l.plan);
+  for (;;) {
+    FilaDatos fila;
+    bool hay = false;
+    if (Fallo f = siguiente(fila, hay); !f.ok()) return f;
+    if (!hay) break;
+    if (Fallo f = importador.agrega(fila); !f.ok()) return f;
+    if (Fallo f = sigueCabiendo(importador, salida, generalizacion, ruta, fila.linea); !f.ok())
+      return f;
+  }
+  l.filas = importador.filas();
+  return importador.termina(l.importados);
+}
+
+// Reads the data file (a CSV file a row at a time, so that only what goes into the
+// patterns is kept) and makes its patterns.
+Fallo leeDatos(const Argumentos& a, const std::string& ruta, const std::string& salida,
+               const std::string& generalizacion, Lectura& l) {
+  LecturaCsv lectura;
+  if (Fallo f = leeLectura(a, lectura); !f.ok()) return f;
+  if (esFann(a, ruta)) {
+    TablaDatos tabla;
+    if (Fallo f = leeTablaFann(a, ruta, tabla); !f.ok()) return f;
+    std::vector<FilaDatos> filas = std::move(tabla.filas);
+    l.forma = std::move(tabla);
+    l.forma.ancho = l.forma.entradasFann + l.forma.salidasFann;
+    if (Fallo f = leePlan(a, l.forma, l.plan); !f.ok()) return f;
+    std::size_t siguienteFila = 0;
+    return tomaFilas(ruta, salida, generalizacion, [&](FilaDatos& fila, bool& hay) {
+      hay = siguienteFila < filas.size();
+      if (hay) fila = std::move(filas[siguienteFila++]);
+      return bien();
+    }, l);
+  }
+  std::ifstream archivo;
+  if (ruta != "-") {
+    if (Fallo f = entradaLegible(ruta); !f.ok()) return f;
+    archivo.open(ruta, std::ios::binary);
+  }
+  LectorCsv lector(ruta == "-" ? std::cin : archivo, ruta, lectura);
+  if (Fallo f = lector.empieza(); !f.ok()) return f;
+  l.forma = lector.forma();
+  if (Fallo f = leePlan(a, l.forma, l.plan); !f.ok()) return f;
+  return tomaFilas(ruta, salida, generalizacion,
+                   [&](FilaDatos& fila, bool& hay) { return lector.siguiente(fila, hay); }, l);
+}
+
 // Writes both files beside their targets first and puts them in place only when
 // both are complete, so that a failure leaves neither new file and both old ones.
 Fallo escribeAmbos(Consola& c, const std::string& salida, const std::string& texto,
@@ -206,10 +305,12 @@ std::string listaColumnas(const std::vector<std::size_t>& columnas) {
   return (columnas.size() == 1 ? "columna " : "columnas ") + texto;
 }
 
-void resume(Consola& c, const std::string& ruta, const TablaDatos& tabla, const PlanImportacion& plan,
-            const Importados& r, const std::string& salida, const std::string& generalizacion) {
-  c.salida << ruta << ": " << tabla.filas.size() << " filas de " << tabla.filas.front().campos.size()
-           << " columnas";
+void resume(Consola& c, const std::string& ruta, const Lectura& l, const std::string& salida,
+            const std::string& generalizacion) {
+  const TablaDatos& tabla = l.forma;
+  const PlanImportacion& plan = l.plan;
+  const Importados& r = l.importados;
+  c.salida << ruta << ": " << l.filas << " filas de " << columnasDe(tabla) << " columnas";
   if (tabla.entradasFann + tabla.salidasFann == 0)
     c.salida << " (cabecera: " << (tabla.cabecera.empty() ? "no" : "sí")
              << "; separador: " << nombreSeparador(tabla.separador)
@@ -240,6 +341,22 @@ void resume(Consola& c, const std::string& ruta, const TablaDatos& tabla, const 
   c.salida << "\n";
 }
 
+// Says which scaled columns hold one value, and the range each is scaled from instead.
+void avisaRangos(Consola& c, const std::string& ruta, const Importados& r) {
+  auto rango = [&](std::size_t columna) {
+    return ": se escala desde " + textoRango(r.factores.at(columna)) + " (un solo valor v, desde v-|v| hasta v+|v|, " +
+           "o desde v-1 hasta v+1 si |v| < 1), que lo lleva al centro del rango";
+  };
+  for (const auto& [columna, valor] : r.constantes)
+    avisa(c, kOrden, ruta, 0,
+          "la columna " + std::to_string(columna + 1) + " tiene un solo valor, " + textoCorto(valor) +
+              ", en las filas de entrenamiento" + rango(columna));
+  for (std::size_t columna : r.rangosVacios)
+    avisa(c, kOrden, ruta, 0,
+          "--factores da a la columna " + std::to_string(columna + 1) +
+              " un rango de un solo valor" + rango(columna));
+}
+
 }  // namespace
 
 int ordenImportar(const std::vector<std::string>& palabras, Consola& c) {
@@ -256,20 +373,13 @@ int ordenImportar(const std::vector<std::string>& palabras, Consola& c) {
       !f.ok())
     return informa(c, kOrden, f);
 
-  TablaDatos tabla;
-  PlanImportacion plan;
-  Importados r;
-  if (Fallo f = leeTabla(a, ruta, tabla); !f.ok()) return informa(c, kOrden, f);
-  if (Fallo f = leeColumnasDelPlan(a, tabla, plan); !f.ok()) return informa(c, kOrden, f);
-  if (Fallo f = leeEscalas(a, tabla, plan); !f.ok()) return informa(c, kOrden, f);
-  if (Fallo f = leeDivision(a, plan); !f.ok()) return informa(c, kOrden, f);
-  if (Fallo f = importa(tabla, ruta, plan, r); !f.ok()) return informa(c, kOrden, f);
+  Lectura l;
+  if (Fallo f = leeDatos(a, ruta, salida, generalizacion, l); !f.ok()) return informa(c, kOrden, f);
+  const Importados& r = l.importados;
   if (Fallo f = cabe(r.entrenamiento, salida, ruta); !f.ok()) return informa(c, kOrden, f);
   if (!generalizacion.empty())
     if (Fallo f = cabe(r.generalizacion, generalizacion, ruta); !f.ok()) return informa(c, kOrden, f);
-  for (std::size_t columna : r.constantes)
-    avisa(c, kOrden, ruta, 0, "la columna " + std::to_string(columna + 1) +
-                                  " tiene un solo valor: se escala al centro del rango");
+  avisaRangos(c, ruta, r);
 
   std::string textoEntrenamiento, textoGeneralizacion;
   if (Fallo f = textoPatrones(r.entrenamiento, textoEntrenamiento); !f.ok()) return informa(c, kOrden, f);
@@ -280,7 +390,7 @@ int ordenImportar(const std::vector<std::string>& palabras, Consola& c) {
       !f.ok())
     return informa(c, kOrden, f);
   if (!a.tiene("silencioso") && salida != "-" && generalizacion != "-")
-    resume(c, ruta, tabla, plan, r, salida, generalizacion);
+    resume(c, ruta, l, salida, generalizacion);
   return 0;
 }
 

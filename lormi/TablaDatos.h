@@ -1,5 +1,6 @@
 // Data to import, read as a table of text fields with the line of each row: CSV
-// with any common separator, with a header line or not, and FANN's training files.
+// with any common separator, with a header line or not (LectorCsv.h), and FANN's
+// training files.
 #pragma once
 
 #include <cstddef>
@@ -25,18 +26,11 @@ struct TablaDatos {
   bool comaDecimal = false;           // numbers are written "5,1"
   std::size_t entradasFann = 0;       // FANN files: the input columns, then the outputs
   std::size_t salidasFann = 0;
+  std::size_t ancho = 0;              // the number of columns, when known before the rows
 };
 
-// How a CSV text is read; what is not given is found from the text.
-struct LecturaCsv {
-  std::optional<char> separador;  // ',', ';', '\t', '|' or ' ' (blanks and tabs)
-  std::optional<bool> cabecera;   // the first line names the columns
-};
-
-// Reads CSV text. Empty lines and lines starting with "#" are skipped; fields may
-// be quoted with double quotes; every row must have as many fields as the first.
-Fallo leeCsv(const std::string& texto, const std::string& archivo, const LecturaCsv& lectura,
-             TablaDatos& tabla);
+// The number of columns of 'tabla'.
+std::size_t columnasDe(const TablaDatos& tabla);
 
 // Reads a FANN training file: "pares entradas salidas", then each pair's inputs
 // and outputs as numbers separated by blanks or line ends.

@@ -22,12 +22,14 @@ jobs=${RN_FUZZ_JOBS:-1}
 rn_ensure_packages clang libclang-rt-14-dev
 dir="$RN_BUILD/fuzz"
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+# With the windowing layer: some readers (the help build's, the plug-in loader's,
+# the error log's) live in its code; only what the targets link is built.
 cmake -S "$RN_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" \
   -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DRN_FUZZ=ON -DRN_BUILD_GUI=OFF -DRN_BUILD_BENCH=OFF -DRN_BUILD_TESTS=ON >/dev/null
+  -DRN_FUZZ=ON -DRN_BUILD_GUI=ON -DRN_BUILD_BENCH=OFF -DRN_BUILD_TESTS=ON >/dev/null
 cmake --build "$dir" --target fuzz_targets -j "$RN_JOBS"
 
 objetivos=("$@")
@@ -36,6 +38,9 @@ if [ ${#objetivos[@]} -eq 0 ]; then
 fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
+# The system libraries Qt loads for the targets that draw or read help pages leak at
+# exit; the suite's own list says which.
+export LSAN_OPTIONS="suppressions=$RN_ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fallidos=()
 for t in "${objetivos[@]}"; do

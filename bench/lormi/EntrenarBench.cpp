@@ -19,7 +19,7 @@
 #include "lormi/RedEnCapas.h"
 #include "bench/plugin/RedesEnCapas.h"
 #include "bench/ReporteComparado.h"
-#include "lormi/TablaDatos.h"
+#include "lormi/LectorCsv.h"
 #include "core/VerificaRed.h"
 #include "core/Vexdraco.h"
 

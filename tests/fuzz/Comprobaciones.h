@@ -23,6 +23,23 @@ std::string compruebaCargaDisenador(std::string_view datos);
 // The C++ program generator with arbitrary path bytes (first byte: the mode).
 std::string compruebaGeneradorPrograma(std::string_view datos);
 
+// The command line's CSV import: read, then made into patterns as by default.
+std::string compruebaImportacionCsv(std::string_view datos);
+// The command line's FANN training-file import.
+std::string compruebaImportacionFann(std::string_view datos);
+// The network check's walk over the fields, which must agree with the reader.
+std::string compruebaDiagnosticoRed(std::string_view datos);
+// The line finder for a refused pattern file.
+std::string compruebaDiagnosticoPatrones(std::string_view datos);
+// The error log the picture command reads, and the charts drawn from it.
+std::string compruebaRegistroErrores(std::string_view datos);
+// One help page as the help build reads it.
+std::string compruebaPaginaAyuda(std::string_view datos);
+// A whole help folder ("=== ruta.md" lines start its pages) read and checked.
+std::string compruebaProyectoAyuda(std::string_view datos);
+// The names a shared library file exports, as the plug-in loader reads them.
+std::string compruebaSimbolosElf(std::string_view datos);
+
 struct ObjetivoFuzz {
   const char* nombre;  // the fuzz executable is fuzz_<nombre>, its corpus corpus/<nombre>
   std::string (*comprueba)(std::string_view datos);

@@ -68,7 +68,7 @@ std::string compruebaPropagacion(const std::string& ruta, std::uint32_t filas) {
   // The 4-2-4 encoder: four inputs, so short rows are refused with code 5.
   static std::unique_ptr<RedNeuSim> red = [] {
     std::unique_ptr<RedNeuSim> r;
-    kelto::cargaRedSim(RN_EXAMPLES_DIR "/codificador.RED", 1, r);
+    kelto::cargaRedSim(RN_REFERENCIAS_DIR "/codificador.RED", 1, r);
     return r;
   }();
   if (!red) return "cannot load the example network";

@@ -61,14 +61,14 @@ bool todoFinito(RedNeu& red) {
 std::string compruebaCambioDeRed(const std::string& ruta) {
   ModuloGradel modulo;
   float rms = 0.0f, maximo = 0.0f;
-  if (modulo.inicializaRed(RN_EXAMPLES_DIR "/xor.RED") != RedOk ||
-      modulo.inicializaPat(RN_EXAMPLES_DIR "/xor.PAT", 0) != PatOk ||
-      modulo.inicializaPat(RN_EXAMPLES_DIR "/xor.PAT", 1) != PatOk)
+  if (modulo.inicializaRed(RN_REFERENCIAS_DIR "/xor.RED") != RedOk ||
+      modulo.inicializaPat(RN_REFERENCIAS_DIR "/xor.PAT", 0) != PatOk ||
+      modulo.inicializaPat(RN_REFERENCIAS_DIR "/xor.PAT", 1) != PatOk)
     return "the XOR example does not load";
   modulo.inicializaRed(ruta.c_str());
   modulo.iteracion(rms, maximo);
   modulo.errorGeneraliza();
-  modulo.inicializaRed(RN_EXAMPLES_DIR "/xor.RED");
+  modulo.inicializaRed(RN_REFERENCIAS_DIR "/xor.RED");
   modulo.iteracion(rms, maximo);
   modulo.errorGeneraliza();
   return {};

@@ -14,6 +14,22 @@ const std::vector<ObjetivoFuzz>& objetivosFuzz() {
 #ifdef RN_HAY_DISENADOR
       {"carga_disenador", compruebaCargaDisenador},
 #endif
+#ifdef RN_HAY_LORMI
+      {"importacion_csv", compruebaImportacionCsv},
+      {"importacion_fann", compruebaImportacionFann},
+      {"diagnostico_red", compruebaDiagnosticoRed},
+      {"diagnostico_patrones", compruebaDiagnosticoPatrones},
+#endif
+#ifdef RN_HAY_DIBUJO
+      {"registro_errores", compruebaRegistroErrores},
+#endif
+#ifdef RN_HAY_AYUDA
+      {"pagina_ayuda", compruebaPaginaAyuda},
+      {"proyecto_ayuda", compruebaProyectoAyuda},
+#endif
+#ifdef RN_HAY_PLATAFORMA
+      {"simbolos_elf", compruebaSimbolosElf},
+#endif
   };
   return objetivos;
 }
