@@ -1,8 +1,10 @@
 // Marks a stretch of code to be compiled for AVX2 with fused multiply-add (or for
-// AVX-512F, below), whatever the file's own flags: RN_AVX2_INICIO before it, RN_AVX2_FIN after it, with every
-// header included before the stretch begins, so that nothing shared is compiled for
-// a processor the check might refuse. Only free functions go between the two (a
-// member declared elsewhere would differ from its declaration).
+// AVX-512F, below), whatever the file's own flags: RN_AVX2_INICIO before it,
+// RN_AVX2_FIN after it, with every header included before the stretch begins, so
+// that nothing shared is compiled for a processor the check might refuse (a header
+// written to be compiled inside the stretch, as BarridoCapas.h is, aside). Only free
+// functions go between the two (a member declared elsewhere would differ from its
+// declaration).
 #pragma once
 
 #if defined(__clang__)

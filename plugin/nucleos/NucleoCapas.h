@@ -34,10 +34,11 @@ class NucleoCapas final : public NucleoEntrenamiento {
   NucleoCapas& operator=(const NucleoCapas&) = delete;
 
   // True when the ordered state is a network of fully connected layers this kernel
-  // runs on this processor; it then lays the weights out, sizes its scratch and
-  // starts hilos - 1 workers (0: as GRADEL_HILOS says, else one per core at hand, at most kMaxHilos), which share
-  // every layer of at least 'minimo' connections. False leaves the state as it was
-  // and the kernel idle.
+  // runs on this processor; it then lays the weights out in groups of eight where
+  // 512-bit vectors are allowed (else of four), sizes its scratch and starts
+  // hilos - 1 workers (0: as GRADEL_HILOS says, else one per core at hand, at most
+  // kMaxHilos), which share every layer of at least 'minimo' connections. False
+  // leaves the state as it was and the kernel idle.
   bool prepara(unsigned hilos, std::uint32_t minimo = kMinimoParaHilos);
   // Forward pass over the non-input positions; entradas may be null.
   void propaga(const float* entradas) override;
