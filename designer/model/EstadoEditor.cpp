@@ -393,7 +393,7 @@ void EstadoEditor::marcaGuardado() {
 
 std::string EstadoEditor::textoDeshacer() const {
   const std::string paso = historial_.nombreDeshacer();
-  return paso.empty() ? "&Deshacer" : "&Deshacer " + paso;
+  return paso.empty() ? "D&eshacer" : "D&eshacer " + paso;
 }
 
 std::string EstadoEditor::textoRehacer() const {

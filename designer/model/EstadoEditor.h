@@ -119,7 +119,7 @@ class EstadoEditor {
   bool rehace();
   // The network now is the one in its file (after a save or a load).
   void marcaGuardado();
-  // The undo and redo items' texts, naming their steps ("&Deshacer Pegar").
+  // The undo and redo items' texts, naming their steps ("D&eshacer Pegar").
   std::string textoDeshacer() const;
   std::string textoRehacer() const;
   // The steps of this window.

@@ -13,7 +13,7 @@ plat::TablaMenu tablaMenuVexdra() {
                          item(CM_GUARDAR, "&Guardar"), item(CM_GUARDAR_COMO, "Guardar C&omo"),
                          item(CM_INCLUIR_RED, "&Incluir Red"), separador(),
                          item(CM_TERMINAR, "&Terminar")}),
-      popup("&Edicion", {plat::conAtajos(item(CM_DESHACER, "&Deshacer"), {"Ctrl+Z"}),
+      popup("&Edicion", {plat::conAtajos(item(CM_DESHACER, "D&eshacer"), {"Ctrl+Z"}),
                          plat::conAtajos(item(CM_REHACER, "&Rehacer"), {"Ctrl+Y", "Ctrl+Shift+Z"}),
                          separador(), item(CM_CORTAR, "Cor&tar"), item(CM_COPIAR, "&Copiar"),
                          item(CM_MOVER, "&Mover"), item(CM_PEGAR, "&Pegar"),

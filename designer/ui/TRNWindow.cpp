@@ -145,7 +145,7 @@ bool TRNWindow::CanClose() {
   if (Editor.Modif == 1 && CMSalvarArchivo() == plat::IdCancelar) return false;
   if (MenuPadre) {
     for (int id : Editor.itemsDeVentana()) MenuPadre->EnableMenuItem(id, plat::EstadoItem::Gris);
-    MenuPadre->ModifyMenu(CM_DESHACER, "&Deshacer");
+    MenuPadre->ModifyMenu(CM_DESHACER, "D&eshacer");
     MenuPadre->ModifyMenu(CM_REHACER, "&Rehacer");
   }
   if (comun.Informativa) {

@@ -117,7 +117,7 @@ class TRNWindow : public plat::Ventana {
   void CMPutNeurona();
   // "&Modificar Bloque de" (connection): the connection dialog over the block.
   void CMPutSinapsis();
-  // "&Deshacer" and "&Rehacer": the last step undone or made again, with the
+  // "D&eshacer" and "&Rehacer": the last step undone or made again, with the
   // grid, the selection and Modif as they were.
   void CMDeshacer();
   void CMRehacer();

@@ -106,7 +106,7 @@ TEST_P(CadaComando, DeshacerDevuelveElEstadoAnteriorYRehacerElPosterior) {
   ASSERT_NE(antes.archivo + antes.grilla, despues.archivo + despues.grilla)
       << "the command changed nothing";
   EXPECT_EQ(despues.modif, 1);
-  EXPECT_EQ(e.textoDeshacer(), std::string("&Deshacer ") + caso.paso);
+  EXPECT_EQ(e.textoDeshacer(), std::string("D&eshacer ") + caso.paso);
   EXPECT_EQ(e.textoRehacer(), "&Rehacer");
 
   ASSERT_TRUE(e.deshace());
@@ -272,7 +272,7 @@ TEST_F(HistorialEditorTest, ElMenuGrisaYNombraLosPasos) {
   EXPECT_TRUE(estado(CM_DESHACER));
   EXPECT_FALSE(estado(CM_REHACER));
   e.deshace();
-  EXPECT_EQ(e.textoDeshacer(), "&Deshacer Modificar Conexión");
+  EXPECT_EQ(e.textoDeshacer(), "D&eshacer Modificar Conexión");
   EXPECT_TRUE(estado(CM_REHACER));
   EXPECT_EQ(e.textoRehacer(), "&Rehacer Cortar");
 }

@@ -17,13 +17,13 @@ TEST_F(TRNWindowDeshacer, TheItemsNameTheStepAndGrayWhenThereIsNone) {
   EXPECT_FALSE(habilitado(CM_REHACER));
   pon(w, 2, 2);
   EXPECT_TRUE(habilitado(CM_DESHACER));
-  EXPECT_EQ(texto(CM_DESHACER), "&Deshacer Adicionar Neurona");
+  EXPECT_EQ(texto(CM_DESHACER), "D&eshacer Adicionar Neurona");
 
   m->ejecutaComando(CM_DESHACER);
   EXPECT_EQ(w.editor().idEn({2, 2}), 0);
   EXPECT_EQ(w.editor().Modif, 0);
   EXPECT_FALSE(habilitado(CM_DESHACER));
-  EXPECT_EQ(texto(CM_DESHACER), "&Deshacer");
+  EXPECT_EQ(texto(CM_DESHACER), "D&eshacer");
   EXPECT_TRUE(habilitado(CM_REHACER));
   EXPECT_EQ(texto(CM_REHACER), "&Rehacer Adicionar Neurona");
 
@@ -42,12 +42,12 @@ TEST_F(TRNWindowDeshacer, EachWindowHasItsOwnHistory) {
   b.ejecutaComando(CM_PEGAR);
   clic(b, 5, 5);
   ASSERT_NE(b.editor().idEn({6, 6}), 0);
-  EXPECT_EQ(texto(CM_DESHACER), "&Deshacer Pegar");
+  EXPECT_EQ(texto(CM_DESHACER), "D&eshacer Pegar");
   m->ejecutaComando(CM_DESHACER);
   EXPECT_EQ(b.editor().idEn({6, 6}), 0);
   EXPECT_NE(a.editor().idEn({1, 1}), 0) << "the other window's network is untouched";
   a.WMMDIActivate(true);
-  EXPECT_EQ(texto(CM_DESHACER), "&Deshacer Adicionar Neurona");
+  EXPECT_EQ(texto(CM_DESHACER), "D&eshacer Adicionar Neurona");
   EXPECT_FALSE(habilitado(CM_REHACER));
 }
 
@@ -66,7 +66,7 @@ TEST_F(TRNWindowDeshacer, UndoingBackToTheSavedNetworkAsksNothingOnClose) {
   m->ejecutaComando(CM_CERRAR_TODO);
   EXPECT_TRUE(guion.cajas.empty());
   EXPECT_TRUE(m->hijasMDI().empty());
-  EXPECT_EQ(texto(CM_DESHACER), "&Deshacer") << "a closed window leaves no step named";
+  EXPECT_EQ(texto(CM_DESHACER), "D&eshacer") << "a closed window leaves no step named";
 }
 
 }  // namespace

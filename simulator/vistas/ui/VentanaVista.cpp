@@ -1,9 +1,11 @@
 #include "simulator/vistas/ui/VentanaVista.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QScreen>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <fstream>
@@ -47,16 +49,40 @@ plat::TablaMenu menuVista(bool eligeVista, bool eligePatrones, TipoVista tipo) {
   return tabla;
 }
 
-// Beside the owner's window when the screen has room there, else over its corner.
+// True when another window on screen has its corner at 'lugar'.
+bool lugarOcupado(const QWidget& ventana, QPoint lugar) {
+  const QWidgetList otras = QApplication::topLevelWidgets();
+  return std::any_of(otras.begin(), otras.end(), [&](const QWidget* w) {
+    return w != &ventana && w->isVisible() && w->pos() == lugar;
+  });
+}
+
+// Beside the owner's window when the screen has room there, else over its corner,
+// one step down and right from a view already there so that both can be seen.
 void colocaJuntoA(QWidget& ventana, const QWidget& duenio) {
   const QRect marco = duenio.frameGeometry();
   const QScreen* pantalla = duenio.screen();
   const QRect zona = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
+  const auto dentro = [&](QPoint p) {
+    return QPoint(std::clamp(p.x(), zona.left(), std::max(zona.left(), zona.right() - ventana.width())),
+                  std::clamp(p.y(), zona.top(), std::max(zona.top(), zona.bottom() - ventana.height())));
+  };
   QPoint lugar(marco.right() + 1, marco.top());
   if (lugar.x() + ventana.width() > zona.right()) lugar = marco.topLeft() + QPoint(40, 40);
-  lugar.setX(std::clamp(lugar.x(), zona.left(), std::max(zona.left(), zona.right() - ventana.width())));
-  lugar.setY(std::clamp(lugar.y(), zona.top(), std::max(zona.top(), zona.bottom() - ventana.height())));
+  lugar = dentro(lugar);
+  for (int paso = 0; paso < 8 && lugarOcupado(ventana, lugar); ++paso) lugar = dentro(lugar + QPoint(40, 40));
   ventana.move(lugar);
+}
+
+// The view belongs to its owner's window: the window manager keeps it above that
+// window, so clicking the program (to train, to propagate) does not bury it. X11
+// window managers only take the owner of a utility window, hence the tool type
+// (its buttons stay: the view can still be maximized, minimized and closed).
+void perteneceA(QWidget& ventana, QWidget& duenio) {
+  ventana.setWindowFlags((ventana.windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+  ventana.winId();
+  duenio.winId();
+  if (QWindow* propia = ventana.windowHandle()) propia->setTransientParent(duenio.windowHandle());
 }
 
 // The window size that shows a whole picture, within reason.
@@ -293,6 +319,7 @@ void muestraEnPantalla(VentanaVista& v) {
     QWidget* ventana = v.widget()->window();
     ventana->resize(tamanoPara(v.lamina()));
     colocaJuntoA(*ventana, *duenio->widget()->window());
+    perteneceA(*ventana, *duenio->widget()->window());
   }
   QWidget* ventana = v.widget()->window();
   ventana->show();
