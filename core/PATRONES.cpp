@@ -1,6 +1,7 @@
 #include "core/PATRONES.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -55,12 +56,49 @@ bool desbordaFloat(const char* inicio, const char* fin) {
   return std::from_chars(inicio, fin, v).ec == std::errc::result_out_of_range;
 }
 
+// The powers of ten a double holds exactly, as far as the short form needs them.
+constexpr double kDiezA[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                             1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kCifrasCortas = 15;
+
+// A checked value of at most 15 digits as the float nearest to it, when one
+// division settles it: the digits as an integer and the power of ten are exact
+// doubles, so their quotient is the decimal rounded once to a double; rounding that
+// to a float gives the nearest float unless the double lies exactly halfway between
+// two floats (the decimal may then be on either side), which is left to the exact
+// conversion. False for longer values and for that case.
+bool valorCorto(const char* inicio, const char* fin, float& v) {
+  const bool negativo = *inicio == '-';
+  if (negativo) ++inicio;
+  if (fin - inicio > kCifrasCortas + 1) return false;
+  std::uint64_t cifras = 0;
+  int decimales = -1, contadas = 0;
+  for (const char* c = inicio; c < fin; ++c) {
+    if (*c == '.') {
+      decimales = 0;
+      continue;
+    }
+    cifras = cifras * 10 + std::uint64_t(*c - '0');
+    ++contadas;
+    if (decimales >= 0) ++decimales;
+  }
+  if (contadas > kCifrasCortas) return false;
+  const double d = double(cifras) / kDiezA[decimales > 0 ? decimales : 0];
+  // Between 1e-15 and 1e15 every float is normal and sits 29 bits above a double's
+  // last place: halfway is the 29 low bits being 1 then zeros.
+  constexpr std::uint64_t kBitsBajo = (std::uint64_t{1} << 29) - 1;
+  if ((std::bit_cast<std::uint64_t>(d) & kBitsBajo) == (std::uint64_t{1} << 28)) return false;
+  v = negativo ? -float(d) : float(d);
+  return true;
+}
+
 // Converts one checked value; a sign or a point alone, and a value beyond float
 // range, were refused by the check. A value too small for a float gives a zero
 // of its sign, as strtof gives.
 float valorDe(const char* inicio, const char* fin) {
   if (*inicio == '+') ++inicio;
   float v = 0.0f;
+  if (valorCorto(inicio, fin, v)) return v;
   if (std::from_chars(inicio, fin, v).ec != std::errc::result_out_of_range) return v;
   return *inicio == '-' ? -0.0f : 0.0f;
 }
@@ -242,20 +280,27 @@ int Patrones::setPatron(std::uint32_t num, const float* patron) {
 }
 
 void Patrones::printOn(std::ostream& s) const {
-  std::string linea;
-  linea.resize(tamPatrones * (kLargoMaxGeneral + 1) + 8);
+  // The whole text first, then one write and one flush: the bytes each line's own
+  // flush would give, without a system call per line. Each line is formed in a
+  // buffer of its widest size, which stays in the cache, and appended.
+  std::string linea(std::size_t(tamPatrones) * (kLargoMaxGeneral + 1) + 8, '\0');
+  std::string texto;
+  // About what a file of short values takes, so that the text seldom moves.
+  texto.reserve(std::size_t(numPatrones) * (std::size_t(tamPatrones) * 8 + 8));
   for (std::uint32_t j = 0; j < numPatrones; ++j) {
     char* p = linea.data();
     *p++ = '(';
     *p++ = ' ';
+    const float* fila = contenido.get() + std::size_t(j) * tamPatrones;
     for (std::uint32_t k = 0; k < tamPatrones; ++k) {
-      p = escribeGeneral(p, contenido[j * tamPatrones + k]);
+      p = escribeGeneral(p, fila[k]);
       *p++ = ' ';
     }
     p = std::copy_n(" )\r\n", 4, p);
-    s.write(linea.data(), p - linea.data());
-    s.flush();
+    texto.append(linea.data(), std::size_t(p - linea.data()));
   }
+  s.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+  s.flush();
 }
 
 void Patrones::libera() {

@@ -41,7 +41,7 @@ class Patrones {
   float* getPatron(std::uint32_t i);
   // Copies tamPatrones values into row num; 1 and nothing changed when out of range.
   int setPatron(std::uint32_t num, const float* patron);
-  // One line per pattern: "( ", each value and a blank, " )", CR LF, flush.
+  // One line per pattern: "( ", each value and a blank, " )", CR LF; one flush at the end.
   void printOn(std::ostream& s) const;
   // The first pass: checks the file, counts rows and columns, allocates the array.
   int setNumTamPatrones(const char* NA);

@@ -1,5 +1,6 @@
 #include "TextoNumeros.h"
 
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -53,11 +54,27 @@ bool seisCifras(double a, std::uint32_t& cifras, int& exponente) {
 
 // printf's %g of six digits at decimal exponent 'x': fixed notation when
 // -4 <= x < 6, else exponential; trailing zeros and a trailing point removed.
+// "00" to "99", two digits at a time.
+constexpr auto kPares = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
 char* formaGeneral(char* p, bool negativo, std::uint32_t cifras, int x) {
+  // Three independent pairs of digits rather than one chain of six divisions.
+  const std::uint32_t alto = cifras / 10000, medio = cifras / 100 % 100, bajo = cifras % 100;
   char d[6];
-  for (int i = 5; i >= 0; --i, cifras /= 10) d[i] = static_cast<char>('0' + cifras % 10);
-  int ultima = 5;  // the last digit that is not a trailing zero
-  while (ultima > 0 && d[ultima] == '0') --ultima;
+  std::memcpy(d, &kPares[2 * alto], 2);
+  std::memcpy(d + 2, &kPares[2 * medio], 2);
+  std::memcpy(d + 4, &kPares[2 * bajo], 2);
+  // The last digit that is not a trailing zero (cifras >= 100000: alto has no zero pair).
+  const int ultima = bajo != 0    ? 5 - (bajo % 10 == 0)
+                     : medio != 0 ? 3 - (medio % 10 == 0)
+                                  : 1 - (alto % 10 == 0);
   if (negativo) *p++ = '-';
   if (x < -4 || x >= 6) {
     *p++ = d[0];

@@ -138,8 +138,10 @@ void RedNeuEntBP::putHilos(unsigned hilos, std::uint32_t minimo) {
 }
 
 void RedNeuEntBP::preparaNucleo() {
-  // Below this the grouped kernel's plainer loops are as fast.
-  constexpr std::uint16_t kConexionesEnCapas = 64;
+  // Below this the grouped kernel's plainer loops are faster (2-2-1 and 2-4-1 by a
+  // tenth); from here on the layered kernel is as fast (4-4-2) or up to a fifth faster
+  // (4-8-1, 4-6-3), with 3-3-1 the one small loss.
+  constexpr std::uint16_t kConexionesEnCapas = 16;
   const bool enCapas = Eleccion == Nucleo::Capas ||
                        (Eleccion == Nucleo::Automatico && Estado.NumConexiones >= kConexionesEnCapas);
   if (enCapas && Capas.prepara(Hilos, MinimoPorHilo)) {

@@ -8,7 +8,12 @@
 // function rounds differ by far less than 2^-44 of their size, and when both ends
 // of y (1 -+ 2^-44) round to the same float, so does the scalar result: that float
 // is the answer. A lane whose ends round apart, about one in half a million, or
-// whose argument lies outside [-80, 80] (or is NaN) is handed to funcSigmoide.
+// whose argument is NaN is handed to funcSigmoide.
+//
+// Saturated sums stay on the vector path: arguments are clamped to [-700, 700], where
+// e^-x is still a normal double. Beyond +17 both functions give 1 and below -104
+// both give 0 (the scalar exponential's overflow to infinity included), so the clamp
+// changes no result; in between the exponential is as close as near zero.
 //
 // Compiled for AVX2 and FMA: include it only in code the processor check guards.
 #pragma once
@@ -47,7 +52,7 @@ namespace logistica {
   return t[0];
 }
 
-// e^x for |x| <= 80, from the first 'terminos' terms of the series.
+// e^x for |x| <= kTopeLogistica, from the first 'terminos' terms of the series.
 [[gnu::always_inline]] inline __m256d exponencial(__m256d x, int terminos) {
   // ln 2 in two parts; the first has 21 low zero bits, so k x ln2Alto is exact.
   const __m256d ln2Alto = _mm256_set1_pd(6.93147180369123816490e-01);
@@ -62,7 +67,7 @@ namespace logistica {
       1.0 / 120.0,   1.0 / 720.0,    1.0 / 5040.0,    1.0 / 40320.0,     1.0 / 362880.0,
       1.0 / 3628800.0, 1.0 / 39916800.0, 1.0 / 479001600.0, 1.0 / 6227020800.0};
   const __m256d p = polinomio(r, kCoeficientes, terminos);
-  // x 2^k through the exponent bits; |k| <= 116 keeps it a normal double.
+  // x 2^k through the exponent bits; |k| <= 1010 keeps it a normal double.
   const __m256i e = _mm256_slli_epi64(
       _mm256_add_epi64(_mm256_cvtepi32_epi64(_mm256_cvtpd_epi32(k)), _mm256_set1_epi64x(1023)),
       52);
@@ -72,19 +77,24 @@ namespace logistica {
 }  // namespace logistica
 
 // funcSigmoide of the four float values in x, as doubles. The band and the terms of
-// the series are the defaults but where a test shows what each is needed for.
+// the series are the defaults but where a test shows what each is needed for; with
+// 'entregados', the lanes handed to funcSigmoide are added to it.
 [[gnu::always_inline]] inline __m256d logistica4(__m256d x, double margen = kMargenLogistica,
-                                                 int terminos = kTerminosExponencial) {
+                                                 int terminos = kTerminosExponencial,
+                                                 long* entregados = nullptr) {
   const __m256d uno = _mm256_set1_pd(1.0);
+  const __m256d tope = _mm256_set1_pd(kTopeLogistica);
+  // min and max give their second operand for a NaN: it is caught below.
+  const __m256d acotado = _mm256_max_pd(_mm256_min_pd(x, tope), _mm256_sub_pd(_mm256_setzero_pd(), tope));
   const __m256d y = _mm256_div_pd(
-      uno, _mm256_add_pd(uno, logistica::exponencial(_mm256_sub_pd(_mm256_setzero_pd(), x), terminos)));
+      uno, _mm256_add_pd(uno, logistica::exponencial(_mm256_sub_pd(_mm256_setzero_pd(), acotado), terminos)));
   const __m256d m = _mm256_set1_pd(margen);
   const __m128 bajo = _mm256_cvtpd_ps(_mm256_fnmadd_pd(y, m, y));
   const __m128 alto = _mm256_cvtpd_ps(_mm256_fmadd_pd(y, m, y));
-  const __m256d magnitud = _mm256_andnot_pd(_mm256_set1_pd(-0.0), x);
   const int dudosos = _mm_movemask_ps(_mm_cmpneq_ps(bajo, alto)) |
-                      _mm256_movemask_pd(_mm256_cmp_pd(magnitud, _mm256_set1_pd(80.0), _CMP_NLE_UQ));
+                      _mm256_movemask_pd(_mm256_cmp_pd(x, x, _CMP_UNORD_Q));
   __m256d r = _mm256_cvtps_pd(bajo);
+  if (entregados != nullptr) *entregados += __builtin_popcount(unsigned(dudosos));
   if (__builtin_expect(dudosos != 0, 0)) {
     alignas(32) double xs[4], rs[4];
     _mm256_store_pd(xs, x);

@@ -19,6 +19,13 @@ void logisticaAvx2(const float* x, float* y, std::size_t n, double margen, int t
   for (; i < n; ++i) y[i] = funcSigmoide(x[i]);
 }
 
+long entregadosAvx2(const float* x, std::size_t n) {
+  long entregados = 0;
+  for (std::size_t i = 0; i + 4 <= n; i += 4)
+    logistica4(_mm256_cvtps_pd(_mm_loadu_ps(x + i)), kMargenLogistica, kTerminosExponencial, &entregados);
+  return entregados;
+}
+
 RN_AVX2_FIN
 
 }  // namespace
@@ -31,5 +38,7 @@ void logisticaVectorial(const float* x, float* y, std::size_t n, double margen, 
   }
   for (std::size_t i = 0; i < n; ++i) y[i] = funcSigmoide(x[i]);
 }
+
+long carrilesEntregados(const float* x, std::size_t n) { return hayVectores() ? entregadosAvx2(x, n) : 0; }
 
 }  // namespace gradel

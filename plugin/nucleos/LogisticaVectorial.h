@@ -13,5 +13,8 @@ namespace gradel {
 // wrong on purpose, to show what each is for.
 void logisticaVectorial(const float* x, float* y, std::size_t n,
                         double margen = kMargenLogistica, int terminos = kTerminosExponencial);
+// Of the first n / 4 x 4 arguments, how many the vector function hands to funcSigmoide
+// (0 without the vectors): the few near a rounding boundary and the NaNs, no others.
+long carrilesEntregados(const float* x, std::size_t n);
 
 }  // namespace gradel

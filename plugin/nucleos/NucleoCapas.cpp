@@ -6,6 +6,9 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -23,6 +26,19 @@ unsigned nucleosDisponibles() {
   return static_cast<unsigned>(std::max(1, CPU_COUNT(&conjunto)));
 }
 
+// The thread count the user set in GRADEL_HILOS (1 to kTopeHilosEntorno), or 0 when
+// it is unset or not such a number.
+unsigned hilosDelEntorno() {
+  constexpr unsigned kTopeHilosEntorno = 64;
+  const char* texto = std::getenv("GRADEL_HILOS");
+  if (texto == nullptr) return 0;
+  const char* fin = texto + std::strlen(texto);
+  unsigned hilos = 0;
+  const auto leido = std::from_chars(texto, fin, hilos);
+  if (leido.ec != std::errc{} || leido.ptr != fin || hilos == 0 || hilos > kTopeHilosEntorno) return 0;
+  return hilos;
+}
+
 }  // namespace
 
 NucleoCapas::NucleoCapas(EstadoCompacto& estado) : Estado(estado) {}
@@ -35,6 +51,7 @@ bool NucleoCapas::prepara(unsigned hilos, std::uint32_t minimo) {
     suelta();
     return false;
   }
+  Ancho = hayVectores512() ? 8 : 4;
   const unsigned usados = reparteCapas(hilos, minimo);
   std::size_t lugares = 0;
   for (Capa& capa : Capas) agrupa(capa, usados > 1, lugares);
@@ -43,6 +60,8 @@ bool NucleoCapas::prepara(unsigned hilos, std::uint32_t minimo) {
   errorPorEta.assign(n, 0.0);
   errorDoble.assign(n, 0.0);
   salidaPrevia.assign(n, 0.0);
+  derivadaLogistica.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) derivadaLogistica[i] = Estado.deri[i] == &derivSigmoide;
   arrancaHilos(usados);
   Preparado = true;
   return true;
@@ -115,9 +134,10 @@ bool NucleoCapas::salientesEnCapas() const {
   return true;
 }
 
-// Groups of four from the layer's first neuron; two and one end it. Their weights
-// follow each other from place 'lugares' on; with 'porPaginas', the share of each
-// thread (as barreCapa splits the groups) starts on a page of its own.
+// Wide groups (of Ancho neurons) from the layer's first neuron; narrower ones of
+// four, two and one end it. Their weights follow each other from place 'lugares' on;
+// with 'porPaginas', the share of each thread (as barreCapa splits the wide groups)
+// starts on a page of its own.
 void NucleoCapas::agrupa(Capa& capa, bool porPaginas, std::size_t& lugares) {
   const EstadoCompacto& e = Estado;
   // A page of floats; twice as many bytes of doubles, still whole pages.
@@ -126,14 +146,15 @@ void NucleoCapas::agrupa(Capa& capa, bool porPaginas, std::size_t& lugares) {
     if (porPaginas) lugares = (lugares + kLugaresPorPagina - 1) / kLugaresPorPagina * kLugaresPorPagina;
   };
   capa.primerGrupo = static_cast<std::uint16_t>(Grupos.size());
-  const std::size_t anchos = capa.tam / 4;
+  const std::size_t anchos = capa.tam / Ancho;
   capa.anchos = static_cast<std::uint16_t>(anchos);
   unsigned parte = 0;
   aPagina();
   for (std::size_t j = 0; j < capa.tam;) {
-    const std::size_t ancho = capa.tam - j >= 4 ? 4 : capa.tam - j >= 2 ? 2 : 1;
-    // The next part's first group of four.
-    if (ancho == 4 && parte + 1 < capa.partes && j / 4 == anchos * (parte + 1) / capa.partes) {
+    const std::size_t quedan = capa.tam - j;
+    const std::size_t ancho = quedan >= Ancho ? Ancho : quedan >= 4 ? 4 : quedan >= 2 ? 2 : 1;
+    // The next part's first wide group.
+    if (ancho == Ancho && parte + 1 < capa.partes && j / Ancho == anchos * (parte + 1) / capa.partes) {
       ++parte;
       aPagina();
     }
@@ -168,9 +189,11 @@ void NucleoCapas::disponePesos(std::size_t lugares) {
   Estado.dispone(lugar, lugares);
 }
 
-// With 'hilos' 0, one thread per core at hand, at most kMaxHilos; every layer of at
-// least 'minimo' connections is shared by all of them. The threads needed.
+// With 'hilos' 0, the count GRADEL_HILOS sets, else one thread per core at hand, at
+// most kMaxHilos; every layer of at least 'minimo' connections is shared by all of
+// them. The threads needed.
 unsigned NucleoCapas::reparteCapas(unsigned hilos, std::uint32_t minimo) {
+  if (hilos == 0) hilos = hilosDelEntorno();
   if (hilos == 0) hilos = std::min(kMaxHilos, nucleosDisponibles());
   unsigned usados = 1;
   for (Capa& capa : Capas) {
@@ -204,18 +227,11 @@ void NucleoCapas::barre(Paso paso) {
   }
 }
 
-void NucleoCapas::erroresPorEta(const Capa& capa) {
-  const double eta = Estado.Eta;
-  for (std::size_t i = capa.primera; i < std::size_t(capa.primera) + capa.tam; ++i)
-    errorPorEta[i] = double(Estado.error[i]) * eta;
-}
-
 void NucleoCapas::atras() {
   // Each layer's error terms, read as doubles by the layer below's sums.
   for (std::size_t c = Capas.size(); c-- > 1;) {
     const Capa& capa = Capas[c];
-    for (std::size_t i = capa.primera; i < std::size_t(capa.primera) + capa.tam; ++i)
-      errorDoble[i] = double(Estado.error[i]);
+    erroresDobles(capa);
     if (capa.partes == 1) {
       atrasCapa(capa, 0, 1);
       continue;
@@ -228,9 +244,13 @@ void NucleoCapas::atras() {
 void NucleoCapas::erroresDeSalida(const float* objetivo) {
   EstadoCompacto& e = Estado;
   const std::size_t n = e.NumNeuronas, base = e.primeraSalida();
-  for (std::size_t p = base; p < n; ++p)
-    e.error[p] = float(double(e.deri[p](float(e.salida[p]))) *
-                       (double(objetivo[p - base]) - e.salida[p]));
+  for (std::size_t p = base; p < n; ++p) {
+    const float y = float(e.salida[p]);
+    // derivSigmoide written out where it is the derivative: the same arithmetic
+    // without a call through a pointer per output.
+    const float derivada = derivadaLogistica[p] ? float(double(y) * (1.0 - double(y))) : e.deri[p](y);
+    e.error[p] = float(double(derivada) * (double(objetivo[p - base]) - e.salida[p]));
+  }
 }
 
 void NucleoCapas::propaga(const float* entradas) {

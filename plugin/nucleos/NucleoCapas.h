@@ -2,7 +2,8 @@
 // layers each of whose neurons reads every neuron of the layer before in order, the
 // last layer being the outputs. It lays each layer's weights out as
 // [group of neurons][source][neuron of the group], so that one 256-bit register holds
-// the running sums of four neurons and several registers of sums are formed at once;
+// the running sums of four neurons (a 512-bit one eight, where the processor has them)
+// and several registers of sums are formed at once;
 // a pattern's weight change shares one sweep with the next pattern's forward pass,
 // and the backward pass reads the weights four sources at a time. Large layers are
 // shared among persistent worker threads by groups of neurons.
@@ -33,10 +34,11 @@ class NucleoCapas final : public NucleoEntrenamiento {
   NucleoCapas& operator=(const NucleoCapas&) = delete;
 
   // True when the ordered state is a network of fully connected layers this kernel
-  // runs on this processor; it then lays the weights out, sizes its scratch and
-  // starts hilos - 1 workers (0: one per core at hand, at most kMaxHilos), which share
-  // every layer of at least 'minimo' connections. False leaves the state as it was
-  // and the kernel idle.
+  // runs on this processor; it then lays the weights out in groups of eight where
+  // 512-bit vectors are allowed (else of four), sizes its scratch and starts
+  // hilos - 1 workers (0: as GRADEL_HILOS says, else one per core at hand, at most
+  // kMaxHilos), which share every layer of at least 'minimo' connections. False
+  // leaves the state as it was and the kernel idle.
   bool prepara(unsigned hilos, std::uint32_t minimo = kMinimoParaHilos);
   // Forward pass over the non-input positions; entradas may be null.
   void propaga(const float* entradas) override;
@@ -62,7 +64,7 @@ class NucleoCapas final : public NucleoEntrenamiento {
   // Neurons side by side in a group; the narrower ones end a layer.
   struct Grupo {
     std::uint16_t primera;  // position of its first neuron
-    std::uint8_t ancho;     // 4, 2 or 1 neurons
+    std::uint8_t ancho;     // 8 (on 512-bit vectors), 4, 2 or 1 neurons
     bool logisticos;        // every neuron runs funcSigmoide and derivSigmoide
     bool umbralesLibres;    // no neuron keeps a fixed threshold
     std::uint32_t base;     // place of its first weight (connection (d, k): base + k x ancho + lane)
@@ -72,7 +74,8 @@ class NucleoCapas final : public NucleoEntrenamiento {
     std::uint16_t primera, tam;         // its neurons
     std::uint16_t fuente, numFuentes;   // the layer it reads
     std::uint16_t primerGrupo, grupos;  // in Grupos
-    std::uint16_t anchos;  // groups of width 4; then at most one of 2 and one of 1
+    std::uint16_t anchos;  // wide groups (of Ancho); then at most one of 4 (when Ancho
+                           // is 8), one of 2 and one of 1
     std::uint32_t base;    // index of its first connection
     unsigned partes;       // threads that share its sweeps (1: none)
   };
@@ -93,18 +96,25 @@ class NucleoCapas final : public NucleoEntrenamiento {
   // The layer's sweep for the threads' part 'parte' of 'partes'.
   void barreCapa(const Capa& capa, Paso paso, unsigned parte, unsigned partes);
   void barre(Paso paso);
+  // The layer's error terms times Eta, and as doubles (x 1, the same value).
   void erroresPorEta(const Capa& capa);
+  void erroresDobles(const Capa& capa);
   void atrasCapa(const Capa& capa, unsigned parte, unsigned partes);
   void atras();
   void erroresDeSalida(const float* objetivo);
   void avanzaFusionado(const float* entradas);
 
   EstadoCompacto& Estado;
+  // The width of the wide groups: 8 on 512-bit vectors, else 4.
+  std::size_t Ancho = 4;
   std::vector<Capa> Capas;
   std::vector<Grupo> Grupos;
   // Per neuron: error x Eta, as the learning step multiplies it, and the error term
   // as a double, as the backward pass reads it.
   std::vector<double> errorPorEta, errorDoble;
+  // Per neuron: 1 when its derivative is derivSigmoide, which the backward pass
+  // computes in vector form.
+  std::vector<std::uint8_t> derivadaLogistica;
   // The outputs of the pattern before, while a fused sweep computes the next ones;
   // swapped with the state's outputs, so sized like them.
   std::vector<double> salidaPrevia;

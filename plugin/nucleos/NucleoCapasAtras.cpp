@@ -1,10 +1,12 @@
 // The backward pass through one layer: the error terms of the layer it reads, each
 // from the sum over the layer's neurons, in order, of their error term times the
 // connecting weight: sum = float(sum + error x weight), then error = float(f'(output)
-// x sum). Four sources' sums share a register; the weights of four of them into one
-// group of four neurons are a 4 x 4 block of the layout, turned so that each row
-// holds one neuron's weights from the four sources.
+// x sum). Four sources' sums share a register; the weights of four of them into four
+// neurons of a group (a group of four, or either half of a group of eight) are a
+// 4 x 4 block of the layout, turned so that each row holds one neuron's weights from
+// the four sources.
 #include <cstddef>
+#include <cstdint>
 
 #include "plugin/nucleos/AdelantaLectura.h"
 #include "plugin/nucleos/Carriles.h"
@@ -25,15 +27,16 @@ struct Retro {
   EstadoCompacto& e;
   const NucleoCapas::Capa& capa;
   const Grupo* grupos;        // the layer's
-  const Grupo* gruposFuente;  // the layer it reads
   const double* errorDoble;   // the error terms by position, as doubles
+  const std::uint8_t* derivadaLogistica;  // by position: the derivative is derivSigmoide
 };
 
-// One neuron's weights from sources h .. h + 3 for each of the four neurons of a group
-// of four, whose layout holds the four neurons' weights from each source side by side.
-[[gnu::always_inline]] inline void giraCuatro(const double* w, C4::D c[4]) {
-  const C4::D f0 = C4::carga(w), f1 = C4::carga(w + 4), f2 = C4::carga(w + 8),
-              f3 = C4::carga(w + 12);
+// One neuron's weights from sources h .. h + 3 for each of four neurons side by side
+// in a group whose layout holds its neurons' weights from each source in a row of
+// 'fila' places.
+[[gnu::always_inline]] inline void giraCuatro(const double* w, C4::D c[4], std::size_t fila = 4) {
+  const C4::D f0 = C4::carga(w), f1 = C4::carga(w + fila), f2 = C4::carga(w + 2 * fila),
+              f3 = C4::carga(w + 3 * fila);
   const C4::D a = _mm256_unpacklo_pd(f0, f1), b = _mm256_unpackhi_pd(f0, f1);
   const C4::D d = _mm256_unpacklo_pd(f2, f3), e = _mm256_unpackhi_pd(f2, f3);
   c[0] = _mm256_permute2f128_pd(a, d, 0x20);
@@ -88,7 +91,12 @@ void cuadros(const Retro& r, std::size_t primero) {
     for (int q = 0; q < Q; ++q) {
       const std::size_t h = h0 + 4 * std::size_t(q);
       C4::D c[4];
-      if (g.ancho == 4) {
+      if (g.ancho == 8) {
+        for (int mitad = 0; mitad < 2; ++mitad) {
+          giraCuatro(peso + g.base + h * 8 + 4 * mitad, c, 8);
+          for (int l = 0; l < 4; ++l) acumula(suma[q], error + 4 * mitad + l, c[l]);
+        }
+      } else if (g.ancho == 4) {
         giraCuatro(peso + g.base + h * 4, c);
         for (int l = 0; l < 4; ++l) acumula(suma[q], error + l, c[l]);
       } else if (g.ancho == 2) {
@@ -99,9 +107,11 @@ void cuadros(const Retro& r, std::size_t primero) {
       }
     }
   }
-  for (int q = 0; q < Q; ++q)
-    cierraCuatro(r, r.capa.fuente + h0 + 4 * std::size_t(q),
-                 r.gruposFuente[primero + std::size_t(q)].logisticos, carriles::junta(suma[q]));
+  for (int q = 0; q < Q; ++q) {
+    const std::size_t h = r.capa.fuente + h0 + 4 * std::size_t(q);
+    const std::uint8_t* d = r.derivadaLogistica + h;
+    cierraCuatro(r, h, (d[0] & d[1] & d[2] & d[3]) != 0, carriles::junta(suma[q]));
+  }
 }
 
 // The last sources of a layer whose size is not a multiple of four, one by one.
@@ -147,11 +157,8 @@ RN_AVX2_FIN
 }  // namespace
 
 void NucleoCapas::atrasCapa(const Capa& capa, unsigned parte, unsigned partes) {
-  // The layer read is the one before in Capas, whose groups start at its first neuron,
-  // as the quads of sources do.
-  const Capa& fuente = *(&capa - 1);
-  const Retro r{Estado, capa, Grupos.data() + capa.primerGrupo,
-                Grupos.data() + fuente.primerGrupo, errorDoble.data()};
+  const Retro r{Estado, capa, Grupos.data() + capa.primerGrupo, errorDoble.data(),
+                derivadaLogistica.data()};
   // The error terms above and the outputs below, which other threads wrote.
   adelantaLectura(errorDoble.data() + capa.primera, capa.tam * sizeof(double));
   adelantaLectura(Estado.salida.data() + capa.fuente, capa.numFuentes * sizeof(double));

@@ -9,5 +9,8 @@ namespace gradel {
 inline constexpr double kMargenLogistica = 0x1p-44;
 // Terms of the series of the vector exponential.
 inline constexpr int kTerminosExponencial = 14;
+// The largest magnitude the vector exponential is given; every argument beyond it
+// has the result of the bound (0 or 1 as a float).
+inline constexpr double kTopeLogistica = 700.0;
 
 }  // namespace gradel

@@ -2,8 +2,11 @@
 // files with either line end, row access and the text form.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +126,37 @@ TEST(Patrones, ValuesBeyondFloatRangeAreMalformedAndTinyOnesStay) {
   Patrones negativo;
   ASSERT_EQ(negativo.readFromTexto(linea("-0." + std::string(60, '0') + "1")), PatOk);
   EXPECT_TRUE(std::signbit(negativo.getPatron(0)[0])) << "a zero of the value's sign";
+}
+
+// Every value is the float nearest to it, whatever the number of its digits, the
+// place of its point and its sign: the ones a single division settles, the longer
+// ones, and floats halfway between two others (ties go to the even one).
+TEST(Patrones, ValuesAreTheNearestFloat) {
+  std::mt19937_64 g(31);
+  std::vector<std::string> textos = {"16777217", "16777219", "-33554434", "0.000000059604644775390625",
+                                     "1.00000005960464477539062", "999999999999999", "0.000000000000001",
+                                     "-0.0", "123456789012345.6"};
+  for (int i = 0; i < 15000; ++i) {
+    std::string t = (g() % 2) ? "-" : "";
+    const int cifras = 1 + int(g() % 17), punto = int(g() % (cifras + 1));
+    for (int c = 0; c < cifras; ++c) {
+      if (c == punto) t += '.';
+      t += char('0' + g() % 10);
+    }
+    textos.push_back(t);
+  }
+  // Floats of 24 bits and the halves between them, written out whole: 2^24 + odd.
+  for (int i = 0; i < 200; ++i) textos.push_back(std::to_string((1u << 24) + 2 * (g() % 100000) + 1));
+  std::string texto;
+  for (const std::string& t : textos) texto += linea(t);
+  Patrones p;
+  ASSERT_EQ(p.readFromTexto(texto), PatOk);
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    float esperado = 0;
+    std::from_chars(textos[i].data(), textos[i].data() + textos[i].size(), esperado);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(p.getPatron(std::uint32_t(i))[0]), std::bit_cast<std::uint32_t>(esperado))
+        << textos[i];
+  }
 }
 
 TEST(Patrones, EitherLineEndAndNoFinalLineEndLoadTheSame) {

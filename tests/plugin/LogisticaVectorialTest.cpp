@@ -24,8 +24,9 @@ float deBits(std::uint32_t b) {
 
 std::vector<float> argumentos() {
   std::vector<float> x;
-  // Every float in [0.5, 1) and [4, 8), either sign: where most sums land.
-  for (std::uint32_t exponente : {126u, 129u})
+  // Every float in [0.5, 1) and [4, 8), either sign: where most sums land; and in
+  // [64, 128), where saturated sums land and the results reach the subnormal floats.
+  for (std::uint32_t exponente : {126u, 129u, 133u})
     for (std::uint32_t signo : {0u, 1u})
       for (std::uint32_t m = 0; m < (1u << 23); ++m)
         x.push_back(deBits(signo << 31 | exponente << 23 | m));
@@ -68,6 +69,24 @@ TEST(LogisticaVectorial, EqualsTheScalarFunctionOverALargeSweep) {
 TEST(LogisticaVectorial, TheSweepCatchesAnExponentialTooCoarseForTheBand) {
   if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
   EXPECT_GT(diferencias(argumentos(), kMargenLogistica, kTerminosExponencial - 4), 0);
+}
+
+// Saturated sums stay on the vector path: beyond +-80 only the lanes near a rounding
+// boundary are handed over, as anywhere else, not every lane.
+TEST(LogisticaVectorial, SaturatedArgumentsStayOnTheVectorPath) {
+  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<float> x;
+  for (float a = 80.5f; a < 1e30f; a *= 1.001f) {
+    x.push_back(a);
+    x.push_back(-a);
+  }
+  for (int i = 0; i < 4; ++i) x.insert(x.end(), {inf, -inf, std::numeric_limits<float>::max(),
+                                                 std::numeric_limits<float>::lowest()});
+  EXPECT_LT(carrilesEntregados(x.data(), x.size()), long(x.size() / 10000) + 1);
+  EXPECT_EQ(diferencias(x, kMargenLogistica, kTerminosExponencial), 0);
+  const float nan[4] = {std::numeric_limits<float>::quiet_NaN(), 1.0f, -90.0f, 90.0f};
+  EXPECT_EQ(carrilesEntregados(nan, 4), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -57,8 +58,25 @@ void mezcla(DefinicionDePrueba& d) {
   }
 }
 
-TEST(NucleoCapas, LayersOfEveryWidthMatchThePlainReference) {
-  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+// The vector paths the layered kernel has: groups of eight in 512-bit registers and
+// groups of four in 256-bit ones, each forced in turn; the test skips, saying so, the
+// paths the processor lacks.
+class NucleoCapasPorCamino : public ::testing::TestWithParam<Vectores> {
+ protected:
+  void SetUp() override {
+    limitaVectores(GetParam());
+    if (GetParam() == Vectores::Bits512 && !hayVectores512())
+      GTEST_SKIP() << "the processor has no AVX-512F";
+    if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+  }
+  void TearDown() override { limitaVectores(Vectores::Bits512); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Caminos, NucleoCapasPorCamino,
+                         ::testing::Values(Vectores::Bits512, Vectores::Bits256),
+                         [](const auto& info) { return info.param == Vectores::Bits512 ? "Bits512" : "Bits256"; });
+
+TEST_P(NucleoCapasPorCamino, LayersOfEveryWidthMatchThePlainReference) {
   std::mt19937 g(21);
   for (bool mezclada : {false, true})
     for (const auto& capas : kTopologias) {
@@ -73,15 +91,15 @@ TEST(NucleoCapas, LayersOfEveryWidthMatchThePlainReference) {
     }
 }
 
-// The parts of a layer split its groups of four, whatever their number: some parts
-// get none, the last also takes the narrow groups.
-TEST(NucleoCapas, LayersSharedAmongWorkersMatchThePlainReference) {
-  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+// The parts of a layer split its wide groups, whatever their number: some parts get
+// none, the last also takes the narrow groups.
+TEST_P(NucleoCapasPorCamino, LayersSharedAmongWorkersMatchThePlainReference) {
   std::mt19937 g(22);
   for (unsigned hilos : {2u, 3u, 4u})
     for (const auto& capas : {std::vector<std::uint16_t>{6, 23, 18, 5},
                               std::vector<std::uint16_t>{3, 5, 1},
-                              std::vector<std::uint16_t>{12, 37, 11}}) {
+                              std::vector<std::uint16_t>{12, 37, 11},
+                              std::vector<std::uint16_t>{5, 70, 9}}) {
       SCOPED_TRACE(nombre(capas) + ", threads " + std::to_string(hilos));
       DefinicionDePrueba d = redEnCapas(capas, g);
       mezcla(d);
@@ -91,6 +109,47 @@ TEST(NucleoCapas, LayersSharedAmongWorkersMatchThePlainReference) {
       ASSERT_EQ(red.getHilos(), hilos);
       comparaConReferencia(red, g, 8);
     }
+}
+
+// A network saturated by a large rate: its sums pass +-80 at once and its outputs
+// sit at 0 and 1, where the logistic function stays on the vector path.
+TEST_P(NucleoCapasPorCamino, SaturatedNetworksMatchThePlainReference) {
+  std::mt19937 g(28);
+  for (const auto& capas : {std::vector<std::uint16_t>{16, 32, 4}, std::vector<std::uint16_t>{9, 21, 6}}) {
+    SCOPED_TRACE(nombre(capas));
+    DefinicionDePrueba d = redEnCapas(capas, g);
+    for (auto& c : d.conexiones) c.peso *= 200.0;
+    RedNeuEntBP red;
+    carga(red, d);
+    red.putEta(40.0f);
+    ASSERT_TRUE(red.entrenaEnCapas());
+    comparaConReferencia(red, g, 10);
+  }
+}
+
+// GRADEL_HILOS sets the automatic count; what is not a count from 1 to 64 leaves the
+// automatic one.
+TEST(NucleoCapas, TheEnvironmentSetsTheAutomaticThreadCount) {
+  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+  std::mt19937 g(27);
+  const DefinicionDePrueba d = redEnCapas({12, 37, 11}, g);
+  auto hilosCon = [&](const char* valor) {
+    if (valor) setenv("GRADEL_HILOS", valor, 1); else unsetenv("GRADEL_HILOS");
+    RedNeuEntBP red;
+    carga(red, d, RedNeuEntBP::Nucleo::Capas, 0);
+    return red.getHilos();
+  };
+  const unsigned automatico = hilosCon(nullptr);
+  const struct { const char* valor; unsigned hilos; } casos[] = {
+      {"1", 1}, {"3", 3}, {"0", automatico}, {"65", automatico}, {"2x", automatico}, {"", automatico}, {"-2", automatico}};
+  for (const auto& caso : casos) EXPECT_EQ(hilosCon(caso.valor), caso.hilos) << "GRADEL_HILOS=" << caso.valor;
+  {
+    setenv("GRADEL_HILOS", "3", 1);
+    RedNeuEntBP red;
+    carga(red, d, RedNeuEntBP::Nucleo::Capas, 0);
+    comparaConReferencia(red, g, 6);
+  }
+  unsetenv("GRADEL_HILOS");
 }
 
 TEST(NucleoCapas, WithoutVectorsThePlainPathsTrainLayers) {
