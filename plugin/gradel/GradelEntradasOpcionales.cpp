@@ -2,6 +2,11 @@
 // seeded weight initialisation, for hosts that have no dialog to offer.
 #include "anfitrion/contrato/GradelOpcional.h"
 
+#include <cfloat>
+
+#include "anfitrion/contrato/ParametrosNombrados.h"
+#include "plugin/porlotes/ParametrosEnLista.h"
+
 #include "plugin/gradel/ModuloBiblioteca.h"
 
 using gradel::Estructura;
@@ -24,6 +29,27 @@ GRADEL_EXPORTA uint16_t LEEPARAMETROS(float* eta, float* alpha) {
 
 GRADEL_EXPORTA void INICIALIZAPESOSEMILLA(uint32_t semilla) {
   moduloBiblioteca().inicializaPeso(semilla);
+}
+
+// Gradel's two parameters by name, without limits, as its dialog takes them.
+GRADEL_EXPORTA uint16_t PARAMETRO(const char* nombre, uint16_t indice, float valor,
+                                  ParametroAlgoritmo* info) {
+  const Estructura datos = moduloBiblioteca().parametros();
+  std::vector<gradel::ParametroRegla> lista{
+      {"eta", "Rata Aprendizaje", datos.eta, -FLT_MAX, FLT_MAX},
+      {"alfa", "Momento", datos.alpha, -FLT_MAX, FLT_MAX}};
+  std::size_t i = indice;
+  if (nombre != nullptr) {
+    i = gradel::buscaParametro(lista, nombre);
+    if (i == lista.size()) return PARAMETRO_NO_EXISTE;
+    if (moduloBiblioteca().red() == nullptr) return PARAMETRO_SIN_RED;
+    lista[i].valor = valor;
+    moduloBiblioteca().putParametros(Estructura{lista[0].valor, lista[1].valor});
+  } else if (i >= lista.size() || info == nullptr) {
+    return PARAMETRO_NO_EXISTE;
+  }
+  if (info != nullptr) gradel::describeParametro(lista[i], *info);
+  return PARAMETRO_HECHO;
 }
 
 }  // extern "C"
