@@ -24,7 +24,10 @@ std::string rutaBibliotecaDibujo() {
 
 int ordenAbreDibujo(const std::vector<std::string>& palabras, Consola& c) {
   const std::string ruta = rutaBibliotecaDibujo();
-  const auto biblioteca = ruta.empty() ? nullptr : plat::BibliotecaDinamica::carga(ruta);
+  // Loaded once and kept to the end of the process: unloading it would unload Qt with
+  // it, whose own statics outlive neither.
+  static plat::BibliotecaDinamica* const biblioteca =
+      ruta.empty() ? nullptr : plat::BibliotecaDinamica::carga(ruta).release();
   const auto entrada =
       biblioteca ? reinterpret_cast<EntradaDibujo>(biblioteca->GetProcAddress(kEntradaDibujo))
                  : nullptr;

@@ -15,6 +15,7 @@
 
 #include "platform/AyudaQt.h"
 #include "platform/DialogoQt.h"
+#include "platform/FocoModal.h"
 #include "platform/Ventana.h"
 
 namespace plat {
@@ -84,7 +85,7 @@ int InteraccionQt::cajaMensaje(const CajaMensaje& caja) {
                   QString::fromStdString(caja.texto), botonesQt(caja.botones),
                   widgetDe(caja.dueno));
   ensanchaParaElTitulo(box);
-  return respuestaDe(box.exec());
+  return respuestaDe(ejecutaModal(box));
 }
 
 bool InteraccionQt::dialogoArchivo(const PedidoArchivo& pedido, std::string& ruta) {
@@ -111,7 +112,7 @@ bool InteraccionQt::dialogoArchivo(const PedidoArchivo& pedido, std::string& rut
   } else if (!nombre.isEmpty()) {
     dialogo.selectFile(nombre);
   }
-  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
+  if (ejecutaModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
   ruta = QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
   return true;
 }
@@ -119,7 +120,7 @@ bool InteraccionQt::dialogoArchivo(const PedidoArchivo& pedido, std::string& rut
 int InteraccionQt::ejecutaDialogo(Dialogo& dialogo) {
   std::unique_ptr<QDialog> w = realizaDialogo(dialogo, widgetDe(dialogo.padre()));
   if (dialogo.cerrado()) return dialogo.codigo();
-  w->exec();
+  ejecutaModal(*w);
   return dialogo.cerrado() ? dialogo.codigo() : IdCancelar;
 }
 

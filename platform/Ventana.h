@@ -61,6 +61,9 @@ struct EstiloVentana {
 // Whether a command gives way to its help topic while the menu-help flag is set.
 enum class ReglaAyuda { Sin, Con };
 
+// A key the client area answers: the scrolling keys, and plus and minus (with Ctrl, zoom).
+enum class TeclaCliente { Izquierda, Derecha, Arriba, Abajo, RePag, AvPag, Inicio, Fin, Mas, Menos };
+
 // A window: handlers to override plus the operations the programs call.
 class Ventana {
  public:
@@ -99,6 +102,14 @@ class Ventana {
   // client area now, or std::nullopt for the platform's default (the window's
   // cursor, ponCursorVentana).
   virtual std::optional<Cursor> WMSetCursor(ZonaPuntero /*zona*/) { return std::nullopt; }
+  // A key pressed while the client area has the focus, with Ctrl held or not; true when
+  // the window used it. The default scrolls a window with scroll bars: the arrows one
+  // unit, the page keys one client area, Home and End to the top and the bottom.
+  virtual bool WMKeyDown(TeclaCliente tecla, bool control);
+  // The mouse wheel over the client area turned 'muescas' notches (positive: away from
+  // the user, or to the left), vertically or not, with Ctrl held or not. The default
+  // scrolls a window with scroll bars, about three lines of text a notch.
+  virtual void WMMouseWheel(int muescas, bool horizontal, bool control);
   // A tick of timer 'id'.
   virtual void WMTimer(int /*id*/) {}
   // The platform is idle while a menu (true) or a dialog (false) is open: the F1 route.

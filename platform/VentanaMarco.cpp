@@ -1,10 +1,13 @@
 #include "platform/VentanaMarco.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include "platform/VentanaQt.h"
 
@@ -15,6 +18,29 @@ namespace {
 // The smallest default size of a document window, in pixels.
 constexpr int kAnchoMinimoDocumento = 320;
 constexpr int kAltoMinimoDocumento = 240;
+
+// The size a new document window gets in an area of this size: two thirds of it, at
+// least the minimum, never more than the area.
+QSize tamanoDocumento(const QSize& area) {
+  return QSize(std::max(kAnchoMinimoDocumento, area.width() * 2 / 3),
+               std::max(kAltoMinimoDocumento, area.height() * 2 / 3))
+      .boundedTo(area.expandedTo(QSize(1, 1)));
+}
+
+// How far each cascaded window sits from the one before: one title bar.
+int pasoCascada(const QMdiSubWindow& sub) {
+  return std::max(1, sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub));
+}
+
+// The next place of a cascade in 'area' for a window of 'tamano' after one at 'anterior':
+// one step down and right, back at the top-left corner when it would not fit whole.
+QPoint siguienteEnCascada(const QPoint& anterior, int paso, const QSize& tamano, const QSize& area) {
+  const QPoint p = anterior + QPoint(paso, paso);
+  if (p.x() < 0 || p.y() < 0 || p.x() + tamano.width() > area.width() ||
+      p.y() + tamano.height() > area.height())
+    return QPoint(0, 0);
+  return p;
+}
 
 }  // namespace
 
@@ -56,6 +82,9 @@ VentanaMarco::~VentanaMarco() {
 
 void VentanaMarco::alCrearWidgets() {
   qt_->area = new QMdiArea(widget());
+  // A window dragged or left beyond the area's edges stays reachable by scrolling.
+  qt_->area->setHorizontalScrollBarPolicy(::Qt::ScrollBarAsNeeded);
+  qt_->area->setVerticalScrollBarPolicy(::Qt::ScrollBarAsNeeded);
   qt_->area->setGeometry(0, 0, widget()->width(), widget()->height());
   QObject::connect(qt_->area, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
     for (auto& h : hijasMDI_)
@@ -67,15 +96,26 @@ void VentanaMarco::alCrearWidgets() {
 
 void VentanaMarco::creaWidgetsHija(Ventana& hija, bool documento) {
   if (!creada()) return;
+  // The window the new one cascades from: the active one, before the new one joins.
+  QMdiSubWindow* ultima = documento ? qt_->area->activeSubWindow() : nullptr;
   hija.creaEn(documento ? static_cast<QWidget*>(qt_->area) : widget(), documento);
   if (documento && (hija.estilo().ancho <= 0 || hija.estilo().alto <= 0)) {
     // A document window the program leaves unsized opens at two thirds of the area,
     // not at the few pixels an empty client asks for.
-    hija.widget_->exterior->resize(std::max(kAnchoMinimoDocumento, qt_->area->width() * 2 / 3),
-                                   std::max(kAltoMinimoDocumento, qt_->area->height() * 2 / 3));
+    hija.widget_->exterior->resize(tamanoDocumento(qt_->area->viewport()->size()));
   }
   hija.widget_->exterior->show();
+  if (documento) colocaNueva(*hija.widget_->documento, ultima);
   if (!documento) hija.widget_->exterior->raise();
+}
+
+void VentanaMarco::colocaNueva(QMdiSubWindow& nueva, QMdiSubWindow* ultima) {
+  // Whole inside the area, cascading from the last window as document areas do.
+  const QSize area = qt_->area->viewport()->size();
+  QPoint lugar(0, 0);
+  if (ultima && !ultima->isMaximized() && !ultima->isMinimized())
+    lugar = siguienteEnCascada(ultima->pos(), pasoCascada(nueva), nueva.size(), area);
+  if (!nueva.isMaximized()) nueva.move(lugar);
 }
 
 Ventana& VentanaMarco::creaHijaMDI(std::unique_ptr<Ventana> hija) {
@@ -152,8 +192,51 @@ void VentanaMarco::programaBorrado() {
 }
 
 void VentanaMarco::CascadeChildren() {
-  if (qt_->area) qt_->area->cascadeSubWindows();
+  if (qt_->area) cascadaEnArea();
   for (auto& h : hijasMDI_) h->Invalidate();
+}
+
+void VentanaMarco::cascadaEnArea() {
+  // Each window gets a usable size again: the size a new window gets, or the size the
+  // program gave it when smaller (Qt's own cascade sizes them to their nearly empty
+  // size hints).
+  const QSize area = qt_->area->viewport()->size();
+  const QSize porDefecto = tamanoDocumento(area);
+  QMdiSubWindow* activa = qt_->area->activeSubWindow();
+  std::vector<std::pair<QMdiSubWindow*, QSize>> orden;
+  std::optional<std::pair<QMdiSubWindow*, QSize>> ultima;
+  for (const auto& h : hijasMDI_) {
+    QMdiSubWindow* sub = h->widget_ ? h->widget_->documento : nullptr;
+    if (!sub || sub->isMinimized() || !sub->isVisible()) continue;
+    QSize tamano = porDefecto;
+    if (h->estilo().ancho > 0 && h->estilo().alto > 0)
+      tamano = tamano.boundedTo(QSize(h->estilo().ancho, h->estilo().alto));
+    if (sub == activa) ultima = std::pair(sub, tamano);  // the active one on top
+    else orden.emplace_back(sub, tamano);
+  }
+  if (ultima) orden.push_back(*ultima);
+  QPoint lugar(0, 0);
+  bool primera = true;
+  for (auto [sub, tamano] : orden) {
+    if (sub->isMaximized()) sub->showNormal();
+    lugar = primera ? QPoint(0, 0) : siguienteEnCascada(lugar, pasoCascada(*sub), tamano, area);
+    primera = false;
+    sub->setGeometry(QRect(lugar, tamano));
+    sub->raise();
+  }
+  if (activa) qt_->area->setActiveSubWindow(activa);
+}
+
+Ventana* VentanaMarco::hijaMaximizada() const {
+  for (const auto& h : hijasMDI_)
+    if (h->widget_ && h->widget_->documento && h->widget_->documento->isMaximized()) return h.get();
+  return nullptr;
+}
+
+void VentanaMarco::maximizaHija(Ventana& hija) {
+  if (!hija.widget_ || !hija.widget_->documento) return;
+  activaHija(hija);
+  hija.widget_->documento->showMaximized();
 }
 
 void VentanaMarco::TileChildren() {

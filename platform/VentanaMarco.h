@@ -8,6 +8,8 @@
 
 #include "platform/Ventana.h"
 
+class QMdiSubWindow;
+
 namespace plat {
 
 // The multiple-document frame.
@@ -18,7 +20,8 @@ class VentanaMarco : public Ventana {
   ~VentanaMarco() override;
 
   // Adds a document window (owned by the frame), creates it when the frame exists and
-  // makes it the active one. Without a size of its own it opens at two thirds of the area.
+  // makes it the active one. Without a size of its own it opens at two thirds of the area;
+  // it opens whole inside the area, a title bar down and right from the active one.
   Ventana& creaHijaMDI(std::unique_ptr<Ventana> hija);
   // Adds a fixed child window (owned), placed with its MoveWindow.
   Ventana& agregaHija(std::unique_ptr<Ventana> hija);
@@ -34,10 +37,16 @@ class VentanaMarco : public Ventana {
   // a window may close itself from one of its own handlers and go on until it returns.
   bool cierraHija(Ventana& hija) override;
   bool guardaHijas() const override { return true; }
-  // Cascades the document windows.
+  // Cascades the document windows from the area's top-left corner, the active one on
+  // top; each gets the size a new window gets, or the size the program gave it when
+  // smaller.
   void CascadeChildren();
   // Tiles the document windows.
   void TileChildren();
+  // The maximized document window, or null (also without widgets).
+  Ventana* hijaMaximizada() const;
+  // Activates a document window and maximizes it.
+  void maximizaHija(Ventana& hija);
   // Lines the minimized document windows up along the bottom of the area.
   void ArrangeIcons();
   // Closes every document window whose CanClose agrees; true when all closed.
@@ -61,6 +70,9 @@ class VentanaMarco : public Ventana {
   // Without a placement from the program the document area fills the client area.
   void ajustaAreaPorDefecto(int ancho, int alto);
   void creaWidgetsHija(Ventana& hija, bool documento);
+  // Places a new document window whole inside the area, a step after 'ultima'.
+  void colocaNueva(QMdiSubWindow& nueva, QMdiSubWindow* ultima);
+  void cascadaEnArea();
   void cambiaActiva(Ventana* nueva);
   // Has the closed windows deleted once control is back in the event loop.
   void programaBorrado();

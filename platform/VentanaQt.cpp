@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QGridLayout>
 #include <QMdiArea>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+#include <optional>
 
 #include "platform/CursorQt.h"
 #include "resources/Recursos.h"
@@ -66,6 +70,49 @@ void LienzoQt::mouseMoveEvent(QMouseEvent* e) {
                  rect().contains(local) ? ZonaPuntero::Cliente : ZonaPuntero::Fuera);
   v_.WMMouseMove(Punto{local.x(), local.y()}, Punto{global.x(), global.y()},
                  e->buttons() & Qt::LeftButton);
+}
+
+namespace {
+
+std::optional<TeclaCliente> teclaCliente(int tecla) {
+  switch (tecla) {
+    case Qt::Key_Left: return TeclaCliente::Izquierda;
+    case Qt::Key_Right: return TeclaCliente::Derecha;
+    case Qt::Key_Up: return TeclaCliente::Arriba;
+    case Qt::Key_Down: return TeclaCliente::Abajo;
+    case Qt::Key_PageUp: return TeclaCliente::RePag;
+    case Qt::Key_PageDown: return TeclaCliente::AvPag;
+    case Qt::Key_Home: return TeclaCliente::Inicio;
+    case Qt::Key_End: return TeclaCliente::Fin;
+    // Ctrl+= is where plus is without Shift on many keyboards.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return TeclaCliente::Mas;
+    case Qt::Key_Minus: return TeclaCliente::Menos;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void LienzoQt::keyPressEvent(QKeyEvent* e) {
+  const std::optional<TeclaCliente> tecla = teclaCliente(e->key());
+  if (tecla && v_.WMKeyDown(*tecla, e->modifiers() & Qt::ControlModifier)) return e->accept();
+  QWidget::keyPressEvent(e);
+}
+
+void LienzoQt::wheelEvent(QWheelEvent* e) {
+  constexpr int kMuesca = 120;  // eighths of a degree in one notch
+  QPoint giro = e->angleDelta();
+  // Shift turns the vertical wheel into a horizontal one.
+  if ((e->modifiers() & Qt::ShiftModifier) && giro.x() == 0) giro = QPoint(giro.y(), 0);
+  restoRueda_ += giro;
+  const int muescasY = restoRueda_.y() / kMuesca;
+  const int muescasX = restoRueda_.x() / kMuesca;
+  restoRueda_ -= QPoint(muescasX * kMuesca, muescasY * kMuesca);
+  const bool control = e->modifiers() & Qt::ControlModifier;
+  if (muescasY != 0) v_.WMMouseWheel(muescasY, false, control);
+  if (muescasX != 0) v_.WMMouseWheel(muescasX, true, control);
+  e->accept();
 }
 
 void PrincipalQt::closeEvent(QCloseEvent* e) {

@@ -30,9 +30,12 @@ class LienzoQt : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   Ventana& v_;
+  QPoint restoRueda_;  // wheel turns smaller than a notch, kept for the next event
 };
 
 // A top-level window that asks CanClose before it closes.

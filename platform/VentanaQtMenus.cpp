@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include "platform/InteraccionQt.h"
 #include "platform/VentanaQt.h"
@@ -34,6 +35,20 @@ class FiltroF1 : public QObject {
  private:
   Ventana& v_;
 };
+
+// The application's style, except that the items after a separator in a menu bar go to
+// its right end (the help popup), as some platforms' bars do.
+class EstiloBarraMenu : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* widget,
+                QStyleHintReturn* retorno) const override {
+    if (hint == QStyle::SH_DrawMenuBarSeparator) return 1;
+    return QProxyStyle::styleHint(hint, opcion, widget, retorno);
+  }
+};
+
+// The name of the separator that sends the rest of the bar to its right end.
+constexpr const char* kSeparadorDerecha = "derecha";
 
 }  // namespace
 
@@ -78,42 +93,33 @@ void VentanaQt::construyeMenuBarra() {
   // left to the main window to delete later.
   auto* barra = new QMenuBar;
   barra->installEventFilter(new FiltroF1(v, barra));
+  // The right-end popups stay in the bar itself: its corners belong to a maximized
+  // document window's buttons, which would hide them and their Alt+letter.
+  auto* estilo = new EstiloBarraMenu;
+  estilo->setParent(barra);
+  barra->setStyle(estilo);
   Menu* menu = v.GetMenu();
   if (menu) {
-    QMenuBar* derecha = nullptr;
+    bool aLaDerecha = false;
     for (const ElementoMenu& e : menu->tabla()) {
-      QMenuBar* destino = barra;
-      if (e.aLaDerecha) {
-        if (!derecha) {
-          derecha = new QMenuBar(barra);
-          derecha->installEventFilter(new FiltroF1(v, derecha));
-          barra->setCornerWidget(derecha, Qt::TopRightCorner);
-        }
-        destino = derecha;
+      if (e.aLaDerecha && !aLaDerecha) {
+        aLaDerecha = true;
+        barra->addSeparator()->setObjectName(QString::fromLatin1(kSeparadorDerecha));
       }
       if (e.tipo == ElementoMenu::Tipo::Popup) {
-        QMenu* sub = destino->addMenu(QString::fromStdString(e.texto));
+        QMenu* sub = barra->addMenu(QString::fromStdString(e.texto));
         vigila(sub);
         agregaElementos(sub, e.hijos);
       } else if (e.tipo == ElementoMenu::Tipo::Item) {
-        QAction* a = destino->addAction(QString::fromStdString(e.texto));
+        QAction* a = barra->addAction(QString::fromStdString(e.texto));
         a->setObjectName(QString::number(e.id));
         QObject::connect(a, &QAction::triggered, [this, id = e.id] { v.WMCommand(id); });
         acciones[e.id] = a;
         actualizaItem(e.id);
-      } else {
-        destino->addSeparator();
       }
+      // A separator between bar items shows nothing in a bar: only the right end counts.
     }
   }
-  // Qt hands the old bar's corner widgets to the new bar; the old help popup must go
-  // with its own bar instead.
-  if (auto* vieja = qobject_cast<QMenuBar*>(principal->menuWidget()))
-    for (Qt::Corner esquina : {Qt::TopLeftCorner, Qt::TopRightCorner})
-      if (QWidget* w = vieja->cornerWidget(esquina)) {
-        vieja->setCornerWidget(nullptr, esquina);
-        w->hide();
-      }
   principal->setMenuBar(barra);
 }
 
@@ -156,9 +162,6 @@ EleccionMenu VentanaQt::eligeResaltado() {
     }
   } else if (principal && principal->menuBar()) {
     elegida = principal->menuBar()->activeAction();
-    if (!elegida)
-      if (auto* derecha = qobject_cast<QMenuBar*>(principal->menuBar()->cornerWidget()))
-        elegida = derecha->activeAction();
     hayMenu = elegida != nullptr;
   }
   // F1 was consumed by the choice; its release may reach another widget.

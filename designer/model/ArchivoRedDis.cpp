@@ -1,5 +1,8 @@
 #include "designer/model/ArchivoRedDis.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/GRILLA.h"
 #include "core/VerificaRed.h"
 #include "core/Vexdraco.h"
@@ -25,6 +28,13 @@ CargaRed incluyeRed(const char* arch, RNClipBoard& clip) {
   clip.putFinal({0, 0});
   clip.cadaNeurona(putinifin, &clip);
   return resultado;
+}
+
+bool esArchivoAjeno(const char* arch) {
+  std::error_code error;
+  if (!std::filesystem::exists(arch, error)) return false;
+  RedNeuDis leida;
+  return cargaRedDis(arch, leida) == CargaRed::formatoIncompatible;
 }
 
 bool escribeRedDis(RedNeuDis& red, const char* arch) {

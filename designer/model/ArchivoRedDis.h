@@ -23,6 +23,8 @@ CargaRed cargaRedDis(const char* arch, RedNeuDis& red);
 // Makes the file 'arch' the content of the empty clipboard 'clip', whose corners
 // become the smallest and largest neuron positions.
 CargaRed incluyeRed(const char* arch, RNClipBoard& clip);
+// True when a file 'arch' exists and holds no network: saving there replaces other data.
+bool esArchivoAjeno(const char* arch);
 // Writes the already compacted 'red' to 'arch' (replacing it only when the write
 // succeeded); true on success.
 bool escribeRedDis(RedNeuDis& red, const char* arch);

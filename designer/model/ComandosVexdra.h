@@ -76,4 +76,8 @@ inline constexpr const char* kAyudaConexion = "VARUNDO.HLP";
 inline constexpr const char* kSinComando = "Sin Comando";
 inline constexpr const char* kSinVentanas = "Sin Ventanas";
 
+// The save question's line when the chosen file holds no network.
+inline constexpr const char* kAvisoArchivoAjeno =
+    "Este archivo no contiene una red: se reemplazará su contenido.";
+
 }  // namespace vexdra

@@ -93,8 +93,11 @@ void TRNMDIApp::CMTerminar() { CloseWindow(); }
 void TRNMDIApp::CMMostrar() {
   comun.mostrarConexiones = comun.mostrarConexiones ? 0 : 1;
   GetMenu()->CheckMenuItem(CM_MOSTRAR, comun.mostrarConexiones == 1);
+  // Arranging repaints every window; the one the user maximized stays maximized.
+  plat::Ventana* maximizada = hijaMaximizada();
   TileChildren();
   CascadeChildren();
+  if (maximizada) maximizaHija(*maximizada);
 }
 
 void TRNMDIApp::CMAyuda() { plat::WinHelpContexto(kAyudaVexdra, kTemaContenido); }

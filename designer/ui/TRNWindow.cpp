@@ -145,6 +145,28 @@ void TRNWindow::WMSysCommand(int id) {
   else if (id == CM_ZOOM_OUT) CMZoomOut();
 }
 
+bool TRNWindow::WMKeyDown(plat::TeclaCliente tecla, bool control) {
+  // A drag's rubber band is drawn where the grid was: it must not move under it.
+  if (Fase != 0) return true;
+  if (control && tecla == plat::TeclaCliente::Mas) {
+    if (systemMenuHabilitado(CM_ZOOM_IN)) CMZoomIn();
+    return true;
+  }
+  if (control && tecla == plat::TeclaCliente::Menos) {
+    if (systemMenuHabilitado(CM_ZOOM_OUT)) CMZoomOut();
+    return true;
+  }
+  return plat::Ventana::WMKeyDown(tecla, control);
+}
+
+void TRNWindow::WMMouseWheel(int muescas, bool horizontal, bool control) {
+  if (Fase != 0) return;
+  if (!control) return plat::Ventana::WMMouseWheel(muescas, horizontal, control);
+  // One scale step a turn of the wheel, however many notches it carried.
+  const int id = muescas > 0 ? CM_ZOOM_IN : CM_ZOOM_OUT;
+  if (systemMenuHabilitado(id)) WMSysCommand(id);
+}
+
 // ---- the mode commands ----
 
 void TRNWindow::entraEnModo(int id) {

@@ -74,6 +74,11 @@ class TRNWindow : public plat::Ventana, public EstadoEditor {
   void WMNCHitTest(plat::Punto pantalla, plat::ZonaPuntero zona) override;
   // The mode cursor over the client area.
   std::optional<plat::Cursor> WMSetCursor(plat::ZonaPuntero zona) override;
+  // Ctrl++ and Ctrl+- zoom as "Acercar" and "Alejar" while those are enabled; the
+  // arrows and page keys scroll the grid. Nothing moves during a drag.
+  bool WMKeyDown(plat::TeclaCliente tecla, bool control) override;
+  // Ctrl with the wheel zooms (away from the user: "Acercar"); the wheel alone scrolls.
+  void WMMouseWheel(int muescas, bool horizontal, bool control) override;
 
   // ---- commands ----
   // "&Guardar": the answer of the last box shown (Cancel when the file dialog was

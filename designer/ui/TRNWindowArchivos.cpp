@@ -1,5 +1,6 @@
 // Loading and saving the window's network file, and the save questions.
 #include "designer/model/ArchivoRedDis.h"
+#include "designer/model/ComandosVexdra.h"
 #include "platform/Interaccion.h"
 #include "designer/ui/TRNWindow.h"
 
@@ -9,10 +10,14 @@ void TRNWindow::Cargar(const std::string& NA, RedNeuDis& RNTemporal) {
   RedNeuDis leida;
   // The grid holds one neuron per cell: a file that puts two in one cell cannot be
   // edited here, so it is refused like any file that is no network file.
-  if (cargaRedDis(NA.c_str(), leida) == CargaRed::cargada && ocupaCeldasDistintas(leida))
+  if (cargaRedDis(NA.c_str(), leida) == CargaRed::cargada && ocupaCeldasDistintas(leida)) {
     RNTemporal.intercambia(leida);
-  else
+  } else {
     avisa("Formato de Archivo Incompatible,\n se creará uno nuevo.", "Error");
+    // The window keeps the file's name but holds a new network: its first save asks
+    // for a name, never writing over the refused file with a plain Yes.
+    if (&RNTemporal == RedNeuronal.get()) Nuevo = 1;
+  }
   neuronasAGrilla(RNTemporal);
 }
 
@@ -27,6 +32,17 @@ bool TRNWindow::Salvar(const std::string& NA, RedNeuDis& RNTemporal) {
   neuronasAGrilla(RNTemporal);
   return guardada;
 }
+
+namespace {
+
+// The save question names the file, and says so when Yes replaces a file that holds
+// something other than a network.
+std::string preguntaGuardar(const std::string& ruta) {
+  if (!esArchivoAjeno(ruta.c_str())) return ruta;
+  return ruta + "\n\n" + kAvisoArchivoAjeno;
+}
+
+}  // namespace
 
 int TRNWindow::CMSalvarArchivo() {
   int respuesta = plat::IdCancelar;
@@ -44,8 +60,8 @@ int TRNWindow::CMSalvarArchivo() {
     }
   }
   if (Nuevo == 0 || elegida) {
-    respuesta = plat::MessageBox(this, ruta, "Guardar Red Como", plat::Icono::Pregunta,
-                                 plat::Botones::SiNoCancelar);
+    respuesta = plat::MessageBox(this, preguntaGuardar(ruta), "Guardar Red Como",
+                                 plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
     if (respuesta == plat::IdSi) {
       if (!Salvar(ruta, *RedNeuronal)) {
         avisa("No se pudo guardar la red en\n" + ruta, "Error");

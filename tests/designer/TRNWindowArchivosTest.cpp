@@ -48,11 +48,12 @@ TEST_F(TRNWindowArchivos, NewWindowsAreNamedAnonimZeroZeroOnwards) {
   EXPECT_EQ(siete.Nuevo, 1);
   EXPECT_TRUE(guion.cajas.empty());
 
-  // With counter 100 the name has 13 characters: it names a file, which is missing.
+  // With counter 100 the name has 13 characters: it names a file, which is missing,
+  // so the window holds a new network and counts as new.
   m->contAnonimo = 100;
   TRNWindow& cien = nueva();
   EXPECT_EQ(cien.NombreArchivo, "anonim100.red");
-  EXPECT_EQ(cien.Nuevo, 0);
+  EXPECT_EQ(cien.Nuevo, 1);
   ASSERT_EQ(guion.cajas.size(), 1u);
   EXPECT_EQ(guion.cajas[0].texto, "Formato de Archivo Incompatible,\n se creará uno nuevo.");
   EXPECT_EQ(guion.cajas[0].titulo, "Error");
@@ -82,6 +83,41 @@ TEST_F(TRNWindowArchivos, AFileWhoseNeuronsShareACellIsRefusedAndOpensEmpty) {
   EXPECT_EQ(w.RedNeuronal->numNeuronas(), 0);
   EXPECT_EQ(w.idEn({2, 2}), 0);
   EXPECT_EQ(w.NombreArchivo, ruta) << "the name is kept for the next save";
+}
+
+TEST_F(TRNWindowArchivos, ARefusedFileCountsAsNewAndIsNeverReplacedWithoutSayingSo) {
+  const std::string patrones = carpeta.escribe("datos.PAT", "2 1 4\r\n0 0 0\r\n");
+  guion.respondeCaja(plat::IdOk);  // "Formato de Archivo Incompatible"
+  TRNWindow& w = abre(patrones);
+  EXPECT_EQ(w.Nuevo, 1);
+  pon(w, 1, 1);
+  olvida();
+
+  // The first save asks for a name; choosing the refused file again names what it holds.
+  guion.respondeCaja(plat::IdSi);
+  guion.respondeArchivo(patrones);
+  guion.respondeCaja(plat::IdNo);
+  EXPECT_EQ(w.CMSalvarArchivo(), plat::IdNo);
+  ASSERT_EQ(guion.cajas.size(), 2u);
+  EXPECT_EQ(guion.cajas[0].titulo, "Red Sin Nombre");
+  EXPECT_EQ(guion.archivos.size(), 1u);
+  EXPECT_EQ(guion.cajas[1].titulo, "Guardar Red Como");
+  EXPECT_EQ(guion.cajas[1].texto, patrones + "\n\n" + kAvisoArchivoAjeno);
+  EXPECT_EQ(prueba::leeArchivo(patrones), "2 1 4\r\n0 0 0\r\n");
+  EXPECT_EQ(w.Nuevo, 1);
+
+  // A network file, or one not there yet, is asked about by its name alone.
+  const std::string red = carpeta.ruta("red.RED");
+  for (int vez = 0; vez < 2; ++vez) {
+    olvida();
+    guion.respondeCaja(plat::IdSi);
+    guion.respondeArchivo(red);
+    guion.respondeCaja(plat::IdSi);
+    EXPECT_EQ(w.CMSalvarComoArchivo(), plat::IdSi);
+    ASSERT_EQ(guion.cajas.size(), 2u);
+    EXPECT_EQ(guion.cajas[1].texto, red) << vez;
+  }
+  EXPECT_EQ(guion.sinGuion, 0);
 }
 
 TEST_F(TRNWindowArchivos, SavingANewNetworkAsksForANameThenConfirmsIt) {

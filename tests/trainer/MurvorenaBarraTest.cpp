@@ -37,10 +37,13 @@ TEST_F(MurvorenaBarra, EachSwapShowsExactlyOneBarWithItsOwnHelpPopup) {
     EXPECT_EQ(barrasEn(principal, 0), QStringList{"&Parar"}) << vuelta;
     w->ejecutaComando(CM_PARAR);
     QApplication::processEvents();
-    EXPECT_EQ(barrasEn(principal, 0), QStringList{"&Archivo|&Opciones|&Entrenar"}) << vuelta;
+    // The help popup ends the same bar, after the separator that sends it to the right.
+    EXPECT_EQ(barrasEn(principal, 0), QStringList{"&Archivo|&Opciones|&Entrenar||A&yuda"}) << vuelta;
   }
   int ayudas = 0;
   for (QMenuBar* b : principal->findChildren<QMenuBar*>())
-    if (b->isVisible() && b->actions().size() == 1 && b->actions()[0]->text() == "A&yuda") ++ayudas;
+    if (b->isVisible())
+      for (QAction* a : b->actions())
+        if (a->text() == "A&yuda") ++ayudas;
   EXPECT_EQ(ayudas, 1);
 }
