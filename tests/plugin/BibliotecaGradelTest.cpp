@@ -31,7 +31,7 @@ TEST_F(BibliotecaGradel, ExportsTheEntryPointsOnly) {
   std::sort(nombres.begin(), nombres.end());
   EXPECT_EQ(nombres, (std::vector<std::string>{"ERRORGENERALIZA", "INICIALIZAPAT", "INICIALIZAPESO",
                                                "INICIALIZAPESOSEMILLA", "INICIALIZARED", "ITERACION",
-                                               "LEEPARAMETROS", "PARAMETROS", "PONPARAMETROS",
+                                               "LEEPARAMETROS", "PARAMETRO", "PARAMETROS", "PONPARAMETROS",
                                                "SALVAR", "VENTANA"}));
 }
 
