@@ -22,6 +22,7 @@ struct EntradasAlgoritmo {
   FuncLeeParametros leeParametros = nullptr;
   FuncInicializaPesoSemilla inicializaPesoSemilla = nullptr;
   FuncParametro parametro = nullptr;
+  FuncCopiaPesos copiaPesos = nullptr;
 };
 
 }  // namespace murvo

@@ -32,6 +32,7 @@ LibreriaAlgoritmo::Resultado LibreriaAlgoritmo::cargar(const std::string& ruta) 
   enlaza(*b, "leeParametros", e.leeParametros);
   enlaza(*b, "inicializaPesoSemilla", e.inicializaPesoSemilla);
   enlaza(*b, "parametro", e.parametro);
+  enlaza(*b, "copiaPesos", e.copiaPesos);
   Biblioteca = std::move(b);
   Entradas = e;
   return Cargada;

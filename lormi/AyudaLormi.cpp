@@ -18,7 +18,8 @@ archivos de patrones para ellos.
   entrenar   entrena una red con un algoritmo de entrenamiento (Gradel)
   propagar   propaga un archivo de patrones por una red y escribe el .SAL
   generar    escribe el programa C++ que simula una red
-  dibujar    dibuja una red o las gráficas de error de un entrenamiento
+  dibujar    dibuja una red, sus pesos, su mapa de respuesta o las gráficas
+             de error de un entrenamiento
 
 «lormi ORDEN --ayuda» (o -h) muestra la página de cada orden, con ejemplos.
 
@@ -65,6 +66,12 @@ arriba: la media, sobre los patrones, de la raíz de la mitad de la suma de los
 cuadrados de las diferencias entre objetivo y salida. No es la raíz del error
 cuadrático medio (RMS): el resumen dice también el RMS de las salidas de la
 red guardada, medido con el simulador.
+
+Si desde las primeras iteraciones todas las salidas de todos los patrones quedan
+en 0 o en 1 (el error máximo en 1 de la tercera a la décima iteración), avisa
+una vez en la salida de errores que la red está saturada, con la causa probable
+(una rata de aprendizaje demasiado alta para el número de entradas) y una --eta
+para probar; el entrenamiento sigue.
 
 Opciones:
   -o, --salida RED          dónde guardar la red entrenada (obligatoria)
@@ -252,6 +259,8 @@ Ejemplos:
 )";
 
 const std::string kDibujar = R"(Uso: lormi dibujar ARCHIVO -o IMAGEN.png|IMAGEN.svg [OPCIONES]
+       lormi dibujar RED --pesos -o IMAGEN [OPCIONES]
+       lormi dibujar RED --respuesta X,Y [--patrones P.PAT] [--neurona N] -o IMAGEN
 
 Dibuja una red como la dibuja el simulador (por omisión) o el diseñador, o las
 dos gráficas de error de un entrenamiento a partir del registro CSV que escribe
@@ -259,19 +268,46 @@ dos gráficas de error de un entrenamiento a partir del registro CSV que escribe
 marcas del error de generalización, y abajo el error máximo, a lo largo de toda
 la corrida. El formato sale del nombre (.png o .svg) o de --formato.
 
+Con --pesos dibuja el diagrama de pesos: por cada par de capas seguidas una
+matriz de cuadrados, uno por conexión y una columna de umbrales, de área
+proporcional al valor absoluto del peso, rojos los positivos y azules los demás;
+una red que no va en capas da una sola matriz con todas sus conexiones.
+
+Con --respuesta X,Y dibuja el mapa de respuesta: la salida de la red (o, con
+varias salidas, la clase ganadora) sobre una rejilla de valores de las entradas
+X e Y, con las demás entradas fijas en la media de los patrones (o en 0.5 sin
+ellos), los patrones encima con el color de su objetivo y la curva del 0.5 (o,
+por clase, las fronteras entre clases).
+
+Con --formato csv (o un nombre terminado en .csv) escribe los números del
+dibujo: el diagrama, una fila por cuadrado (matriz,desde,hasta,peso); el mapa,
+una fila por punto de la rejilla (las dos entradas y la salida).
+
 Opciones:
   -o, --salida IMAGEN      el archivo de la imagen (obligatoria)
-  -f, --formato png|svg    el formato, cuando el nombre no lo dice
+  -f, --formato png|svg|csv
+                           el formato, cuando el nombre no lo dice (csv solo
+                           con --pesos o --respuesta)
       --como simulador|disenador
                            el dibujo de qué programa (simulador)
       --escala N           el divisor del zoom, de 1 a 5: celdas de 100 / N
                            píxeles (2 para el simulador, 3 para el diseñador,
                            como su imagen para el portapapeles)
       --sin-conexiones     solo neuronas y borde
-      --general            carga la red como red general (simulador)
+      --general            carga la red como red general (simulador; con
+                           --pesos, para redes con ciclos)
       --entradas V1,V2,... da esos valores a las entradas y propaga una vez
                            antes de dibujar: las neuronas con salida mayor que
-                           0.5 llevan la marca del simulador
+                           0.5 llevan la marca del simulador; con --respuesta,
+                           los valores fijos de las entradas que no se dibujan
+      --pesos              el diagrama de pesos
+      --respuesta X,Y      el mapa de respuesta sobre las entradas X e Y
+                           (contadas desde 1)
+      --patrones P.PAT     los patrones del mapa: sus medias, sus rangos y sus
+                           puntos
+      --neurona N          la neurona de salida del mapa, por su número en la
+                           red (sin ella: la única salida o la clase ganadora)
+      --puntos N           los puntos de la rejilla por lado, de 2 a 400 (51)
   -h, --ayuda              esta página
 
 Ejemplos:
@@ -279,6 +315,9 @@ Ejemplos:
   lormi dibujar xor_entrenada.RED --entradas 1,0 -o xor-10.svg
   lormi dibujar iris.RED --como disenador -o iris-diseno.png
   lormi dibujar registro.csv -o errores.png
+  lormi dibujar iris-entrenada.RED --pesos -o iris-pesos.png
+  lormi dibujar iris-entrenada.RED --respuesta 3,4 --patrones iris-ent.PAT -o iris-mapa.png
+  lormi dibujar xor_entrenada.RED --respuesta 1,2 --formato csv -o xor-mapa.csv
 )";
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "lormi/Ordenes.h"
 #include "lormi/TextoCorto.h"
 #include "anfitrion/ReglasParada.h"
+#include "trainer/model/Saturacion.h"
 
 namespace lormi {
 
@@ -313,9 +314,38 @@ struct Corrida {
   std::optional<std::uint64_t> registroCortado;  // the iteration the log's stream failed at
 };
 
+// The network's number of inputs, read from its file for a message; 0 when unknown.
+std::size_t entradasDeLaRed(const std::string& ruta) {
+  RegistrosRed registros;
+  if (!leeRed(ruta, registros).ok()) return 0;
+  std::size_t entradas = 0;
+  for (const Neurona& n : registros.red.Neuronas) entradas += n.getTipo() == NeuEntrada;
+  return entradas;
+}
+
+// Why a saturated start is likely and what to try, with the run's own numbers.
+std::string avisoSaturacion(const Pedido& p, const EntradasAlgoritmo& e) {
+  std::string texto = "la red está saturada: desde las primeras iteraciones todas las salidas de "
+                      "todos los patrones quedaron en 0 o en 1 (error máximo 1 hasta la iteración " +
+                      std::to_string(murvo::kIteracionesSaturacion) + ") y los pesos casi no cambian; la causa probable es "
+                      "una tasa de aprendizaje demasiado alta para el número de entradas";
+  float eta = 0, alfa = 0;
+  const bool conEta = e.leeParametros != nullptr;
+  if (conEta) e.leeParametros(&eta, &alfa);
+  const std::size_t entradas = entradasDeLaRed(p.red);
+  if (conEta) texto += " (eta " + textoCorto(eta);
+  if (entradas > 0) texto += std::string(conEta ? ", " : " (") + std::to_string(entradas) + " entradas";
+  if (conEta || entradas > 0) texto += ")";
+  texto += "; pruebe con una --eta menor";
+  if (conEta && eta > 0) texto += " (por ejemplo --eta " + textoCorto(eta / 10) + ")";
+  texto += " o con entradas escaladas a 0:1 (lormi importar --escala 0:1)";
+  return texto;
+}
+
 Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostream* registro) {
   Corrida r;
   LineaProgreso progreso(c.errores, c.terminal, p.iteraciones);
+  murvo::VigiaSaturacion saturacion;
   const bool generaliza = !p.generalizacion.empty();
   if (registro != nullptr)
     *registro << "iteracion,error_medio,error_max,error_generalizacion\n";
@@ -333,6 +363,10 @@ Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostr
       }
     }
     r.motivo = motivoParada(r.hechas, p.iteraciones, r.rms, r.max, p.error);
+    if (saturacion.observa(r.max)) {
+      progreso.termina();  // the warning stands on its own line
+      avisa(c, kOrden, p.red, 0, avisoSaturacion(p, e));
+    }
     progreso.muestra(r.hechas, r.rms, r.max, r.generalizacion);
   }
   progreso.termina();

@@ -28,7 +28,7 @@ Plantilla plantillaAcercaDe(Programa programa) {
     p.controles.push_back(
         ControlPlantilla{TipoControl::TextoCentrado, 0, 12, 178 + 14 * i, 231, 10, lineas[i]});
   p.controles.push_back(ControlPlantilla{TipoControl::LineaHorizontal, 0, 0, 230, 255, 1, ""});
-  p.controles.push_back(ControlPlantilla{TipoControl::BotonDefecto, 1, 111, 237, 32, 20, "O&K"});
+  p.controles.push_back(ControlPlantilla{TipoControl::BotonDefecto, 1, 111, 237, 32, 20, "&Aceptar"});
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/DialogoQt.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -32,6 +33,16 @@ QSize unidadesBase() {
   const QString muestra = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   const int ancho = (fm.horizontalAdvance(muestra) / 26 + 1) / 2;
   return {ancho, fm.height()};
+}
+
+// The width a title bar needs to show 'titulo' whole: the caption in a bold face (as
+// window managers draw it), the icon and three buttons, and the frame's margins.
+int anchoParaTitulo(const std::string& titulo) {
+  if (titulo.empty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
+  QFont negrita = QApplication::font();
+  negrita.setBold(true);
+  const int botones = 4 * (QFontMetrics(negrita).height() + 8);
+  return QFontMetrics(negrita).horizontalAdvance(QString::fromStdString(titulo)) + botones + 24;
 }
 
 // A static text shows "&" as a mnemonic mark, not as a character.
@@ -73,7 +84,12 @@ class DialogoWidget : public QDialog {
     // Modal to its owner alone, so that the help viewer its help button opens can be
     // read, scrolled and followed while the dialog waits.
     if (padre) setWindowModality(Qt::WindowModal);
-    setFixedSize(dluAPixelesX(p.ancho), dluAPixelesY(p.alto));
+    const int anchoPlantilla = dluAPixelesX(p.ancho);
+    const int ancho = std::max(anchoPlantilla, anchoParaTitulo(p.titulo));
+    // Widened for its title, the dialog keeps its controls centred and its full-width
+    // rules across the whole of it.
+    const int corrimiento = (ancho - anchoPlantilla) / 2;
+    setFixedSize(ancho, dluAPixelesY(p.alto));
     std::vector<QWidget*> decorados;
     for (const ControlPlantilla& c : p.controles) {
       QWidget* w = creaControl(c);
@@ -86,8 +102,11 @@ class DialogoWidget : public QDialog {
       const QKeySequence tecla = QKeySequence::mnemonic(QString::fromStdString(c.texto));
       if (!tecla.isEmpty() && (esBoton(c.tipo) || esRotulo(c.tipo)))
         mnemonicos_.push_back({indices_[w], w, c.tipo, tecla});
-      w->setGeometry(dluAPixelesX(c.x), dluAPixelesY(c.y), dluAPixelesX(c.ancho),
-                     dluAPixelesY(c.alto));
+      QRect lugar(dluAPixelesX(c.x) + corrimiento, dluAPixelesY(c.y), dluAPixelesX(c.ancho),
+                  dluAPixelesY(c.alto));
+      if (corrimiento > 0 && c.x <= 0 && c.x + c.ancho >= p.ancho - 2)
+        lugar = QRect(dluAPixelesX(c.x), lugar.y(), lugar.width() + 2 * corrimiento, lugar.height());
+      w->setGeometry(lugar);
       if (esDecorado(c.tipo)) decorados.push_back(w);
     }
     // Frames and rules listed after the controls they surround must not cover them.

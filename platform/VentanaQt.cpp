@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <optional>
 
 #include "platform/CursorQt.h"
+#include "platform/EstiloBarras.h"
 #include "resources/Recursos.h"
 
 namespace plat {
@@ -147,6 +149,8 @@ VentanaQt::VentanaQt(Ventana& ventana, QWidget* padreQt, bool esDocumento) : v(v
   if (v.estilo().barrasDesplazamiento) {
     barraV = new QScrollBar(Qt::Vertical, contenedor);
     barraH = new QScrollBar(Qt::Horizontal, contenedor);
+    barraV->setStyle(estiloBarras());
+    barraH->setStyle(estiloBarras());
     rejilla->addWidget(barraV, 0, 1);
     rejilla->addWidget(barraH, 1, 0);
     QObject::connect(barraH, &QScrollBar::valueChanged, [this](int x) {

@@ -19,6 +19,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QHideEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -88,15 +89,15 @@ void cargaTraduccionAyuda() {
     delete t;
 }
 
-// The narrowest page beside a program that still reads well; less room, and the viewer
-// opens over the program instead.
-constexpr int kAnchoLegible = 600;
-
-// The window the user asked from: the active one, through its owners up to the
-// outermost (a dialog's help button names its program's window), never 'visor'.
-QWidget* ventanaDelPrograma(const QWidget* visor) {
+// The window the user asked from: the active one (a dialog whose help button was
+// pressed, or a program's window), never 'visor'.
+QWidget* ventanaQuePide(const QWidget* visor) {
   QWidget* w = QApplication::activeWindow();
-  if (w == visor) return nullptr;
+  return w == visor ? nullptr : w;
+}
+
+// The outermost window 'w' belongs to: a dialog's program window.
+QWidget* ventanaDelPrograma(QWidget* w) {
   while (w && w->parentWidget()) w = w->parentWidget()->window();
   return w;
 }
@@ -109,28 +110,6 @@ QMargins marcoDe(const QWidget& w) {
 }
 
 }  // namespace
-
-QRect lugarDelVisor(const QRect& programa, QSize visor, const QRect& pantalla) {
-  visor = visor.boundedTo(pantalla.size());
-  const int derecha = pantalla.right() - programa.right();
-  const int izquierda = programa.left() - pantalla.left();
-  QRect lugar(QPoint(0, 0), visor);
-  if (derecha >= visor.width()) {
-    lugar.moveTopLeft({programa.right() + 1, programa.top()});
-  } else if (izquierda >= visor.width()) {
-    lugar.moveTopLeft({programa.left() - visor.width(), programa.top()});
-  } else if (std::max(derecha, izquierda) >= std::min(kAnchoLegible, visor.width())) {
-    const bool aDerecha = derecha >= izquierda;
-    lugar.setWidth(aDerecha ? derecha : izquierda);
-    lugar.moveTopLeft({aDerecha ? programa.right() + 1 : pantalla.left(), programa.top()});
-  } else {
-    lugar.moveCenter(programa.center());
-  }
-  // Whole on the screen, the title bar first when nothing else fits.
-  lugar.moveLeft(std::clamp(lugar.left(), pantalla.left(), pantalla.right() + 1 - lugar.width()));
-  lugar.moveTop(std::clamp(lugar.top(), pantalla.top(), pantalla.bottom() + 1 - lugar.height()));
-  return lugar;
-}
 
 VisorAyuda::VisorAyuda(const QString& archivoAyuda, const QString& carpetaCache) {
   cargaTraduccionAyuda();
@@ -168,6 +147,11 @@ void VisorAyuda::registraAyuda(const QString& archivoAyuda, const QString& carpe
 void VisorAyuda::construyeVentana() {
   setWindowTitle(QStringLiteral("Ayuda"));
   resize(960, 680);
+  // Escape closes the viewer, as it closes a dialog.
+  auto* cerrar = new QAction(QStringLiteral("Cerrar"), this);
+  cerrar->setShortcut(Qt::Key_Escape);
+  connect(cerrar, &QAction::triggered, this, &QWidget::close);
+  addAction(cerrar);
 
   pagina_ = new NavegadorAyuda(motor_);
   pestanas_ = new QTabWidget;
@@ -283,8 +267,9 @@ QUrl VisorAyuda::temaDe(const PedidoAyuda& pedido) const {
 bool VisorAyuda::abre(const PedidoAyuda& pedido) {
   const QUrl tema = temaDe(pedido);
   if (tema.isEmpty()) return false;
+  if (QWidget* w = ventanaQuePide(this)) pidio_ = w;
   muestra(tema);
-  if (!colocado_) colocaJuntoAlPrograma();
+  coloca();
   show();
   if (isMinimized()) showNormal();
   raise();
@@ -292,18 +277,31 @@ bool VisorAyuda::abre(const PedidoAyuda& pedido) {
   return true;
 }
 
-void VisorAyuda::colocaJuntoAlPrograma() {
-  // Once: later requests find the viewer where the user left it.
-  const QWidget* programa = ventanaDelPrograma(this);
-  if (!programa || !programa->isVisible() || !programa->screen()) return;
+void VisorAyuda::coloca() {
+  const QWidget* pidio = pidio_.data();
+  if (!pidio || !pidio->isVisible() || !pidio->screen()) return;
+  // Later requests find the viewer where the user left it, unless it would hide the
+  // window asking now.
+  if (colocado_ && !(isVisible() && frameGeometry().intersects(pidio->frameGeometry()))) return;
   colocado_ = true;
+  const QWidget* programa = ventanaDelPrograma(pidio_.data());
   setWindowIcon(programa->windowIcon());
   // Before its first showing the viewer's own frame is unknown: the program's is the guess.
   const QMargins marco = isVisible() ? marcoDe(*this) : marcoDe(*programa);
-  const QRect lugar = lugarDelVisor(programa->frameGeometry(), size().grownBy(marco),
-                                    programa->screen()->availableGeometry());
+  const QRect lugar = lugarDelVisor(pidio->frameGeometry(), programa->frameGeometry(),
+                                    size().grownBy(marco), pidio->screen()->availableGeometry());
   resize(lugar.size().shrunkBy(marco));
   move(lugar.topLeft());
+}
+
+void VisorAyuda::hideEvent(QHideEvent* e) {
+  QMainWindow::hideEvent(e);
+  // Closed (Escape, its close button) or minimized, the viewer hands the keyboard back
+  // to the window that asked, a dialog still waiting for its answer.
+  if (QWidget* w = pidio_.data(); w && w->isVisible()) {
+    w->raise();
+    w->activateWindow();
+  }
 }
 
 void VisorAyuda::muestra(const QUrl& url) {

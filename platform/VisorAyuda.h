@@ -3,23 +3,19 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QUrl>
 
 #include "platform/Interaccion.h"
+#include "platform/LugarVisor.h"
 
 class QHelpEngine;
 class QTabWidget;
 class QTextBrowser;
 
 namespace plat {
-
-// Where a viewer whose frame is 'visor' opens for a program whose window's frame is
-// 'programa', on the screen area 'pantalla': beside the program when a side has room
-// for a readable page (narrowed to that room if need be), otherwise centred on it;
-// always whole on the screen.
-QRect lugarDelVisor(const QRect& programa, QSize visor, const QRect& pantalla);
 
 class VisorAyuda : public QMainWindow {
  public:
@@ -33,7 +29,9 @@ class VisorAyuda : public QMainWindow {
   // The address of the topic 'pedido' asks for; empty when the help has no such topic.
   QUrl temaDe(const PedidoAyuda& pedido) const;
   // Shows the topic and brings the window up; false, showing nothing, when it is missing.
-  // The first time, the window opens beside the program's active window (lugarDelVisor).
+  // The first time, and whenever it would hide the window asking, the viewer opens
+  // beside or below that window (lugarDelVisor). Escape closes it; closed, it gives
+  // the keyboard back to the window that asked.
   bool abre(const PedidoAyuda& pedido);
 
   // The page view and the help engine behind it (tests).
@@ -49,13 +47,15 @@ class VisorAyuda : public QMainWindow {
   QWidget* pestanaBusqueda();
   void muestra(const QUrl& url);
   void sincronizaContenido(const QUrl& url);
-  void colocaJuntoAlPrograma();
+  void coloca();
+  void hideEvent(QHideEvent* e) override;
 
   QHelpEngine* motor_ = nullptr;
   QTextBrowser* pagina_ = nullptr;
   QTabWidget* pestanas_ = nullptr;
   bool listo_ = false;
   bool colocado_ = false;
+  QPointer<QWidget> pidio_;  // the window the last request came from
 };
 
 }  // namespace plat

@@ -20,7 +20,7 @@ plat::Plantilla plantillaNeurona() {
       {TipoControl::LineaVertical, ID_REGLA, 92, 60, 1, 58, ""},
       {TipoControl::BotonDefecto, plat::IdOk, 98, 62, 36, 14, "O&K"},
       {TipoControl::Boton, plat::IdCancelar, 98, 81, 36, 14, "&Cancel"},
-      {TipoControl::Boton, plat::IdAyuda, 98, 100, 36, 14, "&Ayuda"}}};
+      {TipoControl::Boton, plat::IdAyuda, 98, 100, 36, 14, "A&yuda"}}};
 }
 
 plat::Plantilla plantillaConexion() {

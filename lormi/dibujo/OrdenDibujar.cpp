@@ -1,5 +1,6 @@
-// lormi dibujar: a network as the simulator or the designer draws it, or a
-// training run's two error charts from its registro, as PNG or SVG.
+// lormi dibujar: a network as the simulator or the designer draws it, its weight
+// diagram or response map, or a training run's two error charts from its registro,
+// as PNG or SVG (the two views also as CSV).
 #include <algorithm>
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include "lormi/CargaRedes.h"
 #include "lormi/dibujo/DibujoGraficas.h"
 #include "lormi/dibujo/DibujoRed.h"
+#include "lormi/dibujo/DibujoVistas.h"
 #include "lormi/dibujo/Lienzo.h"
 #include "lormi/MismoArchivo.h"
 #include "lormi/Ordenes.h"
@@ -19,7 +21,8 @@ constexpr const char* kOrden = "dibujar";
 constexpr Opcion kOpciones[] = {
     {"salida", 'o', true},    {"formato", 'f', true},      {"como", 0, true},
     {"escala", 0, true},      {"sin-conexiones", 0, false}, {"general", 0, false},
-    {"entradas", 0, true},
+    {"entradas", 0, true},    {"pesos", 0, false},          {"respuesta", 0, true},
+    {"patrones", 0, true},    {"neurona", 0, true},         {"puntos", 0, true},
 };
 // The charts are drawn at twice the trainer's pixels, so that their text reads well.
 constexpr int kFactorGraficas = 2;
@@ -34,20 +37,26 @@ const LimiteEntrada& limiteDeDibujo(std::string_view inicio) {
   return inicio.substr(0, 10) == "iteracion," ? kLimiteRegistro : kLimiteRed;
 }
 
-Fallo formatoDe(const Argumentos& a, const std::string& salida, FormatoImagen& formato) {
-  std::string nombre = a.valor("formato").value_or("");
+Fallo formatoDe(const Argumentos& a, const std::string& salida, std::string& nombre) {
+  nombre = a.valor("formato").value_or("");
   if (nombre.empty()) {
     nombre = std::filesystem::path(salida).extension().string();
     if (!nombre.empty()) nombre.erase(0, 1);
     std::transform(nombre.begin(), nombre.end(), nombre.begin(),
                    [](unsigned char c) { return std::tolower(c); });
   }
-  if (nombre == "png") formato = FormatoImagen::Png;
-  else if (nombre == "svg") formato = FormatoImagen::Svg;
-  else
+  const bool conTabla = pideVistaInterior(a) && nombre == "csv";
+  if (nombre != "png" && nombre != "svg" && !conTabla)
     return falla(Salida::Uso, "no se sabe en qué formato dibujar «" + salida +
-                                  "»: termine el nombre en .png o .svg, o dé --formato");
+                                  (pideVistaInterior(a)
+                                       ? "»: termine el nombre en .png, .svg o .csv, o dé --formato"
+                                       : "»: termine el nombre en .png o .svg, o dé --formato"));
   return bien();
+}
+
+SalidaVista salidaVistaDe(const std::string& nombre) {
+  if (nombre == "csv") return SalidaVista::Csv;
+  return nombre == "svg" ? SalidaVista::Svg : SalidaVista::Png;
 }
 
 Fallo leeVista(const Argumentos& a, VistaRed& vista) {
@@ -137,17 +146,25 @@ int ordenDibujar(const std::vector<std::string>& palabras, Consola& c) {
   if (!a.tiene("salida"))
     return informa(c, kOrden, falla(Salida::Uso, "falta --salida: el archivo .png o .svg"));
   const std::string ruta = a.nombres()[0], salida = *a.valor("salida");
-  if (Fallo f = salidasSinConflicto({{ruta, "el archivo que dibujar"}}, {{salida, "--salida"}}); !f.ok())
+  if (!pideVistaInterior(a))
+    if (Fallo f = compruebaSinVista(a); !f.ok()) return informa(c, kOrden, f);
+  std::vector<ArchivoNombrado> entradas = {{ruta, "el archivo que dibujar"}};
+  if (auto patrones = a.valor("patrones")) entradas.push_back({*patrones, "--patrones"});
+  if (Fallo f = salidasSinConflicto(entradas, {{salida, "--salida"}}); !f.ok())
     return informa(c, kOrden, f);
-  FormatoImagen formato{};
-  if (Fallo f = formatoDe(a, salida, formato); !f.ok()) return informa(c, kOrden, f);
+  std::string nombreFormato;
+  if (Fallo f = formatoDe(a, salida, nombreFormato); !f.ok()) return informa(c, kOrden, f);
+  const FormatoImagen formato = nombreFormato == "svg" ? FormatoImagen::Svg : FormatoImagen::Png;
   if (Fallo f = salidaPosible(salida); !f.ok()) return informa(c, kOrden, f);
   std::string texto;
   if (Fallo f = leeEntrada(ruta, texto, limiteDeDibujo); !f.ok()) return informa(c, kOrden, f);
 
   GraficosSinPantalla graficos;
   std::string imagen;
-  if (pareceRegistro(texto)) {
+  if (pideVistaInterior(a)) {
+    if (Fallo f = dibujaVistaInterior(a, ruta, salidaVistaDe(nombreFormato), imagen); !f.ok())
+      return informa(c, kOrden, f);
+  } else if (pareceRegistro(texto)) {
     RegistroErrores registro;
     if (Fallo f = leeRegistro(texto, ruta, registro); !f.ok()) return informa(c, kOrden, f);
     imagen = renderiza(formato, kAnchoGraficas, kAltoGraficas, kFactorGraficas,

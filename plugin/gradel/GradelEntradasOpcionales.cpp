@@ -1,5 +1,6 @@
 // The optional entry points of the Gradel library: the learning parameters and a
-// seeded weight initialisation, for hosts that have no dialog to offer.
+// seeded weight initialisation, for hosts that have no dialog to offer, and a copy
+// of the network being trained, for hosts that show it.
 #include "anfitrion/contrato/GradelOpcional.h"
 
 #include <cfloat>
@@ -8,6 +9,7 @@
 #include "plugin/porlotes/ParametrosEnLista.h"
 
 #include "plugin/gradel/ModuloBiblioteca.h"
+#include "plugin/motor/CopiaPesos.h"
 
 using gradel::Estructura;
 using gradel::moduloBiblioteca;
@@ -50,6 +52,13 @@ GRADEL_EXPORTA uint16_t PARAMETRO(const char* nombre, uint16_t indice, float val
   }
   if (info != nullptr) gradel::describeParametro(lista[i], *info);
   return PARAMETRO_HECHO;
+}
+
+GRADEL_EXPORTA uint16_t COPIAPESOS(NeuronaCopiada* neuronas, uint16_t maxNeuronas,
+                                  ConexionCopiada* conexiones, uint16_t maxConexiones,
+                                  uint16_t* numNeuronas, uint16_t* numConexiones) {
+  return gradel::copiaPesos(moduloBiblioteca().red(), neuronas, maxNeuronas, conexiones, maxConexiones,
+                            numNeuronas, numConexiones);
 }
 
 }  // extern "C"

@@ -16,9 +16,9 @@ plat::Plantilla plantillaParametros() {
       {TipoControl::TextoCentrado, 0, 42, 35, 58, 7, "Momento"},
       {TipoControl::Edicion, TParamDialog::kEdicionAlpha, 51, 45, 40, 11, ""},
       {TipoControl::LineaHorizontal, 1903, -3, 75, 144, 1, ""},
-      {TipoControl::BotonDefecto, plat::IdOk, 10, 85, 32, 20, "O&K"},
+      {TipoControl::BotonDefecto, plat::IdOk, 10, 85, 32, 20, "&Aceptar"},
       {TipoControl::Boton, plat::IdCancelar, 55, 85, 32, 20, "&Cancelar"},
-      {TipoControl::Boton, plat::IdAyuda, 100, 85, 32, 20, "&Ayuda"}}};
+      {TipoControl::Boton, plat::IdAyuda, 100, 85, 32, 20, "A&yuda"}}};
   // clang-format on
 }
 
@@ -54,6 +54,7 @@ void TParamDialog::WMCommand(int id) {
   if (id == plat::IdAyuda) Ayuda();
 }
 
-void TParamDialog::Ayuda() { plat::WinHelpContenido("gradel.hlp"); }
+// The topic of this dialog's two fields, at the dialog's own number.
+void TParamDialog::Ayuda() { plat::WinHelpContexto("gradel.hlp", kRecurso); }
 
 }  // namespace gradel

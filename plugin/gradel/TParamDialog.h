@@ -28,7 +28,7 @@ class TParamDialog : public plat::Dialogo {
   bool CanClose() override;
   // The help button opens the plug-in's help.
   void WMCommand(int id) override;
-  // Opens "gradel.hlp" at its contents.
+  // Opens "gradel.hlp" at this dialog's topic (context 2000).
   void Ayuda();
 
   Estructura* datos;

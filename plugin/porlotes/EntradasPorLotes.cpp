@@ -3,6 +3,7 @@
 #include "anfitrion/contrato/GradelAPI.h"
 #include "anfitrion/contrato/GradelOpcional.h"
 #include "anfitrion/contrato/ParametrosNombrados.h"
+#include "plugin/motor/CopiaPesos.h"
 #include "plugin/porlotes/DescripcionAlgoritmo.h"
 #include "plugin/porlotes/ParametrosEnLista.h"
 #include "plugin/porlotes/ReglaLotes.h"
@@ -39,6 +40,13 @@ PORLOTES_EXPORTA void VENTANA(void) {}
 
 PORLOTES_EXPORTA void INICIALIZAPESOSEMILLA(uint32_t semilla) {
   moduloPorLotes().inicializaPeso(semilla);
+}
+
+PORLOTES_EXPORTA uint16_t COPIAPESOS(NeuronaCopiada* neuronas, uint16_t maxNeuronas,
+                                    ConexionCopiada* conexiones, uint16_t maxConexiones,
+                                    uint16_t* numNeuronas, uint16_t* numConexiones) {
+  return gradel::copiaPesos(moduloPorLotes().red(), neuronas, maxNeuronas, conexiones, maxConexiones,
+                            numNeuronas, numConexiones);
 }
 
 PORLOTES_EXPORTA uint16_t PARAMETRO(const char* nombre, uint16_t indice, float valor,

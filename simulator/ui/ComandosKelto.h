@@ -13,6 +13,8 @@ inline constexpr int CM_GENERAR = 24395;
 inline constexpr int CM_ACERCA = 24396;
 inline constexpr int CM_CONTENIDO = 24397;
 inline constexpr int CM_MOSTRAR_CONEXIONES = 24398;
+inline constexpr int CM_DIAGRAMA_PESOS = 24380;
+inline constexpr int CM_MAPA_RESPUESTA = 24381;
 
 // The dialog that edits one neuron output, and its edit field.
 inline constexpr int DLG_VALOR = 24393;

@@ -44,6 +44,8 @@ void TKeltoWindow::registraComandos() {
   enComando(CM_PROPAGAR, [this] { propagar(); }, ReglaAyuda::Con);
   enComando(CM_CONTENIDO, [this] { CMAyuda(); }, ReglaAyuda::Sin);
   enComando(CM_ACERCA, [this] { CMAbout(); }, ReglaAyuda::Sin);
+  enComando(CM_DIAGRAMA_PESOS, [this] { CMDiagramaPesos(); }, ReglaAyuda::Con);
+  enComando(CM_MAPA_RESPUESTA, [this] { CMMapaRespuesta(); }, ReglaAyuda::Con);
 }
 
 void TKeltoWindow::SetupWindow() {
@@ -64,6 +66,7 @@ void TKeltoWindow::SetupWindow() {
 void TKeltoWindow::WMDestroy() {
   NeuronaBmp0 = NeuronaBmp1 = NeuronaBmp2 = QImage();
   Pen = plat::Pluma{};
+  cierraVistas();
 }
 
 void TKeltoWindow::cambiaMenu() {
@@ -74,6 +77,8 @@ void TKeltoWindow::cambiaMenu() {
   menu->EnableMenuItem(CM_PROPAGAR, estado(HayRed));
   menu->EnableMenuItem(CM_GENERAR, estado(HayRed));
   menu->EnableMenuItem(CM_PROPAGAR_PATRONES, estado(HayRed && FeedForw));
+  menu->EnableMenuItem(CM_DIAGRAMA_PESOS, estado(HayRed));
+  menu->EnableMenuItem(CM_MAPA_RESPUESTA, estado(HayRed));
   menu->CheckMenuItem(CM_MOSTRAR_CONEXIONES, MostrarConex != 0);
   DrawMenuBar();
 }

@@ -14,6 +14,7 @@
 #include "simulator/Kelto.h"
 #include "core/PATRONES.h"
 #include "platform/Ventana.h"
+#include "simulator/vistas/ui/VentanaVista.h"
 
 namespace kelto {
 
@@ -65,6 +66,10 @@ class TKeltoWindow : public plat::Ventana {
   void propagar();
   void CMAyuda();
   void CMAbout();
+  // Open (or bring forward) the window of the loaded network's weight diagram or
+  // response map; both follow every network loaded later.
+  void CMDiagramaPesos();
+  void CMMapaRespuesta();
 
   plat::Contexto* PaintDCWin = nullptr;         // the context of the paint in progress
   QImage NeuronaBmp0, NeuronaBmp1, NeuronaBmp2;  // input, hidden and output pictures
@@ -77,6 +82,7 @@ class TKeltoWindow : public plat::Ventana {
   std::unique_ptr<Grilla> Pantalla;              // the identifier in each cell, 0 for none
   std::string NombreArchivo;                     // full path of the loaded network
   std::int16_t FeedForw = 0;                     // simulated as feed-forward
+  std::unique_ptr<vistas::VentanaVista> VistaPesos, VistaRespuesta;  // null until opened
 
  private:
   // The commands, each with or without the help rule, and the help file they open.
@@ -94,6 +100,13 @@ class TKeltoWindow : public plat::Ventana {
   // Runs a file dialog where the user last took or saved a file through one.
   bool pideArchivo(plat::TipoArchivo tipo, const std::string& titulo, std::string& ruta);
   void dibujaNeurona(plat::Contexto& dc, const NeuronaSim& n);
+  // Opens 'vista' (made anew when it was never opened or was closed) on the network.
+  void abreVista(std::unique_ptr<vistas::VentanaVista>& vista, vistas::TipoVista tipo,
+                 const std::string& titulo);
+  // Hands the loaded network to the open views.
+  void actualizaVistas();
+  // Closes the open views.
+  void cierraVistas();
   void dibujaConexiones(plat::Contexto& dc);
 
   // Every file dialog of the simulator opens in one folder: at first the working one.

@@ -32,8 +32,11 @@ void TKeltoWindow::CMAbrirArchivo() {
   if (Cargar(ruta) != 0) return;
   NombreArchivo = ruta;
   HayRed = 1;
+  // A new network shows from its first rows and columns, not where the old one was left.
+  ScrollTo(0, 0);
   cambiaMenu();
   Invalidate();
+  actualizaVistas();
 }
 
 int TKeltoWindow::Cargar(const std::string& NA) {

@@ -15,8 +15,8 @@ plat::Plantilla plantillaValor() {
   p.controles = {
       {plat::TipoControl::Texto, 0, 10, 12, 30, 10, "Valor:"},
       {plat::TipoControl::Edicion, ID_VALOR, 45, 10, 95, 12, ""},
-      {plat::TipoControl::BotonDefecto, plat::IdOk, 25, 35, 45, 14, "OK"},
-      {plat::TipoControl::Boton, plat::IdCancelar, 80, 35, 45, 14, "Cancel"},
+      {plat::TipoControl::BotonDefecto, plat::IdOk, 25, 35, 45, 14, "&Aceptar"},
+      {plat::TipoControl::Boton, plat::IdCancelar, 80, 35, 45, 14, "&Cancelar"},
   };
   return p;
 }

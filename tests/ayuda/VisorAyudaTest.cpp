@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QMultiMap>
@@ -86,7 +87,7 @@ TEST_F(VisorAyudaTest, ARequestOpensItsTopicInTheProgramsOneViewer) {
   EXPECT_EQ(visor.pagina()->source().fragment(), QStringLiteral("red-feed-forward"));
 }
 
-TEST(LugarDelVisor, BesideTheProgramWhereARoomyPageFitsElseCentredOnItAlwaysOnTheScreen) {
+TEST(LugarDelVisor, BesideOrBelowTheProgramWhereARoomyPageFitsAlwaysOnTheScreen) {
   const QSize visor(960, 680);
   const QRect ancha(0, 0, 1920, 1080), comun(0, 0, 1280, 1024);
   struct Caso {
@@ -95,19 +96,38 @@ TEST(LugarDelVisor, BesideTheProgramWhereARoomyPageFitsElseCentredOnItAlwaysOnTh
   } casos[] = {
       {"room on the right", {0, 0, 600, 400}, ancha, {600, 0, 960, 680}},
       {"room on the left only", {1320, 100, 600, 400}, ancha, {360, 100, 960, 680}},
-      {"a narrower page on the roomier side", {660, 200, 600, 362}, ancha, {1260, 200, 660, 680}},
+      {"a narrower page beside", {660, 200, 600, 362}, ancha, {1260, 200, 660, 680}},
       {"kept on the screen", {0, 900, 300, 100}, comun, {300, 344, 960, 680}},
+      {"below, when the sides are narrow", {400, 0, 600, 300}, comun, {320, 300, 960, 680}},
       {"no more than the screen", {100, 50, 600, 500}, {0, 0, 800, 600}, {0, 0, 800, 600}},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(plat::lugarDelVisor(c.programa, visor, c.pantalla), c.esperado) << c.que;
+}
 
-  // No side has room for a page: over the program, centred on it, whole on the screen.
-  const QRect murvo(339, 361, 602, 362);
-  const QRect encima = plat::lugarDelVisor(murvo, visor, comun);
-  EXPECT_EQ(encima.center(), murvo.center());
+// The trainer centred on a common screen has no side with room for a whole page: the
+// viewer is smaller, but neither it nor its dialog is hidden.
+TEST(LugarDelVisor, ASmallerViewerRatherThanOneOverTheWindowThatAsked) {
+  const QSize visor(960, 680);
+  const QRect comun(0, 0, 1280, 1024);
+  const QRect murvo(339, 361, 602, 362), parametros(484, 432, 312, 220);
+  for (const QRect& pidio : {murvo, parametros}) {
+    const QRect lugar = plat::lugarDelVisor(pidio, murvo, visor, comun);
+    EXPECT_TRUE(comun.contains(lugar));
+    EXPECT_FALSE(lugar.intersects(murvo)) << "the program window stays in sight";
+    EXPECT_GE(lugar.width(), 600);
+    EXPECT_GE(lugar.height(), 300);
+  }
+  // A program that fills the screen: beside its dialog, over the program.
+  const QRect lleno(0, 0, 1280, 1024), dialogo(500, 400, 280, 200);
+  const QRect junto = plat::lugarDelVisor(dialogo, lleno, visor, comun);
+  EXPECT_FALSE(junto.intersects(dialogo));
+  EXPECT_TRUE(comun.contains(junto));
+  // A window that leaves no usable room anywhere: over it, centred, whole on the screen.
+  const QRect enorme(20, 20, 1240, 990);
+  const QRect encima = plat::lugarDelVisor(enorme, visor, comun);
+  EXPECT_EQ(encima.center(), enorme.center());
   EXPECT_EQ(encima.size(), visor);
-  EXPECT_TRUE(comun.contains(encima));
 }
 
 TEST_F(VisorAyudaTest, TheViewerOpensBesideTheWindowItWasAskedFromThenStaysWhereTheUserPutsIt) {
@@ -250,3 +270,24 @@ TEST_F(VisorAyudaTest, TheContentsListEachPageOnceWithTheDialogsUnderTheirProgra
 }
 
 }  // namespace
+
+TEST_F(VisorAyudaTest, EscapeClosesTheViewerAndTheDialogThatAskedHasTheKeyboardAgain) {
+  QWidget programa;
+  programa.setGeometry(10, 10, 400, 300);
+  programa.show();
+  QDialog dialogo(&programa);
+  dialogo.setGeometry(60, 60, 200, 120);
+  dialogo.show();
+  QApplication::setActiveWindow(&dialogo);
+  ASSERT_TRUE(esperaHasta([&] { return QApplication::activeWindow() == &dialogo; }));
+
+  plat::VisorAyuda visor(ayudaConstruida(), cacheDePrueba() + QStringLiteral("/escape"));
+  ASSERT_TRUE(visor.abre(kEntrenar));
+  EXPECT_FALSE(visor.frameGeometry().intersects(dialogo.frameGeometry()));
+  ASSERT_TRUE(esperaHasta([&] { return QApplication::activeWindow() == &visor; }));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(visor.pagina(), &escape);
+  EXPECT_TRUE(esperaHasta([&] { return !visor.isVisible(); }));
+  EXPECT_TRUE(esperaHasta([&] { return QApplication::activeWindow() == &dialogo; }));
+  EXPECT_TRUE(dialogo.isVisible()) << "Escape went to the viewer, not to the dialog";
+}

@@ -195,6 +195,46 @@ TEST(EntrenarResultado, StopsAtTheErrorLimitLikeTheTrainer) {
   EXPECT_TRUE(redBienFormada(c.ruta("s.RED").c_str()));
 }
 
+// Thirty inputs between 0 and 1 (a fixed pseudo-random draw), two one-hot targets:
+// with a learning rate of 2 the first iterations drive every output to 0 or 1 and
+// keep it there.
+std::string patronesDeTreintaEntradas() {
+  std::ostringstream pat;
+  std::uint64_t s = 12345;
+  for (int i = 0; i < 140; ++i) {
+    const int clase = i % 2;
+    pat << '(';
+    for (int j = 0; j < 30; ++j) {
+      s = (s * 1103515245 + 12345) % 2147483648;
+      pat << (s % 1000) / 1000.0 * 0.6 + (clase == 1 && j % 3 != 0 ? 0.4 : 0.0) << ' ';
+    }
+    pat << (clase == 0 ? "1 0)" : "0 1)") << '\n';
+  }
+  return pat.str();
+}
+
+TEST(EntrenarResultado, ASaturatedStartIsToldOnceWithItsLikelyCause) {
+  CarpetaTemporal c;
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"crear", "30-10-2", "-o", "n.RED", "--semilla", "7"}).codigo, 0);
+  prueba::escribeArchivo(c.ruta("n.PAT"), patronesDeTreintaEntradas());
+  const Ejecucion e = ejecutaLormi(c.ruta(), {"entrenar", "n.RED", "n.PAT", "-o", "s.RED", "-n", "60",
+                                              "--eta", "2", "--alfa", "0.9", "-s", "7"});
+  ASSERT_EQ(e.codigo, 0) << e.errores;  // a warning, not a failure: the network is saved
+  const std::size_t primera = e.errores.find("saturada");
+  ASSERT_NE(primera, std::string::npos) << e.errores;
+  EXPECT_EQ(e.errores.find("saturada", primera + 1), std::string::npos) << e.errores;
+  EXPECT_NE(e.errores.find("lormi entrenar: n.RED: aviso: "), std::string::npos) << e.errores;
+  for (const char* parte : {"tasa de aprendizaje demasiado alta", "eta 2, 30 entradas", "--eta 0.2"})
+    EXPECT_NE(e.errores.find(parte), std::string::npos) << parte << "\n" << e.errores;
+  EXPECT_TRUE(std::filesystem::exists(c.ruta("s.RED")));
+
+  // The same data at a tenth of the rate learns: not a word.
+  const Ejecucion lenta = ejecutaLormi(c.ruta(), {"entrenar", "n.RED", "n.PAT", "-o", "l.RED", "-n",
+                                                  "60", "--eta", "0.2", "--alfa", "0.9", "-s", "7"});
+  ASSERT_EQ(lenta.codigo, 0) << lenta.errores;
+  EXPECT_EQ(lenta.errores, "");
+}
+
 // Ctrl+C, and a hang-up (the terminal or the remote login closing), alike.
 TEST(EntrenarResultado, AnInterruptStopsTheRunAndSavesTheNetwork) {
   for (int senal : {SIGINT, SIGHUP}) {

@@ -24,8 +24,8 @@ using plat::ControlPlantilla;
 using plat::TipoControl;
 
 // The plug-in's parameter dialog as its template gives it.
-plat::Plantilla parametros() {
-  return {"", 2000, "Parametros BackPropagation", 142, 114,
+plat::Plantilla parametros(std::string titulo = "Parametros BackPropagation") {
+  return {"", 2000, std::move(titulo), 142, 114,
           {{TipoControl::TextoCentrado, 0, 38, 10, 66, 9, "Rata Aprendizaje"},
            {TipoControl::Edicion, 1900, 51, 20, 40, 11, ""},
            {TipoControl::TextoCentrado, 0, 42, 35, 58, 7, "Momento"},
@@ -39,7 +39,7 @@ plat::Plantilla parametros() {
 
 class DialogoParametros : public plat::Dialogo {
  public:
-  DialogoParametros() : Dialogo(nullptr, parametros()) {}
+  explicit DialogoParametros(plat::Plantilla p = parametros()) : Dialogo(nullptr, std::move(p)) {}
   void SetupWindow() override {
     SetDlgItemText(1901, "0.90000");
     SetDlgItemText(1900, "2.00000");
@@ -67,9 +67,9 @@ void teclea(QWidget* w, const QString& texto) {
 
 TEST(DialogoQt, PlacesNumberedControlsInDialogUnits) {
   plat::aseguraAplicacionPrueba();
-  DialogoParametros d;
+  DialogoParametros d(parametros("Valores"));  // a title the template's width holds
   auto w = plat::realizaDialogo(d);
-  EXPECT_EQ(w->windowTitle(), "Parametros BackPropagation");
+  EXPECT_EQ(w->windowTitle(), "Valores");
   EXPECT_EQ(w->size(), QSize(plat::dluAPixelesX(142), plat::dluAPixelesY(114)));
   for (int id : {1900, 1901, 1902, 1903, 1, 2, 998}) {
     const ControlPlantilla* c = d.plantilla().control(id);
@@ -83,6 +83,28 @@ TEST(DialogoQt, PlacesNumberedControlsInDialogUnits) {
   // A horizontal dialog unit is a quarter of the average character width.
   EXPECT_GT(plat::dluAPixelesX(4), 3);
   EXPECT_LT(plat::dluAPixelesX(4), 15);
+}
+
+// A title longer than the template is wide widens the dialog (the title bar would
+// cut it): the controls stay centred, the rules that cross it still do.
+TEST(DialogoQt, ADialogIsWideEnoughForItsTitle) {
+  plat::aseguraAplicacionPrueba();
+  DialogoParametros d;
+  auto w = plat::realizaDialogo(d);
+  QFont negrita = QApplication::font();
+  negrita.setBold(true);
+  const int titulo = QFontMetrics(negrita).horizontalAdvance("Parametros BackPropagation");
+  ASSERT_GT(titulo, plat::dluAPixelesX(142) / 2);
+  EXPECT_GT(w->width(), titulo + 4 * QFontMetrics(negrita).height());
+  EXPECT_GT(w->width(), plat::dluAPixelesX(142));
+  EXPECT_EQ(w->height(), plat::dluAPixelesY(114));
+  const QRect grupo = control<QWidget>(*w, 1902)->geometry();
+  EXPECT_NEAR(grupo.center().x(), w->width() / 2, 3);
+  const QRect linea = control<QWidget>(*w, 1903)->geometry();
+  EXPECT_LE(linea.left(), 0);
+  EXPECT_GE(linea.right(), w->width() - 10);
+  const QRect ok = control<QWidget>(*w, 1)->geometry(), ayuda = control<QWidget>(*w, 998)->geometry();
+  EXPECT_NEAR(ok.left(), w->width() - ayuda.right() - 1, 3) << "the buttons keep their margins";
 }
 
 TEST(DialogoQt, TransfersTextsInAndOut) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "tests/plugin/EntradasGradel.h"
 #include "plugin/motor/ModuloGradel.h"
 #include "tests/plugin/RedDePrueba.h"
+#include "core/RedEnMemoria.h"
 #include "core/VerificaRed.h"
+#include "core/Vexdraco.h"
 
 namespace gradel {
 namespace {
@@ -29,7 +32,7 @@ TEST_F(BibliotecaGradel, ExportsTheEntryPointsOnly) {
   EXPECT_NE(e.ventana, nullptr);
   std::vector<std::string> nombres = e.biblioteca->nombresExportados();
   std::sort(nombres.begin(), nombres.end());
-  EXPECT_EQ(nombres, (std::vector<std::string>{"ERRORGENERALIZA", "INICIALIZAPAT", "INICIALIZAPESO",
+  EXPECT_EQ(nombres, (std::vector<std::string>{"COPIAPESOS", "ERRORGENERALIZA", "INICIALIZAPAT", "INICIALIZAPESO",
                                                "INICIALIZAPESOSEMILLA", "INICIALIZARED", "ITERACION",
                                                "LEEPARAMETROS", "PARAMETRO", "PARAMETROS", "PONPARAMETROS",
                                                "SALVAR", "VENTANA"}));
@@ -68,6 +71,45 @@ TEST_F(BibliotecaGradel, OptionalEntriesSetParametersAndSeedTheWeights) {
   EXPECT_EQ(e.leeParametros(&eta, &alpha), 0);
   EXPECT_EQ(eta, 2.0f);
   EXPECT_EQ(alpha, 0.9f);
+}
+
+// The copy of the network a host shows: the records salvar writes, with the
+// weights of the latest iteration; arrays too small get the counts alone.
+TEST_F(BibliotecaGradel, CopiaPesosHandsOverTheWeightsOfTheLatestIteration) {
+  ASSERT_NE(e.copiaPesos, nullptr);
+  std::vector<NeuronaCopiada> n(8);
+  std::vector<ConexionCopiada> c(8);
+  std::uint16_t nn = 9, nc = 9;
+  ASSERT_EQ(e.inicializaRed(kXorRed.c_str()), 0);
+  ASSERT_EQ(e.inicializaPat(kXorPat.c_str(), 0), 0);
+  e.inicializaPesoSemilla(3);
+  float rms = 0, max = 0;
+  e.iteracion(&rms, &max);
+  EXPECT_EQ(e.copiaPesos(n.data(), 4, c.data(), 8, &nn, &nc), 2);
+  EXPECT_EQ(nn, 5);
+  EXPECT_EQ(nc, 6);
+  ASSERT_EQ(e.copiaPesos(n.data(), 8, c.data(), 8, &nn, &nc), 0);
+
+  RedEnMemoria guardada;
+  const std::string ruta = archivos.ruta("a.RED");
+  e.salvar(ruta.c_str());
+  RedNeuDisco archivo(ruta.c_str(), RedNeuDisco::entrada, 0);
+  archivo.copiar(guardada);
+  ASSERT_EQ(guardada.Neuronas.size(), nn);
+  ASSERT_EQ(guardada.Conexiones.size(), nc);
+  for (std::size_t i = 0; i < nn; ++i) {
+    EXPECT_EQ(n[i].id, guardada.Neuronas[i].getID());
+    EXPECT_EQ(n[i].tipo, guardada.Neuronas[i].getTipo());
+    EXPECT_EQ(n[i].x, guardada.Neuronas[i].getPOS().X);
+    EXPECT_EQ(n[i].y, guardada.Neuronas[i].getPOS().Y);
+    // The file holds 6 significant digits.
+    EXPECT_NEAR(n[i].umbral, guardada.Neuronas[i].getUmbral(), 1e-5 * std::fabs(n[i].umbral) + 1e-9);
+  }
+  for (std::size_t k = 0; k < nc; ++k) {
+    EXPECT_EQ(c[k].desde, guardada.Conexiones[k].getDesde());
+    EXPECT_EQ(c[k].hasta, guardada.Conexiones[k].getHasta());
+    EXPECT_NEAR(c[k].peso, guardada.Conexiones[k].getPeso(), 1e-5 * std::fabs(c[k].peso) + 1e-9);
+  }
 }
 
 // A saved network is already in the plug-in's order: it reloads and saves the same.

@@ -31,6 +31,7 @@ struct EntradasGradel {
     ponParametros = entrada<FuncPonParametros>(b, "ponParametros");
     leeParametros = entrada<FuncLeeParametros>(b, "leeParametros");
     inicializaPesoSemilla = entrada<FuncInicializaPesoSemilla>(b, "inicializaPesoSemilla");
+    copiaPesos = entrada<FuncCopiaPesos>(b, "copiaPesos");
   }
   // True when the library loaded and all seven names bound.
   bool completas() const {
@@ -50,4 +51,5 @@ struct EntradasGradel {
   FuncPonParametros ponParametros = nullptr;
   FuncLeeParametros leeParametros = nullptr;
   FuncInicializaPesoSemilla inicializaPesoSemilla = nullptr;
+  FuncCopiaPesos copiaPesos = nullptr;
 };

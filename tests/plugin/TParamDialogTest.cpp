@@ -55,7 +55,7 @@ TEST(TParamDialog, OkReadsEightCharactersOfEachEdit) {
   }
 }
 
-TEST(TParamDialog, CancelLeavesTheValuesAndHelpOpensTheContents) {
+TEST(TParamDialog, CancelLeavesTheValuesAndHelpOpensTheDialogsTopic) {
   Ejecucion e(RespuestaDialogo(plat::IdCancelar)
                   .conAlAbrir([](plat::Dialogo& d) { d.pulsa(plat::IdAyuda); })
                   .conTexto(1900, "7"),
@@ -64,7 +64,7 @@ TEST(TParamDialog, CancelLeavesTheValuesAndHelpOpensTheContents) {
   EXPECT_EQ(e.datos.eta, 0.25f);
   EXPECT_EQ(e.datos.alpha, 0.5f);
   ASSERT_EQ(e.guion.ayudas.size(), 1u);
-  EXPECT_EQ(e.guion.ayudas[0], (plat::PedidoAyuda{"gradel.hlp", plat::TipoAyuda::Contenido, 0}));
+  EXPECT_EQ(e.guion.ayudas[0], (plat::PedidoAyuda{"gradel.hlp", plat::TipoAyuda::Contexto, 2000}));
 }
 
 TEST(TParamDialog, TemplateHoldsThePositionsAndNumbers) {

@@ -134,6 +134,18 @@ TEST_F(TKeltoWindowTest, ANewNetworkClearsTheCellsOfTheOldOne) {
   EXPECT_TRUE(guion.dialogos.empty());
 }
 
+TEST_F(TKeltoWindowTest, ANewNetworkShowsFromItsTopLeftCornerARefusedOneKeepsTheView) {
+  carga(ejemplo("codificador.RED"));
+  w->ScrollTo(5, 7);
+  ASSERT_EQ(w->scroller().YPos, 7);
+  carga(carpeta.ruta("falta.RED"));
+  EXPECT_EQ(w->scroller().XPos, 5) << "the network on screen did not change";
+  EXPECT_EQ(w->scroller().YPos, 7);
+  carga(ejemplo("recurrente.RED"), plat::IdNo);
+  EXPECT_EQ(w->scroller().XPos, 0);
+  EXPECT_EQ(w->scroller().YPos, 0);
+}
+
 TEST_F(TKeltoWindowTest, LeftClicksToggleBetweenLowAndHigh) {
   carga(ejemplo("xor.RED"));
   w->UpdateWindow();

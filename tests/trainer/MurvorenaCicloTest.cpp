@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 
+#include "trainer/model/Saturacion.h"
 #include "trainer/model/TextosEntrenador.h"
 #include "tests/trainer/VentanaPrueba.h"
 
@@ -192,8 +193,8 @@ TEST_F(MurvorenaCiclo, ClosingAfterARunAsksOnce) {
   }
 }
 
-TEST_F(MurvorenaCiclo, ClosingDuringARunStopsItBeforeAsking) {
-  for (int respuesta : {IdSi, IdCancelar}) {
+TEST_F(MurvorenaCiclo, ClosingDuringARunStopsItBeforeAskingAndCancelLetsItGoOn) {
+  for (int respuesta : {IdSi, IdNo, IdCancelar}) {
     falso->reinicia();
     preparado();
     w->ejecutaComando(CM_ENTRENAR);
@@ -201,16 +202,92 @@ TEST_F(MurvorenaCiclo, ClosingDuringARunStopsItBeforeAsking) {
     {
       CajasConTictac conTictac(*w);
       conTictac.respondeCaja(respuesta);
-      EXPECT_EQ(w->CanClose(), respuesta == IdSi) << respuesta;
+      EXPECT_EQ(w->CanClose(), respuesta != IdCancelar) << respuesta;
       ASSERT_EQ(conTictac.cajas.size(), 1u);
     }
     // Nothing trained behind the question: "Sí" saved the network of the third iteration.
     EXPECT_EQ(falso.cuenta("iteracion"), 3) << respuesta;
     EXPECT_EQ(falso.cuenta("salvar"), respuesta == IdSi ? 1 : 0);
-    EXPECT_EQ(w->Iterando, 0);
-    EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
-    EXPECT_TRUE(w->menuGuardado()->existe(CM_PARAR));
+    if (respuesta != IdCancelar) {
+      EXPECT_EQ(w->Iterando, 0);
+      EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+      EXPECT_TRUE(w->menuGuardado()->existe(CM_PARAR));
+      continue;
+    }
+    // Cancelled: the run goes on from where it was, with the stop menu shown.
+    EXPECT_EQ(w->Iterando, 1);
+    EXPECT_TRUE(w->GetMenu()->existe(CM_PARAR));
+    tictac(2);
+    EXPECT_EQ(falso.cuenta("iteracion"), 5);
+    EXPECT_EQ(w->iterar, 5);
+    w->ejecutaComando(CM_PARAR);
   }
+}
+
+TEST_F(MurvorenaCiclo, ReplacingATrainedNetworkAsksTheCloseQuestionFirst) {
+  // Loading another network and choosing another plug-in both let go of the network.
+  struct Caso {
+    int respuesta;
+    bool sigue;  // the command goes on after the question
+    long guardados;
+  };
+  for (int comando : {CM_CARGAR_RED, CM_ALGORITMO}) {
+    for (Caso c : {Caso{IdSi, true, 1}, Caso{IdNo, true, 0}, Caso{IdCancelar, false, 0}}) {
+      falso->reinicia();
+      w->Modif = 0;  // the network the last case left goes without a question
+      eligeAlgoritmo();
+      cargaRed(rutaTemporal("entrenada.RED"));
+      cargaPatrones();
+      entrena();
+      guion.cajas.clear();
+      guion.archivos.clear();
+      guion.respondeCaja(c.respuesta);
+      if (c.sigue) guion.respondeArchivo(std::nullopt);  // the command's own dialog, cancelled
+      w->ejecutaComando(comando);
+      ASSERT_EQ(guion.cajas.size(), 1u) << comando << " " << c.respuesta;
+      EXPECT_EQ(guion.cajas[0].titulo, "Salvar Red Como");
+      EXPECT_EQ(guion.cajas[0].botones, plat::Botones::SiNoCancelar);
+      EXPECT_EQ(guion.archivos.size(), c.sigue ? 1u : 0u) << comando << " " << c.respuesta;
+      EXPECT_EQ(falso.cuenta("salvar"), c.guardados);
+      // Cancel, or a cancelled dialog afterwards, leaves everything as it was.
+      EXPECT_EQ(w->HayRed, 1);
+      EXPECT_EQ(w->HayPatron, 1);
+      EXPECT_EQ(w->iterar, 100);
+      EXPECT_EQ(w->Modif, c.respuesta == IdSi ? 0 : 1);
+    }
+  }
+  // An untrained network goes without a question.
+  falso->reinicia();
+  preparado();
+  guion.cajas.clear();
+  cargaRed();
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "Inicializar pesos?");
+}
+
+TEST_F(MurvorenaCiclo, ANameNotSavedToIsNotLeftOnThePanel) {
+  const std::string cargada = rutaTemporal("cargada.RED");
+  eligeAlgoritmo();
+  cargaRed(cargada);
+  cargaPatrones();
+  entrena();
+  // "Guardar Red Como": a name chosen, then the confirmation declined or cancelled.
+  for (int respuesta : {IdNo, IdCancelar}) {
+    w->UpdateWindow();
+    guion.respondeArchivo(rutaTemporal("otra.RED"));
+    guion.respondeCaja(respuesta);
+    EXPECT_EQ(w->CMSalvarComoArchivo(), respuesta);
+    EXPECT_EQ(w->NombreArchivo, cargada) << respuesta;
+    EXPECT_EQ(textosPanel(*w)[3].texto, std::filesystem::path(cargada).filename().string());
+    EXPECT_TRUE(w->repintePendiente());
+    EXPECT_EQ(w->Modif, 1);
+  }
+  // A save that failed: the file is still the loaded one.
+  falso->salvarEscribe = false;
+  guion.respondeArchivo(rutaTemporal("fallida.RED"));
+  guion.respondeCaja(IdSi);
+  EXPECT_EQ(w->CMSalvarComoArchivo(), IdCancelar);
+  EXPECT_EQ(w->NombreArchivo, cargada);
 }
 
 TEST_F(MurvorenaCiclo, SaveAsRepaintsThePanelWithTheNewName) {
@@ -234,7 +311,7 @@ TEST_F(MurvorenaCiclo, ACancelledSaveDialogWhileClosingKeepsTheWindowOpen) {
   guion.respondeArchivo(std::nullopt);
   EXPECT_FALSE(w->CanClose());
   EXPECT_EQ(guion.archivos.size(), 5u);
-  EXPECT_EQ(w->NombreArchivo, "*.RED");
+  EXPECT_EQ(w->NombreArchivo, rutaTemporal("xor.RED"));  // still the file the network is in
   EXPECT_EQ(w->Nuevo, 1);
   EXPECT_EQ(w->Modif, 1);
 }
@@ -269,4 +346,43 @@ TEST_F(MurvorenaCiclo, TheTimerIsAskedForAgainOnRetryAndCancelQuits) {
   u.SetupWindow();
   EXPECT_EQ(guion.cajas.size(), 1u);
   EXPECT_EQ(guion.dialogos.size(), 1u);  // the rest of the set-up still runs
+}
+
+TEST_F(MurvorenaCiclo, ASaturatedStartShowsOnTheStatusLineUntilTheNextRun) {
+  preparado();
+  falso->errores = {{0.41f, 1.0f}};
+  w->ejecutaComando(CM_ENTRENAR);
+  tictac(kIteracionesSaturacion - 1);
+  EXPECT_FALSE(avisoSaturacion(*w));
+  w->UpdateWindow();
+  tictac(1);
+  ASSERT_TRUE(avisoSaturacion(*w));
+  EXPECT_NE(avisoSaturacion(*w)->texto.find("Red saturada"), std::string::npos);
+  EXPECT_NE(avisoSaturacion(*w)->texto.find("Parámetros del Algoritmo"), std::string::npos);
+  EXPECT_TRUE(w->repintePendiente()) << "the status line is drawn at once";
+  // Drawn under the charts, where nothing else is.
+  w->UpdateWindow();
+  const QImage& s = w->superficie();
+  int oscuros = 0;
+  for (int x = 5; x < 300; ++x)
+    for (int y = 300; y < 312 && y < s.height(); ++y) oscuros += qGray(s.pixel(x, y)) < 128;
+  EXPECT_GT(oscuros, 50);
+  w->ejecutaComando(CM_PARAR);
+  EXPECT_TRUE(avisoSaturacion(*w)) << "still there once the run stopped";
+
+  // A new run that learns, or a new network, leaves no status line.
+  falso->errores = {{0.3f, 0.6f}};
+  w->ejecutaComando(CM_ENTRENAR);
+  EXPECT_FALSE(avisoSaturacion(*w));
+  tictac(20);
+  EXPECT_FALSE(avisoSaturacion(*w));
+  w->ejecutaComando(CM_PARAR);
+  falso->errores = {{0.41f, 1.0f}};
+  w->ejecutaComando(CM_ENTRENAR);
+  tictac(kIteracionesSaturacion);
+  ASSERT_TRUE(avisoSaturacion(*w));
+  w->ejecutaComando(CM_PARAR);
+  guion.respondeCaja(IdNo);  // not saved
+  cargaRed();
+  EXPECT_FALSE(avisoSaturacion(*w));
 }

@@ -118,12 +118,13 @@ TEST_F(MurvorenaComandos, ARefusedLibraryIsReportedAndForgetsEverything) {
     cargaGenera();
     entrena();
     guion.cajas.clear();
+    guion.respondeCaja(IdNo);  // the trained network is not saved
     eligeAlgoritmo(c.ruta);
-    ASSERT_EQ(guion.cajas.size(), 1u) << c.ruta;
-    EXPECT_EQ(guion.cajas[0].texto, c.texto);
-    EXPECT_EQ(guion.cajas[0].titulo, "Error...!!");
-    EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Exclamacion);
-    EXPECT_FALSE(guion.cajas[0].conDueno);
+    ASSERT_EQ(guion.cajas.size(), 2u) << c.ruta;
+    EXPECT_EQ(guion.cajas[1].texto, c.texto);
+    EXPECT_EQ(guion.cajas[1].titulo, "Error...!!");
+    EXPECT_EQ(guion.cajas[1].icono, plat::Icono::Exclamacion);
+    EXPECT_FALSE(guion.cajas[1].conDueno);
     EXPECT_EQ(w->HayAlgoritmo, 0);
     EXPECT_EQ(w->NombreAlgoritmo, " ");
     EXPECT_EQ(w->HayRed + w->HayPatron + w->HayGenera, 0);
@@ -141,11 +142,12 @@ TEST_F(MurvorenaComandos, LoadingANetworkAsksAboutWeightsAndDropsBothPatternSets
   entrena();
   const float error1 = w->error1;
   guion.cajas.clear();
+  guion.respondeCaja(IdNo);  // the trained network is not saved
   cargaRed("/redes/otra.RED", IdSi);
-  ASSERT_EQ(guion.cajas.size(), 1u);
-  EXPECT_EQ(guion.cajas[0].texto, "Inicializar pesos?");
-  EXPECT_EQ(guion.cajas[0].titulo, "Cargar Red");
-  EXPECT_EQ(guion.cajas[0].botones, plat::Botones::SiNo);
+  ASSERT_EQ(guion.cajas.size(), 2u);
+  EXPECT_EQ(guion.cajas[1].texto, "Inicializar pesos?");
+  EXPECT_EQ(guion.cajas[1].titulo, "Cargar Red");
+  EXPECT_EQ(guion.cajas[1].botones, plat::Botones::SiNo);
   EXPECT_EQ(falso.cuenta("inicializaPeso"), 1);
   EXPECT_EQ(falso->llamadas.back(), "inicializaPeso");
   EXPECT_EQ(w->NombreArchivo, "/redes/otra.RED");

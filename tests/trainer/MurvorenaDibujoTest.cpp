@@ -1,8 +1,11 @@
 // What the window draws on its surface: the panel, the labels, the curves and marks.
+#include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 
 #include "platform/Contexto.h"
+#include "trainer/model/TextosEntrenador.h"
 #include "tests/trainer/VentanaPrueba.h"
 
 using namespace murvo;
@@ -149,4 +152,23 @@ TEST_F(MurvorenaDibujo, FileNamesAreShownWithoutTheirFolder) {
                          {{440, 110}, "xor.PAT"}});
   EXPECT_TRUE(mismaFranja(w->superficie(), r, QRect(401, 70, 199, 18)));
   EXPECT_TRUE(mismaFranja(w->superficie(), r, QRect(401, 110, 199, 18)));
+}
+
+// The upper chart's two title lines stand a full line of the window's font apart: at
+// the ten pixels of the first design they overlapped.
+TEST_F(MurvorenaDibujo, TheChartTitleLinesDoNotOverlap) {
+  const std::vector<TextoEn> textos = textosGraficas(*w);
+  ASSERT_EQ(textos[0].texto, "Raiz del Error Cuadrático Medio");
+  ASSERT_EQ(textos[1].texto, "Entrenamiento y Generalización");
+  EXPECT_GE(textos[1].y - textos[0].y, QFontMetrics(QApplication::font()).height());
+  // Drawn, no row holds ink of both lines.
+  const QImage primera = referencia({{{textos[0].x, textos[0].y}, textos[0].texto}});
+  const QImage segunda = referencia({{{textos[1].x, textos[1].y}, textos[1].texto}});
+  auto filaConTinta = [](const QImage& img, int y) {
+    for (int x = 100; x < 400; ++x)
+      if (qGray(img.pixel(x, y)) < 128) return true;
+    return false;
+  };
+  for (int y = 0; y < 40; ++y)
+    EXPECT_FALSE(filaConTinta(primera, y) && filaConTinta(segunda, y)) << "row " << y;
 }

@@ -6,6 +6,7 @@ void EstadoEntrenador::limpiaGraficas() {
   GraficaRMS.fill(0.0f);
   GraficaMAX.fill(0.0f);
   GraficaGenera.fill(0.0f);
+  Saturacion.reinicia();
 }
 
 }  // namespace murvo

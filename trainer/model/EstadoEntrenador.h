@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "trainer/model/Saturacion.h"
+
 namespace murvo {
 
 // Samples per chart block; the series are ring buffers of this length.
@@ -43,8 +45,9 @@ struct EstadoEntrenador {
   Serie GraficaRMS{};             // error1 by sample index
   Serie GraficaMAX{};             // error2 by sample index
   Serie GraficaGenera{};          // error3 by sample index, every fifth index
+  VigiaSaturacion Saturacion;     // whether the current run started saturated
 
-  // Zeroes the three series.
+  // Zeroes the three series and forgets what the last run's start showed.
   void limpiaGraficas();
   // The first iteration number of the current chart block.
   int base() const { return iterar / kMuestrasGrafica * kMuestrasGrafica; }

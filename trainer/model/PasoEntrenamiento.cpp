@@ -29,6 +29,7 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   a.iteracion(&e.error1, &e.error2);
   e.GraficaRMS[r.ite] = e.error1;
   e.GraficaMAX[r.ite] = e.error2;
+  r.saturada = e.Saturacion.observa(e.error2);
 
   // A limit of 0 ends the run after its first iteration, like 1: the counter
   // never runs on towards a wrap.

@@ -18,6 +18,7 @@ struct ResultadoPaso {
   bool repinta = false;      // the scales changed: repaint everything (ite == 0)
   bool termino = false;      // the run ended: put the main menu back
   bool diverge = false;      // it ended because an error is no longer a finite number
+  bool saturada = false;     // this iteration showed the run started saturated (once a run)
   MotivoParada motivo = MotivoParada::Sigue;  // why it ended
 };
 

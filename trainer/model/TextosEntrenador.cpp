@@ -48,7 +48,8 @@ std::vector<TextoEn> textosGraficas(const EstadoEntrenador& e) {
   const int base = e.base();
   return {
       {110, 1, "Raiz del Error Cuadrático Medio"},
-      {110, 11, "Entrenamiento y Generalización"},
+      // A full line below the first (the default font is taller than 10 pixels).
+      {110, 15, "Entrenamiento y Generalización"},
       {5, 20, textoEscala(e.EscalaRMS)},
       {65, 130, textoBase(base)},
       {355, 130, textoBase(base + kMuestrasGrafica)},
@@ -61,6 +62,11 @@ std::vector<TextoEn> textosGraficas(const EstadoEntrenador& e) {
       {15, 205, "Error"},
       {185, 280, "Iteracion"},
   };
+}
+
+std::optional<TextoEn> avisoSaturacion(const EstadoEntrenador& e) {
+  if (!e.Saturacion.saturada()) return std::nullopt;
+  return TextoEn{5, 298, kAvisoSaturacion};
 }
 
 std::vector<TextoEn> textosMuestra(const EstadoEntrenador& e) {

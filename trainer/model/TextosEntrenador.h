@@ -2,6 +2,7 @@
 // and number formats (locale-independent, as printf in the C locale).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ std::string textoBase(int iteracion);
 std::vector<TextoEn> textosPanel(const EstadoEntrenador& e);
 // The chart titles, scale and iteration labels of the full repaint, in drawing order.
 std::vector<TextoEn> textosGraficas(const EstadoEntrenador& e);
+// The status line of a run whose start was saturated.
+inline constexpr const char* kAvisoSaturacion =
+    "Red saturada: salidas en 0 o 1. Baje la Rata Aprendizaje (Opciones, Parámetros del Algoritmo)";
+
+// The status line under the charts and the panel when the current run started
+// saturated; nothing otherwise.
+std::optional<TextoEn> avisoSaturacion(const EstadoEntrenador& e);
 // The four numbers redrawn after each iteration: iterations, error1, error2, error3.
 std::vector<TextoEn> textosMuestra(const EstadoEntrenador& e);
 

@@ -24,6 +24,7 @@ enum ComandoMurvo : int {
   CM_CONTENIDO = 2002,
   CM_ACERCA = 2001,
   CM_PARAR = 1995,
+  CM_VISTA_VIVA = 2003,
 };
 
 }  // namespace murvo

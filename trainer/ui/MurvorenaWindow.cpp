@@ -51,6 +51,7 @@ void MurvorenaWindow::registraComandos() {
   enComando(CM_ALGORITMO, [this] { CMAbrirAlgoritmo(); }, ReglaAyuda::Con);
   enComando(CM_PARAMETROS, [this] { CMParametros(); }, ReglaAyuda::Con);
   enComando(CM_GENERALIZA, [this] { CMGeneraliza(); }, ReglaAyuda::Con);
+  enComando(CM_VISTA_VIVA, [this] { CMVistaViva(); }, ReglaAyuda::Con);
   enComando(CM_ENTRENAR, [this] { CMEntrenar(); }, ReglaAyuda::Con);
   enComando(CM_CONTENIDO, [this] { CMAyuda(); }, ReglaAyuda::Sin);
   enComando(CM_ACERCA, [this] { CMAbout(); }, ReglaAyuda::Sin);
@@ -102,7 +103,8 @@ void MurvorenaWindow::WMTimer(int) {
   ResultadoPaso r = pasoEntrenamiento(*this, libreria.entradas());
   if (!r.itero) return;
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
-  if (r.repinta) Invalidate();
+  if (r.repinta || r.saturada) Invalidate();
+  actualizaVistaViva(r.termino);
   if (r.termino) cambiaBarraDeMenu();
   if (r.diverge)
     plat::MessageBox(this, "La Red divergio: su error ya no es un numero...!!!",
@@ -114,6 +116,14 @@ void MurvorenaWindow::CMEntrenar() {
   if (!HayRed || !HayPatron || Iterando) return;
   Modif = 1;
   iterar = 0;
+  Iterando = 1;
+  Saturacion.reinicia();
+  ritmoVista.reinicia();  // the live view shows the run's first iteration at once
+  cambiaBarraDeMenu();
+}
+
+void MurvorenaWindow::reanuda() {
+  if (!HayRed || !HayPatron || Iterando) return;
   Iterando = 1;
   cambiaBarraDeMenu();
 }
@@ -141,6 +151,7 @@ void MurvorenaWindow::CMParametros() {
 void MurvorenaWindow::CMInicializa() {
   if (!HayRed) return;
   libreria.entradas().inicializaPeso();
+  actualizaVistaViva(true);
 }
 
 void MurvorenaWindow::CMExit() {

@@ -8,10 +8,12 @@
 
 #include "platform/CarpetasDialogos.h"
 #include "trainer/model/CarpetasEntrenador.h"
+#include "trainer/model/CopiaPesos.h"
 #include "trainer/model/EstadoEntrenador.h"
 #include "platform/Interaccion.h"
 #include "anfitrion/LibreriaAlgoritmo.h"
 #include "platform/Ventana.h"
+#include "simulator/vistas/ui/VentanaVista.h"
 
 namespace murvo {
 
@@ -45,12 +47,14 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   // One training step per tick; says so when the run ended because the network diverged.
   void WMTimer(int id) override;
   // Stops a run in progress; then true unless a trained, unsaved network should be
-  // saved and the user cancels.
+  // saved and the user cancels, which lets the run go on.
   bool CanClose() override;
 
-  // "&Algoritmo de Entrenamiento": binds a new plug-in and forgets what the old one held.
+  // "&Algoritmo de Entrenamiento": binds a new plug-in and forgets what the old one
+  // held, after offering to save a network trained since it was loaded or saved.
   void CMAbrirAlgoritmo();
-  // "&Cargar Red": loads a network, offers new weights, drops both pattern sets.
+  // "&Cargar Red": offers to save a network trained since it was loaded or saved, then
+  // loads a network, offers new weights, drops both pattern sets.
   void CMAbrirArchivo();
   // "Cargar &Patrones": loads the training set and drops the generalization set.
   void CMAbrirPatron();
@@ -67,7 +71,8 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   // "&Inicializar Pesos": new weights at once, with no question.
   void CMInicializa();
   // Asks to save and saves; the button of the last question (Cancel when the save
-  // dialog was cancelled or the save failed).
+  // dialog was cancelled or the save failed). Unless it saved, the panel keeps the
+  // name of the file the network is in.
   int CMSalvarArchivo();
   // Asks for a new file name, then as CMSalvarArchivo.
   int CMSalvarComoArchivo();
@@ -77,6 +82,12 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void CMAyuda();
   // "&Acerca de...": the about box (dialog 25003).
   void CMAbout();
+
+  // "&Vista en Vivo": opens (or brings forward) the live view of the network being
+  // trained, a weight diagram or a response map redrawn as it learns.
+  void CMVistaViva();
+  // The live view; null until opened.
+  std::unique_ptr<vistas::VentanaVista> VistaViva;
 
   // The menu bar not shown at the moment: the stop menu while idle, the main menu while training.
   const plat::Menu* menuGuardado() const { return HMenuProv.get(); }
@@ -91,15 +102,29 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void creaTemporizador();
   void cambiaBarraDeMenu();
   void olvidaAlgoritmo();
+  // True when the network held may go: none, unchanged, or the save question answered
+  // with Yes (and saved) or No.
+  bool puedeDescartarRed();
+  // The save question (after the file dialog when Nuevo) and the save itself.
+  int preguntaYSalva();
+  // Goes on with a run stopped by a close that was then cancelled.
+  void reanuda();
   // Runs the file dialog 'titulo' of kind 'clase' on 'ruta' in that kind's folder, and
   // remembers the folder of the file taken; true when the user accepted.
   bool pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
                    std::string& ruta);
+  // Hands the plug-in's network to the open live view: at once with 'ya', else at
+  // the view's pace; without a network the view says so.
+  void actualizaVistaViva(bool ya);
+  // The training patterns to the open live view, read from their file.
+  void patronesVistaViva();
   // The main menu, wherever it is held at the moment.
   plat::Menu* menuPrincipal();
 
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;
+  CopiaPesos copiaVista;
+  RitmoVista ritmoVista;
   // Networks and patterns start in the working folder, plug-ins in their own.
   plat::CarpetasDialogos carpetas{std::vector<std::string>{
       carpetaAlgoritmos(), plat::carpetaDeTrabajo(), plat::carpetaDeTrabajo()}};

@@ -90,9 +90,16 @@ void MurvorenaWindow::olvidaAlgoritmo() {
   limpiaGraficas();
   Nuevo = 0;
   Modif = 0;
+  actualizaVistaViva(true);
+}
+
+bool MurvorenaWindow::puedeDescartarRed() {
+  return !HayRed || !Modif || CMSalvarArchivo() != plat::IdCancelar;
 }
 
 void MurvorenaWindow::CMAbrirAlgoritmo() {
+  // A new plug-in forgets the network it holds: a trained one is offered for saving first.
+  if (!puedeDescartarRed()) return;
   std::string ruta = "*.so";
   if (!pideArchivo(ClaseArchivo::Algoritmo, plat::TipoArchivo::Abrir,
                    "Libreria Algoritmo de Entrenamiento", ruta))
@@ -109,6 +116,9 @@ void MurvorenaWindow::CMAbrirAlgoritmo() {
 
 void MurvorenaWindow::CMAbrirArchivo() {
   if (!HayAlgoritmo) return;  // the network is read by the plug-in
+  // Loading replaces the network on screen: one trained since it was loaded or saved
+  // is offered for saving first, as closing does.
+  if (!puedeDescartarRed()) return;
   std::string ruta = "*.RED";
   if (!pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
   Modif = 0;
@@ -135,6 +145,8 @@ void MurvorenaWindow::CMAbrirArchivo() {
   Modif = 0;
   Invalidate();
   cambiaMenu();
+  actualizaVistaViva(true);
+  patronesVistaViva();
 }
 
 void MurvorenaWindow::CMAbrirPatron() {
@@ -142,8 +154,10 @@ void MurvorenaWindow::CMAbrirPatron() {
   std::string ruta = "*.PAT";
   if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir, "Cargar Patrones", ruta)) {
     NombrePatrones = ruta;
+    Saturacion.reinicia();  // what the last run showed was about other patterns
     HayPatron = !CargarPatron(NombrePatrones);
     if (!HayPatron) NombrePatrones = kSinArchivo;
+    patronesVistaViva();
     HayGenera = 0;
     error3 = 0.0f;
     NombreGenera = kSinArchivo;
@@ -175,6 +189,17 @@ void MurvorenaWindow::CMGeneraliza() {
 
 int MurvorenaWindow::CMSalvarArchivo() {
   if (!HayRed) return plat::IdCancelar;
+  const std::string archivoDeLaRed = NombreArchivo;
+  const int respuesta = preguntaYSalva();
+  // Unless it was saved, the network is still in the file it was in: the panel says so.
+  if (respuesta != plat::IdSi && NombreArchivo != archivoDeLaRed) {
+    NombreArchivo = archivoDeLaRed;
+    Invalidate();
+  }
+  return respuesta;
+}
+
+int MurvorenaWindow::preguntaYSalva() {
   if (Nuevo) {
     NombreArchivo = "*.RED";
     const bool aceptado =
@@ -202,9 +227,12 @@ int MurvorenaWindow::CMSalvarComoArchivo() {
 bool MurvorenaWindow::CanClose() {
   // The questions below run nested loops in which the timer goes on ticking: stop the
   // run first, so that the network saved is the one on screen.
+  const bool corria = Iterando != 0;
   CMParar();
-  if (!Modif) return true;
-  return CMSalvarArchivo() != plat::IdCancelar;
+  if (!Modif || CMSalvarArchivo() != plat::IdCancelar) return true;
+  // Cancel puts things back as they were: a run in progress goes on.
+  if (corria) reanuda();
+  return false;
 }
 
 }  // namespace murvo

@@ -27,6 +27,11 @@ void MurvorenaWindow::Paint(plat::Contexto& dc, const plat::Rect&) {
   dibuja(dc, textosGraficas(*this));
   dibuja(dc, lineasFijas());
   dibuja(dc, segmentosDeCurvas(*this));
+  if (const auto aviso = avisoSaturacion(*this)) {
+    // Opaque, so that the line between the charts and the panel does not cross it.
+    dc.SetBkModeTransparente(false);
+    dibuja(dc, std::vector<TextoEn>{*aviso});
+  }
 }
 
 void MurvorenaWindow::dibujaMuestra(int ite) {

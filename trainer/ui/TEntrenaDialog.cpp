@@ -46,9 +46,9 @@ plat::Plantilla plantillaOpciones() {
           {TipoControl::Edicion, TEntrenaDialog::kEditError, 51, 46, 40, 11, ""},
           {TipoControl::Grupo, 0, 25, 4, 92, 62, ""},
           {TipoControl::LineaHorizontal, 0, -3, 75, 148, 1, ""},
-          {TipoControl::BotonDefecto, 1, 10, 88, 32, 20, "OK"},
-          {TipoControl::Boton, 2, 55, 88, 32, 20, "Cancelar"},
-          {TipoControl::Boton, plat::IdAyuda, 100, 88, 32, 20, "Ayuda"},
+          {TipoControl::BotonDefecto, 1, 10, 88, 32, 20, "&Aceptar"},
+          {TipoControl::Boton, 2, 55, 88, 32, 20, "&Cancelar"},
+          {TipoControl::Boton, plat::IdAyuda, 100, 88, 32, 20, "A&yuda"},
       }};
 }
 
