@@ -11,7 +11,7 @@ RN_JOBS=${RN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 RN_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev fonts-dejavu-core libfann-dev
              qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
-             xvfb openbox xdotool)
+             xvfb openbox xdotool python3-sklearn)
 
 # Installs the missing packages when run as root; otherwise prints the apt-get line.
 rn_ensure_packages() {

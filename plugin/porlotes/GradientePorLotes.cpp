@@ -1,22 +1,61 @@
-// Every lane repeats exactly the scalar arithmetic of Gradel's passes (products and
-// sums in double, what is stored as a float rounded there); the lane loops are plain
-// so that the compiler runs the lanes of one neuron or weight in one vector.
+// The sweeps themselves are PasosPorLotes.h's, compiled twice below: plainly and for
+// processors with 256-bit vectors, the one chosen once per iteration.
 #include "plugin/porlotes/GradientePorLotes.h"
 
 #include <algorithm>
 #include <thread>
 
+#include "plugin/nucleos/ConAvx2.h"
+#include "plugin/nucleos/Procesador.h"
 #include "plugin/porlotes/OrdenSumas.h"
+#include "plugin/porlotes/PasosPorLotes.h"
 
 namespace gradel {
 
 namespace {
 
-constexpr unsigned L = kCarriles;
+// One group of L lanes through the network and into the partial sums.
+template <unsigned L>
+void grupoPlano(const EstadoCompacto& e, double* s, double* err, unsigned cuantos, double* parcial, int paso) {
+  if (paso == 0) pasos::adelante<L>(e, s);
+  else if (paso == 1) pasos::atrasOcultas<L>(e, s, err);
+  else pasos::acumula<L>(e, s, err, cuantos, parcial);
+}
+
+}  // namespace
+
+RN_AVX2_INICIO
+namespace {
+
+template <unsigned L>
+void grupoVector(const EstadoCompacto& e, double* s, double* err, unsigned cuantos, double* parcial, int paso) {
+  if (paso == 0) pasos::adelante<L>(e, s);
+  else if (paso == 1) pasos::atrasOcultas<L>(e, s, err);
+  else pasos::acumula<L>(e, s, err, cuantos, parcial);
+}
+
+}  // namespace
+RN_AVX2_FIN
+
+namespace {
 
 unsigned hilosPorDefecto() {
   const unsigned nucleos = std::max(1u, std::thread::hardware_concurrency());
   return std::min(nucleos, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// One sweep (paso: 0 forward, 1 hidden error terms, 2 sums) of a group of 'carriles'
+// lanes, with the build the processor runs.
+void barre(bool vectores, unsigned carriles, int paso, const EstadoCompacto& e, double* s, double* err,
+           unsigned cuantos, double* parcial) {
+  if (carriles == kCarriles)
+    (vectores ? grupoVector<kCarriles> : grupoPlano<kCarriles>)(e, s, err, cuantos, parcial, paso);
+  else
+    (vectores ? grupoVector<kCarrilesMenos> : grupoPlano<kCarrilesMenos>)(e, s, err, cuantos, parcial, paso);
 }
 
 }  // namespace
@@ -30,9 +69,9 @@ void GradientePorLotes::prepara(unsigned hilos) {
   if (total > 1) Trabajo = std::make_unique<Cuadrilla>(total);
   Borradores.assign(total, Borrador{});
   for (Borrador& b : Borradores) {
-    b.salida.assign(n * L, 0.0);
-    b.error.assign(n * L, 0.0);
-    b.carril.assign((c + n) * L, 0.0);
+    b.salida.assign(n * kCarriles, 0.0);
+    b.error.assign(n * kCarriles, 0.0);
+    b.parcial.assign((c + n) * kParciales, 0.0);
   }
   Franjas.assign(kFranjas * (c + n), 0.0);
   Suma.assign(c + n, 0.0);
@@ -41,6 +80,7 @@ void GradientePorLotes::prepara(unsigned hilos) {
 void GradientePorLotes::calcula(const float* filas, std::uint16_t numPatrones,
                                 std::uint16_t tamPatrones, float& rms, float& max) {
   Filas = filas;
+  Vectores = hayVectores();
   NumPatrones = numPatrones;
   TamPatrones = tamPatrones;
   RmsPatron.resize(numPatrones);
@@ -70,42 +110,36 @@ void GradientePorLotes::calcula(const float* filas, std::uint16_t numPatrones,
 
 void GradientePorLotes::calculaFranja(unsigned f, Borrador& b) {
   const std::size_t fin = inicioFranja(f + 1, NumPatrones);
-  std::fill(b.carril.begin(), b.carril.end(), 0.0);
-  for (std::size_t j = inicioFranja(f, NumPatrones); j < fin; j += L) {
-    const unsigned cuantos = static_cast<unsigned>(std::min<std::size_t>(L, fin - j));
-    cargaGrupo(b, j, cuantos);
-    adelante(b);
-    midePatrones(b, j, cuantos);
-    atras(b, j, cuantos);
-    acumula(b);
+  std::fill(b.parcial.begin(), b.parcial.end(), 0.0);
+  // Every group starts at a multiple of kParciales within the stripe, so that lane l
+  // of a group feeds partial l mod kParciales.
+  for (std::size_t j = inicioFranja(f, NumPatrones); j < fin;) {
+    const unsigned carriles = fin - j >= kCarriles ? kCarriles : kCarrilesMenos;
+    const unsigned cuantos = static_cast<unsigned>(std::min<std::size_t>(carriles, fin - j));
+    cargaGrupo(b, j, carriles, cuantos);
+    barre(Vectores, carriles, 0, Estado, b.salida.data(), b.error.data(), cuantos, nullptr);
+    midePatrones(b, j, carriles, cuantos);
+    atras(b, j, carriles, cuantos);
+    barre(Vectores, carriles, 2, Estado, b.salida.data(), b.error.data(), cuantos, b.parcial.data());
+    j += cuantos;
   }
-  cierraFranja(b, f);
+  double* franja = Franjas.data() + f * Suma.size();
+  for (std::size_t k = 0; k < Suma.size(); ++k) {
+    const double* p = b.parcial.data() + k * kParciales;
+    double suma = p[0];
+    for (unsigned q = 1; q < kParciales; ++q) suma += p[q];
+    franja[k] = suma;
+  }
 }
 
-void GradientePorLotes::cargaGrupo(Borrador& b, std::size_t primero, unsigned cuantos) {
+void GradientePorLotes::cargaGrupo(Borrador& b, std::size_t primero, unsigned L, unsigned cuantos) {
   const EstadoCompacto& e = Estado;
   for (std::size_t i = 0; i < e.NumEntradas; ++i)
     for (unsigned l = 0; l < L; ++l)
       b.salida[i * L + l] = l < cuantos ? Filas[(primero + l) * TamPatrones + i] : 0.0f;
 }
 
-void GradientePorLotes::adelante(Borrador& b) const {
-  const EstadoCompacto& e = Estado;
-  const double* peso = e.peso.data();
-  double* s = b.salida.data();
-  for (std::size_t i = e.NumEntradas; i < e.NumNeuronas; ++i) {
-    float suma[L] = {};
-    const std::size_t fin = std::size_t(e.apunEnt[i]) + e.nEnt[i];
-    for (std::size_t k = e.apunEnt[i]; k < fin; ++k) {
-      const double* fuente = s + std::size_t(e.desde[k]) * L;
-      const double w = peso[k];
-      for (unsigned l = 0; l < L; ++l) suma[l] = float(double(suma[l]) + fuente[l] * w);
-    }
-    for (unsigned l = 0; l < L; ++l) s[i * L + l] = e.transf[i](float(double(suma[l]) + e.umbral[i]));
-  }
-}
-
-void GradientePorLotes::midePatrones(const Borrador& b, std::size_t primero, unsigned cuantos) {
+void GradientePorLotes::midePatrones(const Borrador& b, std::size_t primero, unsigned L, unsigned cuantos) {
   const EstadoCompacto& e = Estado;
   const std::size_t base = e.primeraSalida();
   for (unsigned l = 0; l < cuantos; ++l) {
@@ -126,10 +160,9 @@ void GradientePorLotes::midePatrones(const Borrador& b, std::size_t primero, uns
   }
 }
 
-void GradientePorLotes::atras(Borrador& b, std::size_t primero, unsigned cuantos) const {
+void GradientePorLotes::atras(Borrador& b, std::size_t primero, unsigned L, unsigned cuantos) const {
   const EstadoCompacto& e = Estado;
   const std::size_t base = e.primeraSalida();
-  const double* peso = e.peso.data();
   double* s = b.salida.data();
   double* err = b.error.data();
   for (std::size_t p = base; p < e.NumNeuronas; ++p)
@@ -138,49 +171,7 @@ void GradientePorLotes::atras(Borrador& b, std::size_t primero, unsigned cuantos
       const double t = l < cuantos ? Filas[(primero + l) * TamPatrones + e.NumEntradas + p - base] : y;
       err[p * L + l] = float(double(e.deri[p](y)) * (t - double(y)));
     }
-  for (std::size_t i = base; i-- > e.NumEntradas;) {
-    float suma[L] = {};
-    const std::size_t fin = std::size_t(e.apunSal[i]) + e.nSal[i];
-    for (std::size_t r = e.apunSal[i]; r < fin; ++r) {
-      const std::size_t k = e.salientes[r];
-      const double* destino = err + std::size_t(e.hasta[k]) * L;
-      const double w = peso[k];
-      for (unsigned l = 0; l < L; ++l) suma[l] = float(double(suma[l]) + destino[l] * w);
-    }
-    for (unsigned l = 0; l < L; ++l) {
-      const float y = float(s[i * L + l]);
-      err[i * L + l] = float(double(e.deri[i](y)) * double(suma[l]));
-    }
-  }
-  // Lanes past the stripe's end add nothing: an error term and an output of 0.
-  for (std::size_t i = 0; cuantos < L && i < e.NumNeuronas; ++i)
-    for (unsigned l = cuantos; l < L; ++l) err[i * L + l] = s[i * L + l] = 0.0;
-}
-
-void GradientePorLotes::acumula(Borrador& b) const {
-  const EstadoCompacto& e = Estado;
-  const double* s = b.salida.data();
-  const double* err = b.error.data();
-  double* carril = b.carril.data();
-  for (std::size_t k = 0; k < e.NumConexiones; ++k) {
-    const double* fuente = s + std::size_t(e.desde[k]) * L;
-    const double* destino = err + std::size_t(e.hasta[k]) * L;
-    double* c = carril + k * L;
-    for (unsigned l = 0; l < L; ++l) c[l] += destino[l] * fuente[l];
-  }
-  double* umbrales = carril + std::size_t(e.NumConexiones) * L;
-  for (std::size_t i = e.NumEntradas * L; i < std::size_t(e.NumNeuronas) * L; ++i)
-    umbrales[i] += err[i];
-}
-
-void GradientePorLotes::cierraFranja(Borrador& b, unsigned f) {
-  const std::size_t ancho = Suma.size();
-  double* franja = Franjas.data() + f * ancho;
-  for (std::size_t k = 0; k < ancho; ++k) {
-    double suma = 0.0;
-    for (unsigned l = 0; l < L; ++l) suma += b.carril[k * L + l];
-    franja[k] = suma;
-  }
+  barre(Vectores, L, 1, e, s, err, cuantos, nullptr);
 }
 
 }  // namespace gradel

@@ -1,7 +1,7 @@
 // The gradient of a batch iteration: every pattern passed forward and backward with
 // the same weights, and the products of error term and source output summed per
 // weight (and the error terms per threshold) in the fixed order of OrdenSumas.h.
-// Patterns travel kCarriles at a time, side by side, and the stripes are shared out
+// Patterns travel up to kCarriles at a time, side by side, and the stripes are shared out
 // among worker threads; neither changes a bit of the result.
 //
 // Outputs, error terms and both error measures are those of Gradel's forward and
@@ -42,17 +42,14 @@ class GradientePorLotes {
 
  private:
   // One thread's scratch: outputs and error terms per neuron and lane, and the
-  // running lane sums per weight and threshold.
+  // stripe's partial sums per weight and threshold.
   struct Borrador {
-    std::vector<double> salida, error, carril;
+    std::vector<double> salida, error, parcial;
   };
   void calculaFranja(unsigned f, Borrador& b);
-  void cargaGrupo(Borrador& b, std::size_t primero, unsigned cuantos);
-  void adelante(Borrador& b) const;
-  void atras(Borrador& b, std::size_t primero, unsigned cuantos) const;
-  void acumula(Borrador& b) const;
-  void midePatrones(const Borrador& b, std::size_t primero, unsigned cuantos);
-  void cierraFranja(Borrador& b, unsigned f);
+  void cargaGrupo(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
+  void atras(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos) const;
+  void midePatrones(const Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
 
   EstadoCompacto& Estado;
   std::vector<Borrador> Borradores;
@@ -63,6 +60,7 @@ class GradientePorLotes {
   // The rows of the call running.
   const float* Filas = nullptr;
   std::size_t NumPatrones = 0, TamPatrones = 0;
+  bool Vectores = false;  // the sweeps compiled for 256-bit vectors run
 };
 
 }  // namespace gradel

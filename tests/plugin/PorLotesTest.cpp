@@ -3,6 +3,7 @@
 #include <cstring>
 #include <random>
 
+#include "plugin/nucleos/Procesador.h"
 #include "plugin/porlotes/GradientePorLotes.h"
 #include "plugin/porlotes/ReglaLotes.h"
 #include "plugin/porlotes/ReglaRapida.h"
@@ -56,13 +57,17 @@ std::unique_ptr<ReglaPorLotes> regla(Cual c) {
 }
 
 // The fast gradient with each rule against the plain reference, over many iterations,
-// pattern counts below, across and off the stripes and lanes, with 1 to 5 threads.
+// pattern counts below, across and off the stripes and lanes, with 1 to 5 threads,
+// with the vector sweeps and without.
 TEST(PorLotes, FastEqualsTheScalarReferenceBitForBitWithAnyThreads) {
   const std::size_t tam = 8;
+  for (bool sinVectores : {false, true})
   for (Cual cual : {Cual::Resiliente, Cual::Rapida, Cual::Lotes})
-    for (std::size_t n : {1u, 5u, 37u, 203u})
+    for (std::size_t n : {1u, 5u, 37u, 203u, 611u})
       for (unsigned hilos : {1u, 2u, 3u, 5u}) {
-        SCOPED_TRACE(testing::Message() << "regla " << int(cual) << " n " << n << " hilos " << hilos);
+        SCOPED_TRACE(testing::Message() << "regla " << int(cual) << " n " << n << " hilos " << hilos
+                                        << " sin vectores " << sinVectores);
+        retieneVectores(sinVectores);
         const std::vector<float> filas = filasAlAzar(n, tam, 11);
         RedNeuEntBP rapida, referencia;
         preparaRed(rapida);
@@ -88,6 +93,7 @@ TEST(PorLotes, FastEqualsTheScalarReferenceBitForBitWithAnyThreads) {
           ASSERT_EQ(max, p.max) << it;
           compara(rapida, referencia, it);
         }
+        retieneVectores(false);
         // Learning happened, and what is fixed stayed.
         EXPECT_NE(rapida.conexion(0).getPeso(), referencia.conexion(0).getPeso() + 1.0);
         EXPECT_EQ(rapida.conexion(4).getPeso(), fija);

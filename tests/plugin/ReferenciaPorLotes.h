@@ -26,18 +26,18 @@ inline PendientesReferencia pendientesReferencia(RedNeuEntBP& red, const std::ve
   r.suma.assign(ancho, 0.0);
   for (unsigned f = 0; f < kFranjas; ++f) {
     const std::size_t a = inicioFranja(f, n), b = inicioFranja(f + 1, n);
-    std::vector<std::vector<double>> carril(kCarriles, std::vector<double>(ancho, 0.0));
+    std::vector<std::vector<double>> parcial(kParciales, std::vector<double>(ancho, 0.0));
     for (std::size_t j = a; j < b; ++j) {
       const float* fila = filas.data() + j * tam;
       red.propaga(fila);
       red.Bpropaga(fila + e.NumEntradas);
-      std::vector<double>& suma = carril[(j - a) % kCarriles];
-      for (std::size_t k = 0; k < c; ++k) suma[k] += double(e.error[e.hasta[k]]) * e.salida[e.desde[k]];
-      for (std::size_t i = e.NumEntradas; i < e.NumNeuronas; ++i) suma[c + i] += e.error[i];
+      std::vector<double>& p = parcial[(j - a) % kParciales];
+      for (std::size_t k = 0; k < c; ++k) p[k] += double(e.error[e.hasta[k]]) * e.salida[e.desde[k]];
+      for (std::size_t i = e.NumEntradas; i < e.NumNeuronas; ++i) p[c + i] += e.error[i];
     }
     for (std::size_t k = 0; k < ancho; ++k) {
       double franja = 0.0;
-      for (unsigned l = 0; l < kCarriles; ++l) franja += carril[l][k];
+      for (unsigned q = 0; q < kParciales; ++q) franja += parcial[q][k];
       r.suma[k] += franja;
     }
   }
