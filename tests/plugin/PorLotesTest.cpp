@@ -57,14 +57,14 @@ std::unique_ptr<ReglaPorLotes> regla(Cual c) {
 }
 
 // The fast gradient with each rule against the plain reference, over many iterations,
-// pattern counts below, across and off the stripes and lanes, with 1 to 5 threads,
+// pattern counts below, across and off the stripes and lanes, with 1 to 4 threads,
 // with the vector sweeps and without.
 TEST(PorLotes, FastEqualsTheScalarReferenceBitForBitWithAnyThreads) {
   const std::size_t tam = 8;
   for (bool sinVectores : {false, true})
   for (Cual cual : {Cual::Resiliente, Cual::Rapida, Cual::Lotes})
     for (std::size_t n : {1u, 5u, 37u, 203u, 611u})
-      for (unsigned hilos : {1u, 2u, 3u, 5u}) {
+      for (unsigned hilos : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(testing::Message() << "regla " << int(cual) << " n " << n << " hilos " << hilos
                                         << " sin vectores " << sinVectores);
         retieneVectores(sinVectores);
