@@ -1,6 +1,10 @@
 #include "platform/Aplicacion.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QApplication>
+#include <QTimer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -39,6 +43,13 @@ bool cargaTraduccionesEspanol() {
 
 Aplicacion::Aplicacion(std::string nombre, int& argc, char** argv) : nombre_(std::move(nombre)) {
   if (!QCoreApplication::instance()) propia_ = std::make_unique<QApplication>(argc, argv);
+  // Qt has taken its own options out of argc and argv; the rest are files. They are
+  // made absolute now, before anything changes the working folder.
+  for (int i = 1; i < argc; ++i) {
+    std::error_code ec;
+    const std::filesystem::path absoluta = std::filesystem::absolute(argv[i], ec);
+    argumentos_.push_back(ec ? std::string(argv[i]) : absoluta.lexically_normal().string());
+  }
   QCoreApplication::setApplicationName(QString::fromStdString(nombre_));
   cargaTraduccionesEspanol();
   salida() = Salida{};
@@ -58,6 +69,10 @@ int Aplicacion::Run() {
   // A quit asked for during set-up ends the program before the loop starts.
   if (salida().pedida || MainWindow->destruida()) return salida().estado;
   MainWindow->widget()->window()->show();
+  // Queued, so that the window is on screen before the first file's boxes.
+  if (!argumentos_.empty())
+    QTimer::singleShot(0, propia_ ? propia_.get() : QCoreApplication::instance(),
+                       [this] { AbreArgumentos(argumentos_); });
   const int estado = QApplication::exec();
   return salida().pedida ? salida().estado : estado;
 }

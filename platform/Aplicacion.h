@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Ventana.h"
 
@@ -22,6 +23,11 @@ class Aplicacion {
 
   // Sets MainWindow.
   virtual void InitMainWindow() = 0;
+  // Opens the files named on the command line, once the main window shows; by
+  // default nothing.
+  virtual void AbreArgumentos(const std::vector<std::string>& rutas) { (void)rutas; }
+  // The command line's files as absolute paths, after the options the platform takes.
+  const std::vector<std::string>& argumentos() const { return argumentos_; }
   // InitMainWindow, creates and shows the main window, runs the message loop until it
   // closes; returns the exit status.
   int Run();
@@ -32,6 +38,7 @@ class Aplicacion {
 
  private:
   std::string nombre_;
+  std::vector<std::string> argumentos_;
   // The Qt application when this object made it (tests may have made one before).
   std::unique_ptr<QApplication> propia_;
 };

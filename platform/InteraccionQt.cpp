@@ -1,5 +1,6 @@
 #include "platform/InteraccionQt.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QApplication>
@@ -10,8 +11,11 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QTreeView>
 
 #include "platform/AyudaQt.h"
 #include "platform/DialogoQt.h"
@@ -78,6 +82,50 @@ void ensanchaParaElTitulo(QMessageBox& box) {
 
 }  // namespace
 
+namespace {
+
+// Widens the dialog, up to the screen's width, until every column of the list has
+// the room its texts need.
+void ensanchaParaLasColumnas(QFileDialog& dialogo, QTreeView& vista) {
+  const QHeaderView* cabecera = vista.header();
+  int necesario = 0;
+  for (int i = 0; i < cabecera->count(); ++i)
+    if (!cabecera->isSectionHidden(i))
+      necesario += std::max(static_cast<const QAbstractItemView&>(vista).sizeHintForColumn(i),
+                            cabecera->sectionSizeHint(i));
+  const int falta = necesario - vista.viewport()->width();
+  if (falta <= 0) return;
+  int ancho = dialogo.width() + falta;
+  if (const QScreen* pantalla = dialogo.screen())
+    ancho = std::min(ancho, pantalla->availableGeometry().width());
+  if (ancho > dialogo.width()) dialogo.resize(ancho, dialogo.height());
+}
+
+}  // namespace
+
+void ajustaColumnasArchivos(QFileDialog& dialogo) {
+  auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!vista) return;
+  QHeaderView* cabecera = vista->header();
+  cabecera->setStretchLastSection(false);
+  cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int i = 1; i < cabecera->count(); ++i)
+    cabecera->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+  // Room for the name beside size, type and date, whatever size the last one kept;
+  // longer names widen the dialog as the folder's files come in.
+  int ancho = std::max(dialogo.width(), kAnchoDialogoArchivos);
+  if (const QScreen* pantalla = dialogo.screen())
+    ancho = std::min(ancho, pantalla->availableGeometry().width());
+  dialogo.resize(ancho, dialogo.height());
+  if (QAbstractItemModel* modelo = vista->model()) {
+    const auto ensancha = [&dialogo, vista] { ensanchaParaLasColumnas(dialogo, *vista); };
+    QObject::connect(modelo, &QAbstractItemModel::rowsInserted, &dialogo, ensancha,
+                     Qt::QueuedConnection);
+    QObject::connect(modelo, &QAbstractItemModel::layoutChanged, &dialogo, ensancha,
+                     Qt::QueuedConnection);
+  }
+}
+
 void anotaTecla(Tecla tecla, bool pulsada) { teclas()[tecla] = pulsada; }
 
 int InteraccionQt::cajaMensaje(const CajaMensaje& caja) {
@@ -112,6 +160,7 @@ bool InteraccionQt::dialogoArchivo(const PedidoArchivo& pedido, std::string& rut
   } else if (!nombre.isEmpty()) {
     dialogo.selectFile(nombre);
   }
+  ajustaColumnasArchivos(dialogo);
   if (ejecutaModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
   ruta = QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
   return true;

@@ -6,6 +6,8 @@
 
 #include "platform/Interaccion.h"
 
+class QFileDialog;
+
 namespace plat {
 
 // The Qt implementation of Interaccion.
@@ -21,6 +23,13 @@ class InteraccionQt : public Interaccion {
   void muevePosicionCursor(Punto pantalla) override;
   void ponImagenPortapapeles(const QImage& imagen) override;
 };
+
+// The width a file dialog opens at, at least: a name, a size, a type and a date side by side.
+inline constexpr int kAnchoDialogoArchivos = 820;
+
+// Qt's detail view gives every column a fixed width, so sizes and dates come out cut
+// ("422...tes"): the name takes the room left and the other columns fit their contents.
+void ajustaColumnasArchivos(QFileDialog& dialogo);
 
 // Key state seen by the layer's event filters (Qt has no global key query).
 void anotaTecla(Tecla tecla, bool pulsada);

@@ -30,6 +30,11 @@ ElementoMenu popupAyuda(std::string texto, std::vector<ElementoMenu> hijos) {
   return e;
 }
 
+ElementoMenu conAtajos(ElementoMenu e, std::vector<std::string> atajos) {
+  e.atajos = std::move(atajos);
+  return e;
+}
+
 Menu::Menu(TablaMenu tabla) : tabla_(std::move(tabla)) { indexa(tabla_); }
 
 void Menu::indexa(const std::vector<ElementoMenu>& elementos) {
@@ -48,6 +53,16 @@ bool Menu::EnableMenuItem(int id, EstadoItem estado) {
   const bool habilitado = estado == EstadoItem::Habilitado;
   if (it->second.habilitado != habilitado) {
     it->second.habilitado = habilitado;
+    if (alCambiar_) alCambiar_(id);
+  }
+  return true;
+}
+
+bool Menu::ModifyMenu(int id, std::string texto) {
+  auto it = estados_.find(id);
+  if (it == estados_.end()) return false;
+  if (it->second.texto != texto) {
+    it->second.texto = std::move(texto);
     if (alCambiar_) alCambiar_(id);
   }
   return true;

@@ -20,6 +20,7 @@ struct ElementoMenu {
   bool marcado = false;      // starts with a check mark
   bool gris = false;         // starts grayed
   bool aLaDerecha = false;   // a popup placed at the right end of the bar (help)
+  std::vector<std::string> atajos;  // keys that run the item, "Ctrl+Z" and the like
 };
 
 // A menu bar: its top-level entries in order.
@@ -31,6 +32,8 @@ ElementoMenu item(int id, std::string texto, bool marcado = false);
 ElementoMenu separador();
 // A popup with its entries.
 ElementoMenu popup(std::string texto, std::vector<ElementoMenu> hijos);
+// The item 'e' also run by the keys 'atajos' ("Ctrl+Z", "Ctrl+Shift+Z").
+ElementoMenu conAtajos(ElementoMenu e, std::vector<std::string> atajos);
 // The help popup, placed at the right end of the bar.
 ElementoMenu popupAyuda(std::string texto, std::vector<ElementoMenu> hijos);
 
@@ -44,6 +47,8 @@ class Menu {
 
   // Enables or grays item 'id'; false when the menu has no such item.
   bool EnableMenuItem(int id, EstadoItem estado);
+  // Changes the text of item 'id'; false when there is no such item.
+  bool ModifyMenu(int id, std::string texto);
   // Sets or clears the check mark of item 'id'; false when there is no such item.
   bool CheckMenuItem(int id, bool marcado);
   // True when item 'id' exists.

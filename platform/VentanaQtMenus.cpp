@@ -1,6 +1,7 @@
 // The menu bar, popups and system-menu items of a window's widgets, and the F1 route.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -65,6 +66,9 @@ void VentanaQt::vigila(QMenu* menu) {
 QAction* VentanaQt::accionDe(QMenu* menu, const ElementoMenu& e) {
   QAction* a = menu->addAction(QString::fromStdString(e.texto));
   a->setObjectName(QString::number(e.id));
+  QList<QKeySequence> teclas;
+  for (const std::string& t : e.atajos) teclas.append(QKeySequence(QString::fromStdString(t)));
+  a->setShortcuts(teclas);
   QObject::connect(a, &QAction::triggered, [this, id = e.id] { v.WMCommand(id); });
   acciones[e.id] = a;
   actualizaItem(e.id);
@@ -129,6 +133,8 @@ void VentanaQt::actualizaItem(int id) {
   if (it == acciones.end() || !menu) return;
   QAction* a = it->second;
   a->setEnabled(menu->habilitado(id));
+  const QString texto = QString::fromStdString(menu->texto(id));
+  if (a->text() != texto) a->setText(texto);
   if (menu->marcado(id)) {
     a->setCheckable(true);
     a->setChecked(true);

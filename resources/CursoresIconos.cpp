@@ -43,16 +43,18 @@ QImage dibujaCursor(const std::string& nombre) {
   return c;
 }
 
-QImage dibujaIcono(const std::string& nombre) {
+QImage dibujaIcono(const std::string& nombre, int lado) {
   QColor fondo;
   if (nombre == "ICON") fondo = QColor(0, 0, 128);
   else if (nombre == "VEXDRAAPPICON") fondo = QColor(0, 128, 0);
   else if (nombre == "VEXDRAWINICON") fondo = QColor(128, 0, 0);
   else return QImage();
-  QImage i(32, 32, QImage::Format_ARGB32);
+  QImage i(lado, lado, QImage::Format_ARGB32);
   i.fill(fondo);
   QPainter p(&i);
   p.setRenderHint(QPainter::Antialiasing);
+  // Drawn on a 32 x 32 plan at any size, so a desktop's larger icons stay sharp.
+  p.scale(lado / 32.0, lado / 32.0);
   p.setPen(QPen(Qt::yellow, 1));
   const QPoint entradas[] = {QPoint(7, 8), QPoint(7, 24)};
   const QPoint salida(25, 16);

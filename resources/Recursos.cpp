@@ -16,6 +16,6 @@ QImage LoadBitmap(const std::string& nombre) {
 
 QImage imagenCursor(const std::string& nombre) { return dibujaCursor(nombre); }
 
-QImage imagenIcono(const std::string& nombre) { return dibujaIcono(nombre); }
+QImage imagenIcono(const std::string& nombre, int lado) { return dibujaIcono(nombre, lado); }
 
 }  // namespace recursos

@@ -20,8 +20,9 @@ QImage LoadBitmap(const std::string& nombre);
 // black on transparent, hot spot at the top-left corner. Null for an unknown name.
 QImage imagenCursor(const std::string& nombre);
 
-// An icon picture by name ("ICON", "VEXDRAAPPICON", "VEXDRAWINICON"); null when unknown.
-QImage imagenIcono(const std::string& nombre);
+// An icon picture by name ("ICON", "VEXDRAAPPICON", "VEXDRAWINICON"), 'lado' pixels
+// square (32 as the windows show it); null when unknown.
+QImage imagenIcono(const std::string& nombre, int lado = 32);
 
 // The three attribution lines of the about boxes.
 const std::array<std::string, 3>& lineasAtribucion();

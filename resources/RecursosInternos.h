@@ -13,6 +13,6 @@ QImage aMonocromo(const QImage& imagen);
 QImage imagenAcercaDe(int ancho, int colores);
 // The cursor and icon pictures.
 QImage dibujaCursor(const std::string& nombre);
-QImage dibujaIcono(const std::string& nombre);
+QImage dibujaIcono(const std::string& nombre, int lado);
 
 }  // namespace recursos

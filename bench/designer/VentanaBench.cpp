@@ -44,14 +44,14 @@ struct Banco {
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 30; ++x)
         if (!omite(x, y))
-          w->agregaNeurona({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)},
+          w->editor().agregaNeurona({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)},
                            static_cast<std::uint16_t>(x < 15 ? 0 : (y < 17 ? 1 : 2)));
   }
   std::vector<std::uint16_t> ids(bool (*en)(int, int)) {
     std::vector<std::uint16_t> r;
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 30; ++x)
-        if (en(x, y)) r.push_back(w->idEn({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}));
+        if (en(x, y)) r.push_back(w->editor().idEn({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}));
     return r;
   }
   // A to B (65025, weights of both signs, some fixed), then 'mas' from C's first neurons to A.
@@ -59,15 +59,15 @@ struct Banco {
     const auto a = ids(enA), b = ids(enB);
     if (bloques)
       for (std::uint16_t o : a)
-        for (std::uint16_t d : b) w->RedNeuronal->add(Conexion(o, d, (o + d) % 2 ? -0.5 : 0.5, (o * d) % 7 == 0));
+        for (std::uint16_t d : b) w->editor().RedNeuronal->add(Conexion(o, d, (o + d) % 2 ? -0.5 : 0.5, (o * d) % 7 == 0));
     const auto c = ids([](int, int y) { return y >= 17; });
-    for (int k = 0; k < mas; ++k) w->RedNeuronal->add(Conexion(c[k / 255], a[k % 255], 0.25, 0));
+    for (int k = 0; k < mas; ++k) w->editor().RedNeuronal->add(Conexion(c[k / 255], a[k % 255], 0.25, 0));
   }
   // The full network: 900 neurons, 65535 connections.
   void maximo() {
     neuronas([](int, int) { return false; });
     conexiones(true, 510);
-    if (w->RedNeuronal->numConexiones() != 65535) std::abort();
+    if (w->editor().RedNeuronal->numConexiones() != 65535) std::abort();
   }
   void repinta() {
     w->Invalidate();
@@ -104,8 +104,8 @@ struct Banco {
 void BM_RepintadoCompleto(benchmark::State& state) {
   Banco b;
   b.maximo();
-  while (b.w->Escala < state.range(0)) b.w->WMSysCommand(vexdra::CM_ZOOM_OUT);
-  while (b.w->Escala > state.range(0)) b.w->WMSysCommand(vexdra::CM_ZOOM_IN);
+  while (b.w->editor().Escala < state.range(0)) b.w->WMSysCommand(vexdra::CM_ZOOM_OUT);
+  while (b.w->editor().Escala > state.range(0)) b.w->WMSysCommand(vexdra::CM_ZOOM_IN);
   for (auto _ : state) b.repinta();
 }
 
@@ -119,16 +119,53 @@ void BM_AgregarNeurona(benchmark::State& state) {
     b.pulsa(29, 29);
     b.suelta();
     state.PauseTiming();
-    b.w->borraNeurona({29, 29});
+    b.w->editor().borraNeurona({29, 29});
     state.ResumeTiming();
+  }
+}
+
+// The same click when the last step left the connections alone (a neuron added, as a
+// user places one neuron after another): the undo history shares their copy.
+void BM_AgregarNeuronaTrasOtra(benchmark::State& state) {
+  Banco b;
+  b.neuronas([](int x, int y) { return x == 29 && (y == 29 || y == 28); });
+  b.conexiones(true, 510);
+  b.w->ejecutaComando(vexdra::CM_ADD_SALIDA);
+  b.repinta();
+  b.pulsa(29, 28);
+  b.suelta();
+  for (auto _ : state) {
+    b.pulsa(29, 29);
+    b.suelta();
+    state.PauseTiming();
+    b.w->ejecutaComando(vexdra::CM_DESHACER);
+    b.repinta();
+    state.ResumeTiming();
+  }
+}
+
+// "Deshacer" and "Rehacer" of a neuron added to the grid's maximum: the whole network
+// (899 neurons, 65535 connections) rebuilt twice, and repainted.
+void BM_DeshacerYRehacer(benchmark::State& state) {
+  Banco b;
+  b.neuronas([](int x, int y) { return x == 29 && y == 29; });
+  b.conexiones(true, 510);
+  b.w->ejecutaComando(vexdra::CM_ADD_SALIDA);
+  b.pulsa(29, 29);
+  b.suelta();
+  for (auto _ : state) {
+    b.w->ejecutaComando(vexdra::CM_DESHACER);
+    b.repinta();
+    b.w->ejecutaComando(vexdra::CM_REHACER);
+    b.repinta();
   }
 }
 
 void BM_AgregarConexion(benchmark::State& state) {
   Banco b;
   b.maximo();
-  const std::uint16_t o = b.w->idEn({0, 0}), d = b.w->idEn({29, 16});
-  b.w->RedNeuronal->del(o, d);
+  const std::uint16_t o = b.w->editor().idEn({0, 0}), d = b.w->editor().idEn({29, 16});
+  b.w->editor().RedNeuronal->del(o, d);
   b.w->ejecutaComando(vexdra::CM_ADD_SINAPSIS);
   b.repinta();
   for (auto _ : state) {
@@ -136,8 +173,8 @@ void BM_AgregarConexion(benchmark::State& state) {
     b.mueve(29, 16);
     b.suelta();
     state.PauseTiming();
-    if (b.w->RedNeuronal->numConexiones() != 65535) state.SkipWithError("not added");
-    b.w->RedNeuronal->del(o, d);
+    if (b.w->editor().RedNeuronal->numConexiones() != 65535) state.SkipWithError("not added");
+    b.w->editor().RedNeuronal->del(o, d);
     state.ResumeTiming();
   }
 }
@@ -148,19 +185,19 @@ void BM_BorrarNeuronaCon900Conexiones(benchmark::State& state) {
     Banco b;
     b.neuronas([](int, int) { return false; });
     // Neuron 900 (cell 29, 29): 450 leaving (one to itself), 450 entering; A to B fills the rest.
-    for (std::uint16_t h = 451; h <= 900; ++h) b.w->RedNeuronal->add(Conexion(900, h, 0.5, 0));
-    for (std::uint16_t s = 1; s <= 450; ++s) b.w->RedNeuronal->add(Conexion(s, 900, -0.5, 0));
+    for (std::uint16_t h = 451; h <= 900; ++h) b.w->editor().RedNeuronal->add(Conexion(900, h, 0.5, 0));
+    for (std::uint16_t s = 1; s <= 450; ++s) b.w->editor().RedNeuronal->add(Conexion(s, 900, -0.5, 0));
     const auto a = b.ids(enA), bb = b.ids(enB);
     for (std::uint16_t x : a)
       for (std::uint16_t y : bb)
-        if (b.w->RedNeuronal->numConexiones() < 65535) b.w->RedNeuronal->add(Conexion(x, y, 0.5, 0));
+        if (b.w->editor().RedNeuronal->numConexiones() < 65535) b.w->editor().RedNeuronal->add(Conexion(x, y, 0.5, 0));
     b.w->ejecutaComando(vexdra::CM_DEL_NEURONA);
     b.repinta();
     state.ResumeTiming();
     b.pulsa(29, 29);
     b.suelta();
     state.PauseTiming();
-    if (b.w->RedNeuronal->numConexiones() != 65535 - 900) state.SkipWithError("not deleted");
+    if (b.w->editor().RedNeuronal->numConexiones() != 65535 - 900) state.SkipWithError("not deleted");
     b.marco.reset();
     state.ResumeTiming();
   }
@@ -195,14 +232,14 @@ void BM_PegarBloques255x255(benchmark::State& state) {
     b.marco->compartido().hayClipBoard = 1;
     b.neuronas([](int, int y) { return y < 17; });  // C only, 390 neurons
     const auto c = b.ids([](int, int y) { return y >= 17; });
-    for (int k = 0; k < 510; ++k) b.w->RedNeuronal->add(Conexion(c[k / 30], c[k % 30 + 30], 0.25, 0));
+    for (int k = 0; k < 510; ++k) b.w->editor().RedNeuronal->add(Conexion(c[k / 30], c[k % 30 + 30], 0.25, 0));
     b.w->ejecutaComando(vexdra::CM_PEGAR);
     b.repinta();
     state.ResumeTiming();
     b.pulsa(0, 0);
     b.suelta();
     state.PauseTiming();
-    if (b.w->RedNeuronal->numConexiones() != 65535) state.SkipWithError("not pasted");
+    if (b.w->editor().RedNeuronal->numConexiones() != 65535) state.SkipWithError("not pasted");
     origen.marco->compartido().RedClipBoard = std::move(b.marco->compartido().RedClipBoard);
     b.marco.reset();
     state.ResumeTiming();
@@ -224,7 +261,7 @@ void BM_ConectarBloques255x255(benchmark::State& state) {
     b.w->ejecutaComando(vexdra::CM_BLOQUE_DESTINO);
     b.w->UpdateWindow();
     state.PauseTiming();
-    if (b.w->RedNeuronal->numConexiones() != 65535) state.SkipWithError("not connected");
+    if (b.w->editor().RedNeuronal->numConexiones() != 65535) state.SkipWithError("not connected");
     b.marco.reset();
     state.ResumeTiming();
   }
@@ -243,7 +280,7 @@ void BM_MoverBloque(benchmark::State& state) {
     fila = 1 - fila;
     b.pulsa(0, fila);
     b.suelta();
-    if (b.w->RSelWinTL.Y != fila) state.SkipWithError("not moved");
+    if (b.w->editor().RSelWinTL.Y != fila) state.SkipWithError("not moved");
   }
 }
 
@@ -262,6 +299,8 @@ void BM_ImagenAlPortapapeles(benchmark::State& state) {
 
 BENCHMARK(BM_RepintadoCompleto)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgregarNeurona)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgregarNeuronaTrasOtra)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeshacerYRehacer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgregarConexion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BorrarNeuronaCon900Conexiones)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SeleccionarBloque255)->Unit(benchmark::kMillisecond);

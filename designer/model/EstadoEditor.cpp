@@ -88,8 +88,10 @@ void EstadoEditor::olvidaEnOrigen(std::uint16_t id) {
 
 std::uint16_t EstadoEditor::agregaNeurona(PosGrilla celda, std::uint16_t tipo) {
   if (!enGrilla(celda) || idEn(celda) != 0) return 0;
+  InstantaneaEditor antes = instantanea();
   const std::uint16_t id = RedNeuronal->add(Neurona(0, 0.0, tipo, 0, celda));
   if (id == 0) return 0;
+  anota("Adicionar Neurona", std::move(antes));
   Pantalla->Contenido[celda.X][celda.Y] = id;
   Pantalla->Posiciones[id] = celda;
   Modif = 1;
@@ -99,6 +101,7 @@ std::uint16_t EstadoEditor::agregaNeurona(PosGrilla celda, std::uint16_t tipo) {
 bool EstadoEditor::borraNeurona(PosGrilla celda) {
   const std::uint16_t id = idEn(celda);
   if (id == 0) return false;
+  anota("Borrar Neurona", instantanea());
   RedNeuronal->del(id);
   Pantalla->Contenido[celda.X][celda.Y] = 0;
   olvidaEnOrigen(id);
@@ -119,19 +122,32 @@ void EstadoEditor::aplicaNeurona(std::uint16_t id, const Neurona& n) {
   guardada.putFuncActiva(n.getFuncActiva());
 }
 
+void EstadoEditor::modificaNeurona(std::uint16_t id, const Neurona& n) {
+  if (RedNeuronal->consulta(id).getID() == 0) return;
+  anota("Modificar Neurona", instantanea());
+  aplicaNeurona(id, n);
+  Modif = 1;
+}
+
 AltaConexion EstadoEditor::agregaConexion(std::uint16_t desde, std::uint16_t hasta) {
+  InstantaneaEditor antes = instantanea();
   const AltaConexion r = RedNeuronal->altaConexion(Conexion(desde, hasta, 0.0, 0));
+  if (r == AltaConexion::agregada) anota("Adicionar Conexión", std::move(antes));
   Modif = 1;
   return r;
 }
 
 bool EstadoEditor::borraConexion(std::uint16_t desde, std::uint16_t hasta) {
   Modif = 1;
+  if (RedNeuronal->consulta(desde, hasta).getDesde() == 0) return false;
+  anota("Borrar Conexión", instantanea());
   return RedNeuronal->del(desde, hasta) == 1;
 }
 
 void EstadoEditor::modificaUnaConexion(std::uint16_t desde, std::uint16_t hasta,
                                        Conexion plantilla) {
+  if (RedNeuronal->consulta(desde, hasta).getDesde() != 0)
+    anota("Modificar Conexión", instantanea());
   Grilla& g = *Pantalla;
   const std::uint16_t tam = g.Tam, primero = g.EnRecuadro[0], segundo = g.EnRecuadro[1];
   g.Tam = kUnaConexion;
@@ -147,8 +163,9 @@ void EstadoEditor::modificaUnaConexion(std::uint16_t desde, std::uint16_t hasta,
 bool EstadoEditor::fusiona() {
   const std::uint16_t origen = idEn(Anterior), destino = idEn(Presente);
   if (origen == 0 || destino == 0 || origen == destino) return false;
+  anota("Fusionar Neuronas", instantanea());
   RedMerge = std::make_unique<RedNeuDis>();
-  RedNeuronal->cadaConexion(mergeConexion, this);
+  RedNeuronal->leeConexiones(mergeConexion, this);
   RedNeuronal->del(origen);
   RedMerge->copiar(*RedNeuronal);
   RedMerge.reset();
@@ -187,10 +204,11 @@ void EstadoEditor::copiaBloque(RNClipBoard& clip) {
     clip.add(copia);
   }
   DestinoCopia destino{&g, &clip};
-  RedNeuronal->cadaConexion(copiaConexion, &destino);
+  RedNeuronal->leeConexiones(copiaConexion, &destino);
 }
 
 void EstadoEditor::cortaBloque() {
+  anota("Cortar", instantanea());
   Grilla& g = *Pantalla;
   for (std::uint16_t i = 0; i < g.Tam; ++i) {
     RedNeuronal->del(g.EnRecuadro[i]);
@@ -204,6 +222,7 @@ void EstadoEditor::cortaBloque() {
 
 ResultadoPegado EstadoEditor::pega(RNClipBoard& clip, PosGrilla celda, PosGrilla& destino) {
   if (clip.numNeuronas() == 0) return ResultadoPegado::vacio;
+  InstantaneaEditor antes = instantanea();
   compacta();
   const PosGrilla ini = clip.getInicial(), fin = clip.getFinal();
   destino = {static_cast<std::int16_t>(celda.X + fin.X - ini.X),
@@ -214,6 +233,7 @@ ResultadoPegado EstadoEditor::pega(RNClipBoard& clip, PosGrilla celda, PosGrilla
     case Pegado::sinIds: return ResultadoPegado::sinIds;
     case Pegado::hecho: break;
   }
+  anota("Pegar", std::move(antes));
   neuronasAGrilla();
   RSelWinTL = celda;
   RSelWinBR = destino;
@@ -225,7 +245,9 @@ ResultadoPegado EstadoEditor::pega(RNClipBoard& clip, PosGrilla celda, PosGrilla
 bool EstadoEditor::mueveBloque(PosGrilla celda) {
   if (!haySeleccion()) return false;
   rehaceRecuadro();
+  InstantaneaEditor antes = instantanea();
   if (!Pantalla->mover(RSelWinTL, RSelWinBR, celda)) return false;
+  anota("Mover", std::move(antes));
   grillaANeuronas();
   Modif = 1;
   return true;
@@ -241,10 +263,12 @@ void EstadoEditor::defineOrigen() {
 AltaConexion EstadoEditor::conectaBloques() {
   Grilla& g = *Pantalla;
   g.putRecuadro(RSelWinTL, RSelWinBR);
+  InstantaneaEditor antes = instantanea();
   const AltaConexion r = RedNeuronal->conectaBloques(
       std::span<const std::uint16_t>(PrimerBloque.data(), EnPrimerBloque),
       std::span<const std::uint16_t>(g.EnRecuadro, g.Tam));
   if (r != AltaConexion::agregada) return r;
+  anota("Conectar Bloques", std::move(antes));
   EnPrimerBloque = 0;
   Modif = 1;
   return r;
@@ -252,6 +276,7 @@ AltaConexion EstadoEditor::conectaBloques() {
 
 void EstadoEditor::modificaNeuronasBloque(const Neurona& n) {
   rehaceRecuadro();
+  anota("Modificar Bloque de Neuronas", instantanea());
   Modif = 1;
   const Grilla& g = *Pantalla;
   for (std::uint16_t i = 0; i < g.Tam; ++i) aplicaNeurona(g.EnRecuadro[i], n);
@@ -259,6 +284,7 @@ void EstadoEditor::modificaNeuronasBloque(const Neurona& n) {
 
 void EstadoEditor::modificaConexionesBloque(Conexion plantilla) {
   rehaceRecuadro();
+  anota("Modificar Bloque de Conexiones", instantanea());
   Modif = 1;
   aplicaPlantilla(plantilla);
 }
@@ -272,8 +298,113 @@ void EstadoEditor::aplicaPlantilla(Conexion plantilla) {
   RedMerge.reset();
 }
 
+// ---- undo ----
+
+std::shared_ptr<const std::vector<ConexionGuardada>> EstadoEditor::conexionesGuardadas() {
+  if (conexionesGuardadas_ && versionGuardada_ == RedNeuronal->versionConexiones())
+    return conexionesGuardadas_;
+  auto conexiones = std::make_shared<std::vector<ConexionGuardada>>();
+  conexiones->reserve(RedNeuronal->numConexiones());
+  RedNeuronal->leeConexiones(
+      [](Object& o, void* v) {
+        const ConexionDis& c = comoConexion(o);
+        static_cast<std::vector<ConexionGuardada>*>(v)->push_back(
+            {c.getPeso(), c.getnFil(), c.getnCol(), static_cast<std::uint8_t>(c.getFija())});
+      },
+      conexiones.get());
+  versionGuardada_ = RedNeuronal->versionConexiones();
+  conexionesGuardadas_ = std::move(conexiones);
+  return conexionesGuardadas_;
+}
+
+InstantaneaEditor EstadoEditor::instantanea() {
+  InstantaneaEditor s;
+  s.neuronas.reserve(RedNeuronal->numNeuronas());
+  RedNeuronal->cadaNeurona(
+      [](Object& o, void* v) {
+        static_cast<std::vector<Neurona>*>(v)->push_back(Neurona(comoNeurona(o)));
+      },
+      &s.neuronas);
+  s.conexiones = conexionesGuardadas();
+  s.grilla = std::make_unique<Grilla>(*Pantalla);
+  s.selTL = RSelWinTL;
+  s.selBR = RSelWinBR;
+  s.primerBloque.assign(PrimerBloque.begin(), PrimerBloque.begin() + EnPrimerBloque);
+  return s;
+}
+
+void EstadoEditor::restaura(InstantaneaEditor& s) {
+  // The collection hands out the smallest free ID: the gaps between the kept IDs
+  // are filled with stand-ins, removed once every neuron holds its own ID.
+  auto red = std::make_unique<RedNeuDis>();
+  std::vector<std::uint16_t> huecos;
+  std::uint16_t siguiente = 1;
+  for (const Neurona& n : s.neuronas) {
+    for (; siguiente < n.getID(); ++siguiente) huecos.push_back(red->add(Neurona()));
+    red->add(n);
+    ++siguiente;
+  }
+  for (std::uint16_t id : huecos) red->del(id);
+  // The matrix visits the newest rows and elements first: adding them in the
+  // reverse of that order gives the same order back.
+  for (auto it = s.conexiones->rbegin(); it != s.conexiones->rend(); ++it)
+    red->add(Conexion(it->desde, it->hasta, it->peso, it->fija));
+  RedNeuronal = std::move(red);
+  versionGuardada_ = RedNeuronal->versionConexiones();
+  conexionesGuardadas_ = std::move(s.conexiones);
+  Pantalla = std::move(s.grilla);
+  RSelWinTL = s.selTL;
+  RSelWinBR = s.selBR;
+  EnPrimerBloque = static_cast<std::uint16_t>(s.primerBloque.size());
+  std::copy(s.primerBloque.begin(), s.primerBloque.end(), PrimerBloque.begin());
+}
+
+void EstadoEditor::avisaHistorial() {
+  if (alCambiarHistorial) alCambiarHistorial();
+}
+
+void EstadoEditor::anota(const char* nombre, InstantaneaEditor antes) {
+  historial_.anota(nombre, std::move(antes));
+  avisaHistorial();
+}
+
+bool EstadoEditor::deshace() {
+  InstantaneaEditor estado = instantanea();
+  if (!historial_.deshace(estado)) return false;
+  restaura(estado);
+  ponModifDeHistorial();
+  avisaHistorial();
+  return true;
+}
+
+bool EstadoEditor::rehace() {
+  InstantaneaEditor estado = instantanea();
+  if (!historial_.rehace(estado)) return false;
+  restaura(estado);
+  ponModifDeHistorial();
+  avisaHistorial();
+  return true;
+}
+
+void EstadoEditor::marcaGuardado() {
+  historial_.marcaLimpio();
+  Modif = 0;
+}
+
+std::string EstadoEditor::textoDeshacer() const {
+  const std::string paso = historial_.nombreDeshacer();
+  return paso.empty() ? "&Deshacer" : "&Deshacer " + paso;
+}
+
+std::string EstadoEditor::textoRehacer() const {
+  const std::string paso = historial_.nombreRehacer();
+  return paso.empty() ? "&Rehacer" : "&Rehacer " + paso;
+}
+
 std::vector<EstadoItemMenu> EstadoEditor::estadoMenu(bool hayClipBoard) const {
-  std::vector<EstadoItemMenu> items{{CM_PEGAR, hayClipBoard}};
+  std::vector<EstadoItemMenu> items{{CM_PEGAR, hayClipBoard},
+                                     {CM_DESHACER, historial_.puedeDeshacer()},
+                                     {CM_REHACER, historial_.puedeRehacer()}};
   const bool sel = haySeleccion();
   for (int id : {CM_CORTAR, CM_COPIAR, CM_MOVER, CM_BLOQUE_ORIGEN, CM_PUT_NEURONA, CM_PUT_SINAPSIS})
     items.emplace_back(id, sel);
@@ -292,7 +423,7 @@ const std::vector<int>& EstadoEditor::itemsDeVentana() {
       CM_MOVER,         CM_SEL_BLOQUE,    CM_BLOQUE_ORIGEN, CM_BLOQUE_DESTINO,
       CM_COPIAR_PORTAPAPELES, CM_ADD_ENTRADA, CM_ADD_OCULTA, CM_ADD_SALIDA, CM_DEL_NEURONA,
       CM_GET_NEURONA,   CM_PUT_NEURONA,   CM_MERGE_NEURONA, CM_ADD_SINAPSIS, CM_DEL_SINAPSIS,
-      CM_GET_SINAPSIS,  CM_PUT_SINAPSIS};
+      CM_GET_SINAPSIS,  CM_PUT_SINAPSIS,  CM_DESHACER,     CM_REHACER};
   return items;
 }
 

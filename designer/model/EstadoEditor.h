@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "core/GRILLA.h"
 #include "designer/model/GeometriaEditor.h"
+#include "designer/model/HistorialEditor.h"
 #include "designer/model/RNCLPBRD.h"
 #include "designer/model/RedNeuDis.h"
 
@@ -73,6 +75,8 @@ class EstadoEditor {
   AltaConexion agregaConexion(std::uint16_t desde, std::uint16_t hasta);
   // Deletes desde -> hasta; false when absent.
   bool borraConexion(std::uint16_t desde, std::uint16_t hasta);
+  // The dialog's record applied to neuron 'id' as one step of its own.
+  void modificaNeurona(std::uint16_t id, const Neurona& n);
   // Applies the dialog's record to the one connection desde -> hasta.
   void modificaUnaConexion(std::uint16_t desde, std::uint16_t hasta, Conexion plantilla);
   // Merges the neuron in Anterior into the one in Presente; false when nothing was done.
@@ -107,6 +111,20 @@ class EstadoEditor {
   // Applies the dialog's record to every connection with both ends in the block.
   void modificaConexionesBloque(Conexion plantilla);
 
+  // ---- undo ----
+  // Gives back the network, grid, selection and origin block before the last step;
+  // Modif tells whether the network is now the one in its file. False when none.
+  bool deshace();
+  // Makes the last undone step again; false when none.
+  bool rehace();
+  // The network now is the one in its file (after a save or a load).
+  void marcaGuardado();
+  // The undo and redo items' texts, naming their steps ("&Deshacer Pegar").
+  std::string textoDeshacer() const;
+  std::string textoRehacer() const;
+  // The steps of this window.
+  const HistorialEditor& historial() const { return historial_; }
+
   // ---- menu ----
   // The frame's items this window enables and grays for its state.
   std::vector<EstadoItemMenu> estadoMenu(bool hayClipBoard) const;
@@ -131,7 +149,27 @@ class EstadoEditor {
   std::uint16_t EnPrimerBloque = 0;       // neurons in the origin block; 0: none
   std::array<std::uint16_t, kCeldasGrilla> PrimerBloque{};  // the origin block's IDs
 
+  // Runs after every change of the history (the owning window updates its menu); may
+  // be empty.
+  std::function<void()> alCambiarHistorial;
+
  private:
+  // What a step gives back, taken from the state in use.
+  InstantaneaEditor instantanea();
+  // The network's connections as a state keeps them, taken again only when they changed.
+  std::shared_ptr<const std::vector<ConexionGuardada>> conexionesGuardadas();
+  // Puts a state taken by instantanea back in use.
+  void restaura(InstantaneaEditor& estado);
+  // Records a step made from 'antes' and tells the window.
+  void anota(const char* nombre, InstantaneaEditor antes);
+  // Runs alCambiarHistorial when the owner set it.
+  void avisaHistorial();
+  // Modif after undo or redo: clear exactly at the saved state.
+  void ponModifDeHistorial() { Modif = historial_.enLimpio() ? 0 : 1; }
+
+  HistorialEditor historial_;
+  std::shared_ptr<const std::vector<ConexionGuardada>> conexionesGuardadas_;
+  std::uint64_t versionGuardada_ = 0;  // RedNeuronal's connections when they were taken
   // RedMerge holds 'plantilla' as its connection (1, 1) while modificaConexion runs
   // over every connection.
   void aplicaPlantilla(Conexion plantilla);

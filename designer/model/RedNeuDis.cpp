@@ -17,9 +17,13 @@ void RedNeuDis::copiar(RedNeu& destino) {
 
 std::uint16_t RedNeuDis::add(const Neurona& neu) { return neuronas->addNeurona(neu); }
 
-std::int16_t RedNeuDis::add(const Conexion& con) { return conexiones->addConexion(con) ? 1 : 0; }
+std::int16_t RedNeuDis::add(const Conexion& con) {
+  cambianConexiones();
+  return conexiones->addConexion(con) ? 1 : 0;
+}
 
 void RedNeuDis::cadaConexion(iterFuncType action, void* paramList) {
+  cambianConexiones();  // the action may change the connections it visits
   conexiones->forEach(action, paramList);
 }
 
@@ -41,18 +45,24 @@ Conexion RedNeuDis::consulta(std::uint16_t desde, std::uint16_t hasta) const {
 }
 
 void RedNeuDis::del(std::uint16_t id) {
+  cambianConexiones();
   neuronas->delNeurona(id);
   conexiones->delConDesde(id);
   conexiones->delConHasta(id);
 }
 
 std::int16_t RedNeuDis::del(std::uint16_t desde, std::uint16_t hasta) {
+  cambianConexiones();
   return static_cast<std::int16_t>(conexiones->delConexion(desde, hasta));
 }
 
-void RedNeuDis::modConexion(const Conexion& con) { conexiones->modConexion(con); }
+void RedNeuDis::modConexion(const Conexion& con) {
+  cambianConexiones();
+  conexiones->modConexion(con);
+}
 
 void RedNeuDis::compactar() {
+  cambianConexiones();
   std::uint16_t cero = 1;
   std::uint16_t uno = 1;
   neuronas->corrimiento(cero, uno);

@@ -2,6 +2,7 @@
 // matrix, and what an editor needs on top of the network interface.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -34,6 +35,8 @@ class RedNeuDis : public RedNeu {
 
   // Calls action(connection, paramList) for every ConexionDis, in matrix order.
   virtual void cadaConexion(iterFuncType action, void* paramList);
+  // The same for an action that only reads them: the connections' version stays.
+  void leeConexiones(iterFuncType action, void* arg) { conexiones->forEach(action, arg); }
   // Diagnostic dump: counts, every neuron, every connection.
   virtual void printOn(std::ostream& s) const;
   // The stored neuron, changeable in place except for its ID; all zeros when 'ID'
@@ -54,7 +57,10 @@ class RedNeuDis : public RedNeu {
   void cadaNeurona(iterFuncType action, void* arg);
   // Stores a copy of 'con' and says why when it does not, so the editor can tell
   // a full network from a repeated connection.
-  AltaConexion altaConexion(const Conexion& con) { return conexiones->altaConexion(con); }
+  AltaConexion altaConexion(const Conexion& con) {
+    cambianConexiones();
+    return conexiones->altaConexion(con);
+  }
   // Connects every neuron of 'origen' to every neuron of 'destino' (weight 0,
   // trainable); pairs already connected keep their weight and flag. Refused
   // whole, adding nothing, with redLlena when the new pairs do not all fit.
@@ -64,7 +70,12 @@ class RedNeuDis : public RedNeu {
   void intercambia(RedNeuDis& otra) noexcept {
     conexiones.swap(otra.conexiones);
     neuronas.swap(otra.neuronas);
+    cambianConexiones();
+    otra.cambianConexiones();
   }
+  // A number that changes whenever the connections may have changed (a visit may
+  // change them too), never the same for two networks: equal numbers, equal connections.
+  std::uint64_t versionConexiones() const { return versionConexiones_; }
   // How many more connections the network can take.
   std::uint16_t conexionesLibres() const {
     return static_cast<std::uint16_t>(kMaxConexiones - conexiones->getNumElems());
@@ -75,9 +86,17 @@ class RedNeuDis : public RedNeu {
   }
 
  protected:
+  void cambianConexiones() noexcept { versionConexiones_ = nuevaVersion(); }
   // Declared first so that it is destroyed last.
   std::unique_ptr<ColeccionConDis> conexiones;
   std::unique_ptr<ColeccionNeuDis> neuronas;
+
+ private:
+  static std::uint64_t nuevaVersion() noexcept {
+    static std::atomic<std::uint64_t> ultima{0};
+    return ++ultima;
+  }
+  std::uint64_t versionConexiones_ = nuevaVersion();
 };
 
 // Adds a copy of the NeuronaDis 'orig' (ID included) to the RedNeu at 'arg'.

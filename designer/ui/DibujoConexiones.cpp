@@ -64,7 +64,7 @@ void dibujaConexiones(const BufferPixeles& buffer, RedNeuDis& red, const Grilla&
   std::vector<Trazo> trazos;
   trazos.reserve(red.numConexiones());
   Recoleccion r{&grilla, escala, area, &trazos};
-  red.cadaConexion(recoge, &r);
+  red.leeConexiones(recoge, &r);
   for (const Trazo& t : trazos)
     for (std::uint8_t k = 1; k < t.numPuntos; ++k)
       trazaLinea(buffer, t.puntos[k - 1], t.puntos[k], t.color, t.guiones, area);

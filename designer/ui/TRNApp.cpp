@@ -9,4 +9,8 @@ TRNApp::TRNApp(int& argc, char** argv) : plat::Aplicacion(kNombreAplicacion, arg
 
 void TRNApp::InitMainWindow() { MainWindow = std::make_unique<TRNMDIApp>(kTituloVexdra); }
 
+void TRNApp::AbreArgumentos(const std::vector<std::string>& rutas) {
+  static_cast<TRNMDIApp&>(*MainWindow).abreArchivos(rutas);
+}
+
 }  // namespace vexdra

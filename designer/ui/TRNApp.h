@@ -12,6 +12,8 @@ class TRNApp : public plat::Aplicacion {
   TRNApp(int& argc, char** argv);
   // Creates the frame.
   void InitMainWindow() override;
+  // Each network file of the command line in a window of its own.
+  void AbreArgumentos(const std::vector<std::string>& rutas) override;
 };
 
 }  // namespace vexdra

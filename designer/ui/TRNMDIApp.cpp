@@ -72,6 +72,10 @@ void TRNMDIApp::CMAbrirArchivo() {
   creaHijaMDI(std::make_unique<TRNWindow>(this, comun, std::move(ruta)));
 }
 
+void TRNMDIApp::abreArchivos(const std::vector<std::string>& rutas) {
+  for (const std::string& ruta : rutas) creaHijaMDI(std::make_unique<TRNWindow>(this, comun, ruta));
+}
+
 void TRNMDIApp::CMEncadenar() {
   std::string ruta = "*.RED";
   if (!comun.carpetas.pide({this, plat::TipoArchivo::Abrir, "Cargar Red"}, ruta)) return;

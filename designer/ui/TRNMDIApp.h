@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "designer/ui/CompartidoVexdra.h"
 #include "platform/VentanaMarco.h"
@@ -33,6 +34,9 @@ class TRNMDIApp : private ConCompartido, public plat::VentanaMarco {
   void CMNuevo();
   // "&Cargar": a network file in a new window.
   void CMAbrirArchivo();
+  // The network files named on the command line, each in a window of its own as
+  // "&Cargar" opens it (a refused file is told and gives a new network).
+  void abreArchivos(const std::vector<std::string>& rutas);
   // "&Incluir Red": a network file into the block clipboard.
   void CMEncadenar();
   // "&Terminar": closes the frame once every window agrees.

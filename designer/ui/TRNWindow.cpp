@@ -27,6 +27,8 @@ TRNWindow::TRNWindow(plat::Ventana* padre, Compartido& compartido, std::string T
   scroller().XUnit = scroller().YUnit = 100;
   SetRange(kLadoGrilla, kLadoGrilla);
   registraComandos();
+  // The menu follows every step made, undone or redone.
+  Editor.alCambiarHistorial = [this] { cambiaMenu(); };
 }
 
 TRNWindow::~TRNWindow() = default;
@@ -56,6 +58,8 @@ void TRNWindow::registraComandos() {
       {CM_DEL_SINAPSIS, &TRNWindow::CMDelSinapsis},
       {CM_GET_SINAPSIS, &TRNWindow::CMGetSinapsis},
       {CM_PUT_SINAPSIS, &TRNWindow::CMPutSinapsis},
+      {CM_DESHACER, &TRNWindow::CMDeshacer},
+      {CM_REHACER, &TRNWindow::CMRehacer},
   };
   // Every command of the menu gives way to its help topic; the zoom commands come
   // from the system menu and have no help.
@@ -75,21 +79,21 @@ void TRNWindow::SetupWindow() {
   NeuronaBmp1 = imagenDe("OCULTA");
   NeuronaBmp2 = imagenDe("SALIDA");
   Pen = plat::Pluma{plat::EstiloPluma::Guiones, 0, plat::Color{0, 0, 0}};
-  NombreArchivo = titulo();
-  Nuevo = 1;
-  RedNeuronal = std::make_unique<RedNeuDis>();
-  Pantalla = std::make_unique<Grilla>();
-  if (esNombreArchivo(NombreArchivo)) {
-    Nuevo = 0;
-    Cargar(NombreArchivo, *RedNeuronal);
+  Editor.NombreArchivo = titulo();
+  Editor.Nuevo = 1;
+  Editor.RedNeuronal = std::make_unique<RedNeuDis>();
+  Editor.Pantalla = std::make_unique<Grilla>();
+  if (esNombreArchivo(Editor.NombreArchivo)) {
+    Editor.Nuevo = 0;
+    Cargar(Editor.NombreArchivo, *Editor.RedNeuronal);
   }
-  Comando = 0;
-  Escala = kEscalaInicial;
+  Editor.Comando = 0;
+  Editor.Escala = kEscalaInicial;
   Escalar();
-  Fase = 0;
-  RSelWinTL = RSelWinBR = PosGrilla{-1, -1};
-  EnPrimerBloque = 0;
-  Modif = 0;
+  Editor.Fase = 0;
+  Editor.RSelWinTL = Editor.RSelWinBR = PosGrilla{-1, -1};
+  Editor.EnPrimerBloque = 0;
+  Editor.Modif = 0;
   PoneTitulo();
   ScreenRect = plat::GetClipCursor();
   HCursor = plat::cursorFlecha();
@@ -114,18 +118,36 @@ Vista TRNWindow::vista() const {
   return Vista{s.XUnit, s.YUnit, s.XPos, s.YPos};
 }
 
-void TRNWindow::PoneTitulo() { SetCaption(textoTitulo(NombreArchivo, Escala)); }
+void TRNWindow::PoneTitulo() { SetCaption(textoTitulo(Editor.NombreArchivo, Editor.Escala)); }
 
 void TRNWindow::cambiaMenu() {
   if (!MenuPadre) return;
-  for (auto [id, habilitado] : estadoMenu(comun.hayClipBoard != 0))
+  for (auto [id, habilitado] : Editor.estadoMenu(comun.hayClipBoard != 0))
     MenuPadre->EnableMenuItem(id, habilitado ? plat::EstadoItem::Habilitado : plat::EstadoItem::Gris);
+  MenuPadre->ModifyMenu(CM_DESHACER, Editor.textoDeshacer());
+  MenuPadre->ModifyMenu(CM_REHACER, Editor.textoRehacer());
+}
+
+void TRNWindow::CMDeshacer() {
+  if (Editor.deshace()) trasHistorial();
+}
+
+void TRNWindow::CMRehacer() {
+  if (Editor.rehace()) trasHistorial();
+}
+
+void TRNWindow::trasHistorial() {
+  Editor.Fase = 0;
+  Invalidate();
 }
 
 bool TRNWindow::CanClose() {
-  if (Modif == 1 && CMSalvarArchivo() == plat::IdCancelar) return false;
-  if (MenuPadre)
-    for (int id : itemsDeVentana()) MenuPadre->EnableMenuItem(id, plat::EstadoItem::Gris);
+  if (Editor.Modif == 1 && CMSalvarArchivo() == plat::IdCancelar) return false;
+  if (MenuPadre) {
+    for (int id : Editor.itemsDeVentana()) MenuPadre->EnableMenuItem(id, plat::EstadoItem::Gris);
+    MenuPadre->ModifyMenu(CM_DESHACER, "&Deshacer");
+    MenuPadre->ModifyMenu(CM_REHACER, "&Rehacer");
+  }
   if (comun.Informativa) {
     comun.Informativa->putActual(PosGrilla{0, 0});
     comun.Informativa->putTexto(kSinVentanas);
@@ -135,7 +157,7 @@ bool TRNWindow::CanClose() {
 
 void TRNWindow::WMMDIActivate(bool activa) {
   if (!activa) return;
-  if (modo(Comando)) entraEnModo(Comando);
+  if (modo(Editor.Comando)) entraEnModo(Editor.Comando);
   else informa(kSinComando);
   cambiaMenu();
 }
@@ -147,7 +169,7 @@ void TRNWindow::WMSysCommand(int id) {
 
 bool TRNWindow::WMKeyDown(plat::TeclaCliente tecla, bool control) {
   // A drag's rubber band is drawn where the grid was: it must not move under it.
-  if (Fase != 0) return true;
+  if (Editor.Fase != 0) return true;
   if (control && tecla == plat::TeclaCliente::Mas) {
     if (systemMenuHabilitado(CM_ZOOM_IN)) CMZoomIn();
     return true;
@@ -160,7 +182,7 @@ bool TRNWindow::WMKeyDown(plat::TeclaCliente tecla, bool control) {
 }
 
 void TRNWindow::WMMouseWheel(int muescas, bool horizontal, bool control) {
-  if (Fase != 0) return;
+  if (Editor.Fase != 0) return;
   if (!control) return plat::Ventana::WMMouseWheel(muescas, horizontal, control);
   // One scale step a turn of the wheel, however many notches it carried.
   const int id = muescas > 0 ? CM_ZOOM_IN : CM_ZOOM_OUT;
@@ -172,22 +194,22 @@ void TRNWindow::WMMouseWheel(int muescas, bool horizontal, bool control) {
 void TRNWindow::entraEnModo(int id) {
   const std::optional<Modo> m = modo(id);
   if (!m) return;
-  Comando = static_cast<std::int16_t>(id);
+  Editor.Comando = static_cast<std::int16_t>(id);
   informa(m->texto);
   if (m->cursor) {
     HCursor = plat::LoadCursor(m->cursor);
-    NewMouse = 1;
+    Editor.NewMouse = 1;
   }
   if (id == CM_MOVER) {
-    rehaceRecuadro();
+    Editor.rehaceRecuadro();
   } else if (id == CM_SEL_BLOQUE) {
-    EnPrimerBloque = 0;
-    const bool esquinas = RSelWinTL.X != -1 && RSelWinTL.Y != -1 && RSelWinBR.X != -1 &&
-                          RSelWinBR.Y != -1;
-    if (esquinas && Pantalla->validaRecuadro(RSelWinTL, RSelWinBR) == 0)
-      Pantalla->putRecuadro(RSelWinTL, RSelWinBR);
+    Editor.EnPrimerBloque = 0;
+    const bool esquinas = Editor.RSelWinTL.X != -1 && Editor.RSelWinTL.Y != -1 && Editor.RSelWinBR.X != -1 &&
+                          Editor.RSelWinBR.Y != -1;
+    if (esquinas && Editor.Pantalla->validaRecuadro(Editor.RSelWinTL, Editor.RSelWinBR) == 0)
+      Editor.Pantalla->putRecuadro(Editor.RSelWinTL, Editor.RSelWinBR);
   }
-  if (m->terminaArrastre) Fase = 0;
+  if (m->terminaArrastre) Editor.Fase = 0;
 }
 
 void TRNWindow::CMPegar() { entraEnModo(CM_PEGAR); }

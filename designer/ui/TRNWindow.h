@@ -17,8 +17,12 @@
 
 namespace vexdra {
 
-class TRNWindow : public plat::Ventana, public EstadoEditor {
+class TRNWindow : public plat::Ventana {
  public:
+  // The network being edited, its grid, selection and modes: the window's document.
+  EstadoEditor& editor() { return Editor; }
+  const EstadoEditor& editor() const { return Editor; }
+
   // A document window of the frame 'padre' with scroll bars of 100 x 100 pixels a
   // cell over 30 x 30 cells; 'Title' is the file name or an anonymous name.
   TRNWindow(plat::Ventana* padre, Compartido& comun, std::string Title);
@@ -113,6 +117,10 @@ class TRNWindow : public plat::Ventana, public EstadoEditor {
   void CMPutNeurona();
   // "&Modificar Bloque de" (connection): the connection dialog over the block.
   void CMPutSinapsis();
+  // "&Deshacer" and "&Rehacer": the last step undone or made again, with the
+  // grid, the selection and Modif as they were.
+  void CMDeshacer();
+  void CMRehacer();
   // "Acercar" and "Alejar" from the system menu: one scale step, graying at 1 and 5.
   void CMZoomIn();
   void CMZoomOut();
@@ -129,7 +137,10 @@ class TRNWindow : public plat::Ventana, public EstadoEditor {
   Compartido& comun;                             // the frame's shared state
 
  private:
+  EstadoEditor Editor;
   void registraComandos();
+  // A step undone or redone: the drag ends and everything is drawn again.
+  void trasHistorial();
   // Sets Comando and shows the mode's text and cursor, with its further effects.
   void entraEnModo(int id);
   // Shows a text on the status line.

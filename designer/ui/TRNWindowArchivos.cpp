@@ -10,26 +10,26 @@ void TRNWindow::Cargar(const std::string& NA, RedNeuDis& RNTemporal) {
   RedNeuDis leida;
   // The grid holds one neuron per cell: a file that puts two in one cell cannot be
   // edited here, so it is refused like any file that is no network file.
-  if (cargaRedDis(NA.c_str(), leida) == CargaRed::cargada && ocupaCeldasDistintas(leida)) {
+  if (cargaRedDis(NA.c_str(), leida) == CargaRed::cargada && Editor.ocupaCeldasDistintas(leida)) {
     RNTemporal.intercambia(leida);
   } else {
     avisa("Formato de Archivo Incompatible,\n se creará uno nuevo.", "Error");
     // The window keeps the file's name but holds a new network: its first save asks
     // for a name, never writing over the refused file with a plain Yes.
-    if (&RNTemporal == RedNeuronal.get()) Nuevo = 1;
+    if (&RNTemporal == Editor.RedNeuronal.get()) Editor.Nuevo = 1;
   }
-  neuronasAGrilla(RNTemporal);
+  Editor.neuronasAGrilla(RNTemporal);
 }
 
 bool TRNWindow::Salvar(const std::string& NA, RedNeuDis& RNTemporal) {
   // Compacted once: the window's own network through compacta, which keeps the origin
   // block on its neurons.
-  if (&RNTemporal == RedNeuronal.get())
-    compacta();
+  if (&RNTemporal == Editor.RedNeuronal.get())
+    Editor.compacta();
   else
     RNTemporal.compactar();
   const bool guardada = escribeRedDis(RNTemporal, NA.c_str());
-  neuronasAGrilla(RNTemporal);
+  Editor.neuronasAGrilla(RNTemporal);
   return guardada;
 }
 
@@ -47,10 +47,10 @@ std::string preguntaGuardar(const std::string& ruta) {
 int TRNWindow::CMSalvarArchivo() {
   int respuesta = plat::IdCancelar;
   // The name changes only when a save under the new one succeeded.
-  std::string ruta = NombreArchivo;
+  std::string ruta = Editor.NombreArchivo;
   bool elegida = false;
-  if (Nuevo == 1) {
-    respuesta = plat::MessageBox(this, NombreArchivo + "\n\n GUARDAR", "Red Sin Nombre",
+  if (Editor.Nuevo == 1) {
+    respuesta = plat::MessageBox(this, Editor.NombreArchivo + "\n\n GUARDAR", "Red Sin Nombre",
                                  plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
     if (respuesta == plat::IdSi) {
       ruta = "*.RED";
@@ -59,29 +59,29 @@ int TRNWindow::CMSalvarArchivo() {
       if (!elegida) return plat::IdCancelar;
     }
   }
-  if (Nuevo == 0 || elegida) {
+  if (Editor.Nuevo == 0 || elegida) {
     respuesta = plat::MessageBox(this, preguntaGuardar(ruta), "Guardar Red Como",
                                  plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
     if (respuesta == plat::IdSi) {
-      if (!Salvar(ruta, *RedNeuronal)) {
+      if (!Salvar(ruta, *Editor.RedNeuronal)) {
         avisa("No se pudo guardar la red en\n" + ruta, "Error");
         return plat::IdCancelar;
       }
-      NombreArchivo = ruta;
+      Editor.NombreArchivo = ruta;
       PoneTitulo();
-      Nuevo = 0;
-      Modif = 0;
+      Editor.Nuevo = 0;
+      Editor.marcaGuardado();
     }
   }
   return respuesta;
 }
 
 int TRNWindow::CMSalvarComoArchivo() {
-  const std::int16_t nuevoAntes = Nuevo;
-  Nuevo = 1;
+  const std::int16_t nuevoAntes = Editor.Nuevo;
+  Editor.Nuevo = 1;
   const int respuesta = CMSalvarArchivo();
   // A network that was not saved keeps what it was: a new one still asks for a name.
-  if (Nuevo == 1) Nuevo = nuevoAntes;
+  if (Editor.Nuevo == 1) Editor.Nuevo = nuevoAntes;
   return respuesta;
 }
 

@@ -28,11 +28,11 @@ void TRNWindow::Paint(plat::Contexto& dc, const plat::Rect& r) {
   PaintDCWin = &dc;
   dibujaNeuronas(dc, r);
   if (comun.mostrarConexiones) dibujaConexiones(dc, r);
-  const int borde = bordeGrilla(Escala);
+  const int borde = bordeGrilla(Editor.Escala);
   dc.MoveTo(borde, 0);
   dc.LineTo(borde, borde);
   dc.LineTo(0, borde);
-  if (haySeleccion()) dc.FrameRect(marcoSeleccion(RSelWinTL, RSelWinBR, vista()), plat::Brocha::Negra);
+  if (Editor.haySeleccion()) dc.FrameRect(marcoSeleccion(Editor.RSelWinTL, Editor.RSelWinBR, vista()), plat::Brocha::Negra);
   PaintDCWin = nullptr;
 }
 
@@ -40,16 +40,16 @@ void TRNWindow::dibujaNeuronas(plat::Contexto& dc, const plat::Rect& r) {
   // Pictures never overlap (one per cell, each inside its cell), so only the
   // cells the repaint meets are drawn, in any order.
   const QImage* imagenes[] = {&NeuronaBmp0, &NeuronaBmp1, &NeuronaBmp2};
-  const auto [x0, x1] = celdasEntre(r.left, r.right, Escala);
-  const auto [y0, y1] = celdasEntre(r.top, r.bottom, Escala);
+  const auto [x0, x1] = celdasEntre(r.left, r.right, Editor.Escala);
+  const auto [y0, y1] = celdasEntre(r.top, r.bottom, Editor.Escala);
   for (int x = x0; x <= x1; ++x)
     for (int y = y0; y <= y1; ++y) {
-      const std::uint16_t id = Pantalla->Contenido[x][y];
+      const std::uint16_t id = Editor.Pantalla->Contenido[x][y];
       if (id == 0) continue;
-      const std::uint16_t tipo = RedNeuronal->consulta(id).getTipo();
+      const std::uint16_t tipo = Editor.RedNeuronal->consulta(id).getTipo();
       if (tipo > NeuSalida) continue;
       const PosGrilla celda{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-      dc.StretchBlt(cuadroCelda(celda, Escala), *imagenes[tipo]);
+      dc.StretchBlt(cuadroCelda(celda, Editor.Escala), *imagenes[tipo]);
     }
 }
 
@@ -60,49 +60,49 @@ void TRNWindow::dibujaConexiones(plat::Contexto& dc, const plat::Rect& r) {
   const BufferPixeles buffer{reinterpret_cast<std::uint32_t*>(superficie.bits()), superficie.width(),
                              superficie.height(), superficie.bytesPerLine() / 4,
                              dc.origen()};
-  vexdra::dibujaConexiones(buffer, *RedNeuronal, *Pantalla, Escala, r);
+  vexdra::dibujaConexiones(buffer, *Editor.RedNeuronal, *Editor.Pantalla, Editor.Escala, r);
 }
 
 void TRNWindow::Escalar() {
-  const int u = ladoCelda(Escala);
+  const int u = ladoCelda(Editor.Escala);
   SetUnits(u, u);
   PoneTitulo();
   Invalidate();
 }
 
 void TRNWindow::CMZoomIn() {
-  if (Escala == kEscalaMinima) return;
-  --Escala;
-  if (Escala == kEscalaMinima) EnableSystemMenuItem(CM_ZOOM_IN, plat::EstadoItem::Gris);
-  if (Escala == kEscalaMaxima - 1) EnableSystemMenuItem(CM_ZOOM_OUT, plat::EstadoItem::Habilitado);
+  if (Editor.Escala == kEscalaMinima) return;
+  --Editor.Escala;
+  if (Editor.Escala == kEscalaMinima) EnableSystemMenuItem(CM_ZOOM_IN, plat::EstadoItem::Gris);
+  if (Editor.Escala == kEscalaMaxima - 1) EnableSystemMenuItem(CM_ZOOM_OUT, plat::EstadoItem::Habilitado);
   Escalar();
 }
 
 void TRNWindow::CMZoomOut() {
-  if (Escala == kEscalaMaxima) return;
-  ++Escala;
-  if (Escala == kEscalaMinima + 1) EnableSystemMenuItem(CM_ZOOM_IN, plat::EstadoItem::Habilitado);
-  if (Escala == kEscalaMaxima) EnableSystemMenuItem(CM_ZOOM_OUT, plat::EstadoItem::Gris);
+  if (Editor.Escala == kEscalaMaxima) return;
+  ++Editor.Escala;
+  if (Editor.Escala == kEscalaMinima + 1) EnableSystemMenuItem(CM_ZOOM_IN, plat::EstadoItem::Habilitado);
+  if (Editor.Escala == kEscalaMaxima) EnableSystemMenuItem(CM_ZOOM_OUT, plat::EstadoItem::Gris);
   Escalar();
 }
 
 void TRNWindow::CMCopiarAlClipBoard() {
   informa("Copiando Imagen Grafica al PortaPapeles");
   const plat::Cursor previo = plat::SetCursor(plat::cursorEspera());
-  const std::int16_t escala = Escala;
+  const std::int16_t escala = Editor.Escala;
   QImage imagen(kLadoImagen, kLadoImagen, QImage::Format_RGB32);
   imagen.fill(Qt::white);
   {
     plat::Contexto dc(imagen);
     dc.recorta(plat::Rect{0, 0, kLadoImagen, kLadoImagen});
-    Escala = kEscalaInicial;
+    Editor.Escala = kEscalaInicial;
     Paint(dc, plat::Rect{0, 0, kLadoImagen, kLadoImagen});
-    Escala = escala;
+    Editor.Escala = escala;
   }
   plat::ponImagenPortapapeles(imagen);
   plat::SetCursor(previo);
-  Comando = CM_SEL_BLOQUE;
-  NewMouse = 1;
+  Editor.Comando = CM_SEL_BLOQUE;
+  Editor.NewMouse = 1;
   HCursor = plat::LoadCursor("IDC_BLOQUE");
   informa("Seleccionando Bloque");
 }

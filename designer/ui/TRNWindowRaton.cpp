@@ -23,8 +23,8 @@ void TRNWindow::DibujaLinea(plat::Punto p1, plat::Punto p2) {
 }
 
 void TRNWindow::borraBanda() {
-  if (Comando == CM_SEL_BLOQUE) GetDC().DrawFocusRect(RSel);
-  else if (esModoLinea(Comando)) DibujaLinea({RSel.left, RSel.top}, {RSel.right, RSel.bottom});
+  if (Editor.Comando == CM_SEL_BLOQUE) GetDC().DrawFocusRect(RSel);
+  else if (esModoLinea(Editor.Comando)) DibujaLinea({RSel.left, RSel.top}, {RSel.right, RSel.bottom});
 }
 
 // ---- press ----
@@ -33,10 +33,10 @@ void TRNWindow::WMLButtonDown(plat::Punto) {
   PosGrilla actual;
   ScreenToGrilla(actual);
   if (actual.X >= kLadoGrilla || actual.Y >= kLadoGrilla) {
-    Fase = 0;
+    Editor.Fase = 0;
     return;
   }
-  Fase = 1;
+  Editor.Fase = 1;
   ScreenRect = plat::GetClipCursor();
   const plat::Rect c = GetClientRect();
   const plat::Punto ini = ClientToScreen({c.left, c.top});
@@ -49,52 +49,51 @@ void TRNWindow::WMLButtonDown(plat::Punto) {
 }
 
 void TRNWindow::actuaAlPulsar(PosGrilla actual, const plat::Cursor& previo) {
-  if (esModoAgregar(Comando)) {
-    if (agregaNeurona(actual, static_cast<std::uint16_t>(Comando - CM_ADD_ENTRADA)) != 0)
+  if (esModoAgregar(Editor.Comando)) {
+    if (Editor.agregaNeurona(actual, static_cast<std::uint16_t>(Editor.Comando - CM_ADD_ENTRADA)) != 0)
       InvalidateRect(RectInvClient(actual, actual));
-  } else if (Comando == CM_DEL_NEURONA) {
-    if (borraNeurona(actual)) Invalidate();
-  } else if (Comando == CM_GET_NEURONA) {
+  } else if (Editor.Comando == CM_DEL_NEURONA) {
+    if (Editor.borraNeurona(actual)) Invalidate();
+  } else if (Editor.Comando == CM_GET_NEURONA) {
     consultaNeurona(actual, previo);
-  } else if (esModoLinea(Comando)) {
-    if (idEn(actual) == 0) {
-      Fase = 0;
+  } else if (esModoLinea(Editor.Comando)) {
+    if (Editor.idEn(actual) == 0) {
+      Editor.Fase = 0;
       return;
     }
-    Anterior = actual;
-    const plat::Punto p = salidaLinea(actual, vista(), Escala);
+    Editor.Anterior = actual;
+    const plat::Punto p = salidaLinea(actual, vista(), Editor.Escala);
     RSel = plat::Rect{p.x, p.y, p.x, p.y};
-  } else if (Comando == CM_SEL_BLOQUE) {
-    Anterior = actual;
-    InvalidateRect(RectInvClient(RSelWinTL, RSelWinBR));
-    RSelWinTL = PosGrilla{-1, -1};
+  } else if (Editor.Comando == CM_SEL_BLOQUE) {
+    Editor.Anterior = actual;
+    InvalidateRect(RectInvClient(Editor.RSelWinTL, Editor.RSelWinBR));
+    Editor.RSelWinTL = PosGrilla{-1, -1};
     const plat::Rect celda = RectInvClient(actual, actual);
     RSel = plat::Rect{celda.left, celda.top, celda.left, celda.top};
-  } else if (Comando == CM_MOVER) {
-    if (mueveBloque(actual)) Invalidate();
-  } else if (Comando == CM_PEGAR) {
+  } else if (Editor.Comando == CM_MOVER) {
+    if (Editor.mueveBloque(actual)) Invalidate();
+  } else if (Editor.Comando == CM_PEGAR) {
     pegaEn(actual, previo);
   }
 }
 
 void TRNWindow::consultaNeurona(PosGrilla actual, const plat::Cursor& previo) {
-  const std::uint16_t id = idEn(actual);
+  const std::uint16_t id = Editor.idEn(actual);
   if (id == 0) return;
-  Neurona copia = RedNeuronal->consulta(id);
+  Neurona copia = Editor.RedNeuronal->consulta(id);
   plat::ClipCursor(ScreenRect);
-  Fase = 0;
+  Editor.Fase = 0;
   plat::SetCursor(previo);  // the dialog is not waited for
   TNeuronaDialog dialogo(this, "DIANEURONA", &copia);
   if (dialogo.Execute() != plat::IdOk) return;
-  aplicaNeurona(id, copia);
-  Modif = 1;
+  Editor.modificaNeurona(id, copia);
   InvalidateRect(RectInvClient(actual, actual));
 }
 
 void TRNWindow::pegaEn(PosGrilla actual, const plat::Cursor& previo) {
-  const PosGrilla seleccionTL = RSelWinTL, seleccionBR = RSelWinBR;
+  const PosGrilla seleccionTL = Editor.RSelWinTL, seleccionBR = Editor.RSelWinBR;
   PosGrilla destino;
-  const ResultadoPegado r = pega(*comun.RedClipBoard, actual, destino);
+  const ResultadoPegado r = Editor.pega(*comun.RedClipBoard, actual, destino);
   if (r == ResultadoPegado::hecho) {
     InvalidateRect(RectInvClient(seleccionTL, seleccionBR));
     cambiaMenu();
@@ -125,19 +124,19 @@ void TRNWindow::pegaEn(PosGrilla actual, const plat::Cursor& previo) {
 // ---- drag ----
 
 void TRNWindow::WMNCHitTest(plat::Punto pantalla, plat::ZonaPuntero zona) {
-  if (Fase == 0 || !tieneFoco() || IsIconic()) {
-    if (zona == plat::ZonaPuntero::Cliente) NewMouse = 1;
+  if (Editor.Fase == 0 || !tieneFoco() || IsIconic()) {
+    if (zona == plat::ZonaPuntero::Cliente) Editor.NewMouse = 1;
     return;
   }
   PosGrilla actual;
   ScreenToGrilla(actual);
   borraBanda();
   plat::Rect nueva;
-  if (Comando == CM_SEL_BLOQUE) {
-    nueva = RectInvClient(Anterior, actual);
-  } else if (esModoLinea(Comando)) {
-    const plat::Punto p1 = salidaLinea(Anterior, vista(), Escala);
-    const plat::Punto p2 = entradaLinea(actual, vista(), Escala);
+  if (Editor.Comando == CM_SEL_BLOQUE) {
+    nueva = RectInvClient(Editor.Anterior, actual);
+  } else if (esModoLinea(Editor.Comando)) {
+    const plat::Punto p1 = salidaLinea(Editor.Anterior, vista(), Editor.Escala);
+    const plat::Punto p2 = entradaLinea(actual, vista(), Editor.Escala);
     nueva = plat::Rect{p1.x, p1.y, p2.x, p2.y};
   }
   // Touching an edge of the client area (the pointer is confined to it) scrolls one cell.
@@ -157,17 +156,17 @@ void TRNWindow::WMNCHitTest(plat::Punto pantalla, plat::ZonaPuntero zona) {
     GrillaToScreen(actual);
     ScrollBy(1, 0);
   }
-  NewMouse = 1;
+  Editor.NewMouse = 1;
   // A scroll asked for a repaint: it goes first, so it never wipes half of the band.
   UpdateWindow();
   RSel = nueva;
-  if (Comando == CM_SEL_BLOQUE) GetDC().DrawFocusRect(RSel);
-  else if (esModoLinea(Comando)) DibujaLinea({RSel.left, RSel.top}, {RSel.right, RSel.bottom});
+  if (Editor.Comando == CM_SEL_BLOQUE) GetDC().DrawFocusRect(RSel);
+  else if (esModoLinea(Editor.Comando)) DibujaLinea({RSel.left, RSel.top}, {RSel.right, RSel.bottom});
 }
 
 std::optional<plat::Cursor> TRNWindow::WMSetCursor(plat::ZonaPuntero) {
-  if (NewMouse != 1) return std::nullopt;
-  NewMouse = 0;
+  if (Editor.NewMouse != 1) return std::nullopt;
+  Editor.NewMouse = 0;
   return HCursor;
 }
 
@@ -186,52 +185,52 @@ void TRNWindow::WMLButtonUp(plat::Punto) {
   ScreenToGrilla(actual);
   const plat::Punto pantalla = plat::GetCursorPos();
   const plat::Cursor previo = plat::SetCursor(plat::cursorEspera());
-  if (plat::WindowFromPoint(pantalla) != this || Fase == 0) {
+  if (plat::WindowFromPoint(pantalla) != this || Editor.Fase == 0) {
     Invalidate();  // also erases any rubber band
-  } else if (esModoLinea(Comando)) {
+  } else if (esModoLinea(Editor.Comando)) {
     terminaLinea(actual, previo);
-  } else if (Comando == CM_SEL_BLOQUE) {
+  } else if (Editor.Comando == CM_SEL_BLOQUE) {
     terminaSeleccion(actual);
   }
   plat::SetCursor(previo);
-  Fase = 0;
+  Editor.Fase = 0;
 }
 
 void TRNWindow::terminaLinea(PosGrilla actual, const plat::Cursor& previo) {
-  const std::uint16_t origen = idEn(Anterior);
-  if (Comando == CM_MERGE_NEURONA) Presente = actual;
+  const std::uint16_t origen = Editor.idEn(Editor.Anterior);
+  if (Editor.Comando == CM_MERGE_NEURONA) Editor.Presente = actual;
   DibujaLinea({RSel.left, RSel.top}, {RSel.right, RSel.bottom});
   RSel = plat::Rect{};
-  const std::uint16_t destino = idEn(actual);  // 0 also beyond the grid
+  const std::uint16_t destino = Editor.idEn(actual);  // 0 also beyond the grid
   if (destino == 0) return;
-  if (Comando == CM_ADD_SINAPSIS) {
-    if (agregaConexion(origen, destino) == AltaConexion::redLlena) {
+  if (Editor.Comando == CM_ADD_SINAPSIS) {
+    if (Editor.agregaConexion(origen, destino) == AltaConexion::redLlena) {
       plat::SetCursor(previo);
       avisa("La red no admite más de 65535 conexiones", "Precaucion");
     }
-    InvalidateRect(RectInvClient(Anterior, actual));
-  } else if (Comando == CM_DEL_SINAPSIS) {
-    borraConexion(origen, destino);
-    InvalidateRect(RectInvClient(Anterior, actual));
-  } else if (Comando == CM_GET_SINAPSIS) {
-    Conexion registro = RedNeuronal->consulta(origen, destino);
+    InvalidateRect(RectInvClient(Editor.Anterior, actual));
+  } else if (Editor.Comando == CM_DEL_SINAPSIS) {
+    Editor.borraConexion(origen, destino);
+    InvalidateRect(RectInvClient(Editor.Anterior, actual));
+  } else if (Editor.Comando == CM_GET_SINAPSIS) {
+    Conexion registro = Editor.RedNeuronal->consulta(origen, destino);
     if (registro.getDesde() == 0) return;
     plat::SetCursor(previo);  // the dialog is not waited for
     TConexionDialog dialogo(this, "DIACONEXION", &registro);
     if (dialogo.Execute() != plat::IdOk) return;
-    modificaUnaConexion(origen, destino, registro);
-    InvalidateRect(RectInvClient(Pantalla->Posiciones[origen], Pantalla->Posiciones[destino]));
-  } else if (Comando == CM_MERGE_NEURONA) {
-    if (fusiona()) Invalidate();
+    Editor.modificaUnaConexion(origen, destino, registro);
+    InvalidateRect(RectInvClient(Editor.Pantalla->Posiciones[origen], Editor.Pantalla->Posiciones[destino]));
+  } else if (Editor.Comando == CM_MERGE_NEURONA) {
+    if (Editor.fusiona()) Invalidate();
   }
 }
 
 void TRNWindow::terminaSeleccion(PosGrilla actual) {
-  seleccionaBloque(actual);
+  Editor.seleccionaBloque(actual);
   cambiaMenu();
   // The band last drawn is erased where it is, which may differ from the clamped selection.
   GetDC().DrawFocusRect(RSel);
-  RSel = RectInvClient(Anterior, Presente);
+  RSel = RectInvClient(Editor.Anterior, Editor.Presente);
   InvalidateRect(RSel);
 }
 

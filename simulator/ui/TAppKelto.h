@@ -12,6 +12,8 @@ class TApp : public plat::Aplicacion {
   TApp(int& argc, char** argv) : plat::Aplicacion("Keltoula", argc, argv) {}
   // Creates the main window with no parent and the simulator's caption.
   void InitMainWindow() override;
+  // The network file of the command line (the first one: the window shows one network).
+  void AbreArgumentos(const std::vector<std::string>& rutas) override;
 };
 
 }  // namespace kelto

@@ -22,9 +22,10 @@ plat::EstiloVentana estiloKelto() {
 }  // namespace
 
 TKeltoWindow::TKeltoWindow(plat::Ventana* padre, std::string titulo)
-    : plat::Ventana(padre, std::move(titulo), estiloKelto()), Pantalla(std::make_unique<Grilla>()) {
+    : plat::Ventana(padre, std::move(titulo), estiloKelto()) {
+  Simulacion.Pantalla = std::make_unique<Grilla>();
   SetMenu(std::make_unique<plat::Menu>(tablaMenuKelto()));
-  scroller().XUnit = scroller().YUnit = 100 / Escala;
+  scroller().XUnit = scroller().YUnit = 100 / Simulacion.Escala;
   SetRange(kLadoGrilla, kLadoGrilla);
   registraComandos();
 }
@@ -53,12 +54,12 @@ void TKeltoWindow::SetupWindow() {
   NeuronaBmp1 = recursos::LoadBitmap("OCULTA");
   NeuronaBmp2 = recursos::LoadBitmap("SALIDA");
   Pen = plat::Pluma{plat::EstiloPluma::Guiones, 0, plat::Color{0, 0, 0}};
-  NombreArchivo = titulo();
-  Pantalla = std::make_unique<Grilla>();
-  RedNeuronal.reset();
-  Escala = 2;
-  HayRed = 0;
-  MostrarConex = 1;
+  Simulacion.NombreArchivo = titulo();
+  Simulacion.Pantalla = std::make_unique<Grilla>();
+  Simulacion.RedNeuronal.reset();
+  Simulacion.Escala = 2;
+  Simulacion.HayRed = 0;
+  Simulacion.MostrarConex = 1;
   cambiaMenu();
   CMAbout();
 }
@@ -74,12 +75,12 @@ void TKeltoWindow::cambiaMenu() {
   auto estado = [](bool habilitado) {
     return habilitado ? plat::EstadoItem::Habilitado : plat::EstadoItem::Gris;
   };
-  menu->EnableMenuItem(CM_PROPAGAR, estado(HayRed));
-  menu->EnableMenuItem(CM_GENERAR, estado(HayRed));
-  menu->EnableMenuItem(CM_PROPAGAR_PATRONES, estado(HayRed && FeedForw));
-  menu->EnableMenuItem(CM_DIAGRAMA_PESOS, estado(HayRed));
-  menu->EnableMenuItem(CM_MAPA_RESPUESTA, estado(HayRed));
-  menu->CheckMenuItem(CM_MOSTRAR_CONEXIONES, MostrarConex != 0);
+  menu->EnableMenuItem(CM_PROPAGAR, estado(Simulacion.HayRed));
+  menu->EnableMenuItem(CM_GENERAR, estado(Simulacion.HayRed));
+  menu->EnableMenuItem(CM_PROPAGAR_PATRONES, estado(Simulacion.HayRed && Simulacion.FeedForw));
+  menu->EnableMenuItem(CM_DIAGRAMA_PESOS, estado(Simulacion.HayRed));
+  menu->EnableMenuItem(CM_MAPA_RESPUESTA, estado(Simulacion.HayRed));
+  menu->CheckMenuItem(CM_MOSTRAR_CONEXIONES, Simulacion.MostrarConex != 0);
   DrawMenuBar();
 }
 
@@ -92,8 +93,8 @@ void TKeltoWindow::CMExit() {
 }
 
 void TKeltoWindow::propagar() {
-  if (!HayRed) return;
-  RedNeuronal->propaga();
+  if (!Simulacion.HayRed) return;
+  Simulacion.RedNeuronal->propaga();
   Invalidate();
 }
 

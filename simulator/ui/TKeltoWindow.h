@@ -12,6 +12,7 @@
 #include "platform/Contexto.h"
 #include "core/GRILLA.h"
 #include "simulator/Kelto.h"
+#include "simulator/model/EstadoSimulacion.h"
 #include "core/PATRONES.h"
 #include "platform/Ventana.h"
 #include "simulator/vistas/ui/VentanaVista.h"
@@ -57,6 +58,8 @@ class TKeltoWindow : public plat::Ventana {
 
   // The commands, by menu item.
   void CMAbrirArchivo();
+  // What "Cargar Red" does with the file chosen; also the network of the command line.
+  void abreRed(const std::string& ruta);
   void CMExit();
   void CMGenerar();
   void CMPropat();
@@ -71,20 +74,18 @@ class TKeltoWindow : public plat::Ventana {
   void CMDiagramaPesos();
   void CMMapaRespuesta();
 
+  // The simulation the window shows and its commands change.
+  EstadoSimulacion& simulacion() { return Simulacion; }
+  const EstadoSimulacion& simulacion() const { return Simulacion; }
+
   plat::Contexto* PaintDCWin = nullptr;         // the context of the paint in progress
   QImage NeuronaBmp0, NeuronaBmp1, NeuronaBmp2;  // input, hidden and output pictures
-  std::int16_t HayRed = 0;                       // a network is loaded
   std::int16_t tfF1Pressed = 0;                  // the next command is a help request
-  std::int16_t MostrarConex = 1;                 // connections are drawn
   plat::Pluma Pen;                               // dashed, for marks and the border
-  std::int16_t Escala = 2;                       // zoom divisor, 1 to 5
-  std::unique_ptr<RedNeuSim> RedNeuronal;        // a RedNeuSimBP when FeedForw
-  std::unique_ptr<Grilla> Pantalla;              // the identifier in each cell, 0 for none
-  std::string NombreArchivo;                     // full path of the loaded network
-  std::int16_t FeedForw = 0;                     // simulated as feed-forward
   std::unique_ptr<vistas::VentanaVista> VistaPesos, VistaRespuesta;  // null until opened
 
  private:
+  EstadoSimulacion Simulacion;
   // The commands, each with or without the help rule, and the help file they open.
   void registraComandos();
   // The cell under client point 'cliente'.

@@ -28,10 +28,14 @@ bool TKeltoWindow::pideArchivo(plat::TipoArchivo tipo, const std::string& titulo
 void TKeltoWindow::CMAbrirArchivo() {
   std::string ruta = "*.RED";
   if (!pideArchivo(plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
+  abreRed(ruta);
+}
+
+void TKeltoWindow::abreRed(const std::string& ruta) {
   // A refused file leaves the loaded network, its name and the menu as they were.
   if (Cargar(ruta) != 0) return;
-  NombreArchivo = ruta;
-  HayRed = 1;
+  Simulacion.NombreArchivo = ruta;
+  Simulacion.HayRed = 1;
   // A new network shows from its first rows and columns, not where the old one was left.
   ScrollTo(0, 0);
   cambiaMenu();
@@ -59,16 +63,16 @@ int TKeltoWindow::Cargar(const std::string& NA) {
       avisa("Archivo de Red Neuronal erroneo o inexistente..!", kTituloError);
       return 1;
   }
-  RedNeuronal = std::move(nueva);
-  FeedForw = feedForw;
-  colocaEnGrilla(*RedNeuronal, *Pantalla);
+  Simulacion.RedNeuronal = std::move(nueva);
+  Simulacion.FeedForw = feedForw;
+  colocaEnGrilla(*Simulacion.RedNeuronal, *Simulacion.Pantalla);
   return 0;
 }
 
-int TKeltoWindow::inicializaRed(RedNeu& red) { return construyeRedSim(red, FeedForw, RedNeuronal); }
+int TKeltoWindow::inicializaRed(RedNeu& red) { return construyeRedSim(red, Simulacion.FeedForw, Simulacion.RedNeuronal); }
 
 int TKeltoWindow::CargarPatron(const std::string& NA, Patrones& pat) {
-  return cargaPatrones(NA.c_str(), pat, RedNeuronal->getNumEntradas());
+  return cargaPatrones(NA.c_str(), pat, Simulacion.RedNeuronal->getNumEntradas());
 }
 
 void TKeltoWindow::avisaPatrones(int codigo) {
@@ -87,8 +91,8 @@ bool TKeltoWindow::pideSalida(const std::string& titulo, std::string& ruta) {
 }
 
 void TKeltoWindow::CMPropat() {
-  auto* red = dynamic_cast<RedNeuSimBP*>(RedNeuronal.get());
-  if (!HayRed || !FeedForw || red == nullptr) return;
+  auto* red = dynamic_cast<RedNeuSimBP*>(Simulacion.RedNeuronal.get());
+  if (!Simulacion.HayRed || !Simulacion.FeedForw || red == nullptr) return;
   std::string ruta = "*.PAT";
   if (!pideArchivo(plat::TipoArchivo::Abrir, "Patrones a propagar...", ruta)) return;
   Patrones pat;
@@ -103,11 +107,11 @@ void TKeltoWindow::CMPropat() {
 }
 
 void TKeltoWindow::CMGenerar() {
-  if (!HayRed) return;
+  if (!Simulacion.HayRed) return;
   std::string ruta = "*.CPP";
   if (!pideSalida("Archivo de salida código C++...", ruta)) return;
   std::ostringstream programa;
-  escribePrograma(programa, NombreArchivo, FeedForw);
+  escribePrograma(programa, Simulacion.NombreArchivo, Simulacion.FeedForw);
   if (!escribeArchivoSeguro(ruta, programa.str()))
     avisa("No se pudo crear el archivo de salida...!!", kTituloError);
 }

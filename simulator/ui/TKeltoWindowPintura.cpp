@@ -12,14 +12,14 @@ namespace kelto {
 
 void TKeltoWindow::Paint(plat::Contexto& dc, const plat::Rect&) {
   PaintDCWin = &dc;
-  if (HayRed && RedNeuronal) {
+  if (Simulacion.HayRed && Simulacion.RedNeuronal) {
     dc.SelectObject(Pen);
     dc.SelectObject(plat::Brocha::Gris);
-    for (std::uint16_t id = 1; id <= RedNeuronal->numNeuronas(); ++id)
-      dibujaNeurona(dc, RedNeuronal->consulta(id));
+    for (std::uint16_t id = 1; id <= Simulacion.RedNeuronal->numNeuronas(); ++id)
+      dibujaNeurona(dc, Simulacion.RedNeuronal->consulta(id));
     dc.SelectObject(plat::Brocha::Blanca);
-    if (MostrarConex) dibujaConexiones(dc);
-    const int borde = bordeGrilla(Escala);
+    if (Simulacion.MostrarConex) dibujaConexiones(dc);
+    const int borde = bordeGrilla(Simulacion.Escala);
     dc.MoveTo(borde, 0);
     dc.LineTo(borde, borde);
     dc.LineTo(0, borde);
@@ -29,9 +29,9 @@ void TKeltoWindow::Paint(plat::Contexto& dc, const plat::Rect&) {
 
 void TKeltoWindow::dibujaNeurona(plat::Contexto& dc, const NeuronaSim& n) {
   const QImage* imagenes[] = {&NeuronaBmp0, &NeuronaBmp1, &NeuronaBmp2};
-  if (n.getTipo() <= NeuSalida) dc.StretchBlt(cuadroCelda(n.getPOS(), Escala), *imagenes[n.getTipo()]);
+  if (n.getTipo() <= NeuSalida) dc.StretchBlt(cuadroCelda(n.getPOS(), Simulacion.Escala), *imagenes[n.getTipo()]);
   if (n.getSalida() > 0.5f) {
-    plat::Rect m = marcaActiva(n.getPOS(), Escala);
+    plat::Rect m = marcaActiva(n.getPOS(), Simulacion.Escala);
     dc.Ellipse(m.left, m.top, m.right, m.bottom);
   }
 }
@@ -41,20 +41,20 @@ void TKeltoWindow::dibujaConexiones(plat::Contexto& dc) {
     TKeltoWindow* ventana;
     plat::Contexto* dc;
   } pintor{this, &dc};
-  RedNeuronal->cadaConexion([](Object& o, void* p) {
+  Simulacion.RedNeuronal->cadaConexion([](Object& o, void* p) {
     auto& c = static_cast<ConexionSim&>(o);
     auto& [ventana, dc] = *static_cast<Pintor*>(p);
-    PosGrilla desde = ventana->RedNeuronal->consulta(c.getDesde() + 1).getPOS();
-    PosGrilla hasta = ventana->RedNeuronal->consulta(c.getHasta() + 1).getPOS();
+    PosGrilla desde = ventana->simulacion().RedNeuronal->consulta(c.getDesde() + 1).getPOS();
+    PosGrilla hasta = ventana->simulacion().RedNeuronal->consulta(c.getHasta() + 1).getPOS();
     plat::Pluma pluma = c.getPeso() > 0 ? plat::Pluma{plat::EstiloPluma::Solida, 0, {255, 0, 0}}
                                         : plat::Pluma{plat::EstiloPluma::Solida, 1, {0, 0, 255}};
     plat::Pluma anterior = dc->SelectObject(pluma);
     if (c.getDesde() != c.getHasta()) {
-      auto linea = lineaConexion(desde, hasta, ventana->Escala);
+      auto linea = lineaConexion(desde, hasta, ventana->simulacion().Escala);
       dc->MoveTo(linea[0].x, linea[0].y);
       dc->LineTo(linea[1].x, linea[1].y);
     } else {
-      auto lazo = lazoConexion(desde, ventana->Escala);
+      auto lazo = lazoConexion(desde, ventana->simulacion().Escala);
       dc->MoveTo(lazo[0].x, lazo[0].y);
       for (std::size_t k = 1; k < lazo.size(); ++k) dc->LineTo(lazo[k].x, lazo[k].y);
     }
@@ -63,28 +63,28 @@ void TKeltoWindow::dibujaConexiones(plat::Contexto& dc) {
 }
 
 void TKeltoWindow::Escalar() {
-  SetUnits(ladoCelda(Escala), ladoCelda(Escala));
+  SetUnits(ladoCelda(Simulacion.Escala), ladoCelda(Simulacion.Escala));
   Invalidate();
 }
 
 void TKeltoWindow::CMZoomOut() {
-  if (Escala >= 5) return;
-  ++Escala;
-  if (Escala == 2) GetMenu()->EnableMenuItem(CM_ACERCAR, plat::EstadoItem::Habilitado);
-  if (Escala == 5) GetMenu()->EnableMenuItem(CM_ALEJAR, plat::EstadoItem::Gris);
+  if (Simulacion.Escala >= 5) return;
+  ++Simulacion.Escala;
+  if (Simulacion.Escala == 2) GetMenu()->EnableMenuItem(CM_ACERCAR, plat::EstadoItem::Habilitado);
+  if (Simulacion.Escala == 5) GetMenu()->EnableMenuItem(CM_ALEJAR, plat::EstadoItem::Gris);
   Escalar();
 }
 
 void TKeltoWindow::CMZoomIn() {
-  if (Escala <= 1) return;
-  --Escala;
-  if (Escala == 1) GetMenu()->EnableMenuItem(CM_ACERCAR, plat::EstadoItem::Gris);
-  if (Escala == 4) GetMenu()->EnableMenuItem(CM_ALEJAR, plat::EstadoItem::Habilitado);
+  if (Simulacion.Escala <= 1) return;
+  --Simulacion.Escala;
+  if (Simulacion.Escala == 1) GetMenu()->EnableMenuItem(CM_ACERCAR, plat::EstadoItem::Gris);
+  if (Simulacion.Escala == 4) GetMenu()->EnableMenuItem(CM_ALEJAR, plat::EstadoItem::Habilitado);
   Escalar();
 }
 
 void TKeltoWindow::CMMostrar() {
-  MostrarConex = MostrarConex ? 0 : 1;
+  Simulacion.MostrarConex = Simulacion.MostrarConex ? 0 : 1;
   cambiaMenu();
   Invalidate();
 }
@@ -109,15 +109,15 @@ plat::Rect TKeltoWindow::RectInvClient(PosGrilla a, PosGrilla b) {
 }
 
 std::uint16_t TKeltoWindow::neuronaEn(plat::Punto cliente) const {
-  if (!HayRed || !RedNeuronal) return 0;
-  return neuronaEnCelda(*Pantalla, *RedNeuronal, celdaEn(cliente));
+  if (!Simulacion.HayRed || !Simulacion.RedNeuronal) return 0;
+  return neuronaEnCelda(*Simulacion.Pantalla, *Simulacion.RedNeuronal, celdaEn(cliente));
 }
 
 void TKeltoWindow::WMLButtonDown(plat::Punto cliente) {
   std::uint16_t id = neuronaEn(cliente);
   if (id == 0) return;
-  float salida = RedNeuronal->consulta(id).getSalida();
-  RedNeuronal->cambiaSalida(id, salida >= 0.5f ? 0.1f : 0.9f);
+  float salida = Simulacion.RedNeuronal->consulta(id).getSalida();
+  Simulacion.RedNeuronal->cambiaSalida(id, salida >= 0.5f ? 0.1f : 0.9f);
   PosGrilla celda = celdaEn(cliente);
   InvalidateRect(RectInvClient(celda, celda));
 }
@@ -125,9 +125,9 @@ void TKeltoWindow::WMLButtonDown(plat::Punto cliente) {
 void TKeltoWindow::WMRButtonDown(plat::Punto cliente) {
   std::uint16_t id = neuronaEn(cliente);
   if (id == 0) return;
-  float valor = RedNeuronal->consulta(id).getSalida();
+  float valor = Simulacion.RedNeuronal->consulta(id).getSalida();
   TValor dialogo(this, &valor);
-  if (dialogo.Execute() == plat::IdOk) RedNeuronal->cambiaSalida(id, valor);
+  if (dialogo.Execute() == plat::IdOk) Simulacion.RedNeuronal->cambiaSalida(id, valor);
 }
 
 }  // namespace kelto

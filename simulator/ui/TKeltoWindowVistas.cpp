@@ -7,12 +7,12 @@
 namespace kelto {
 
 void TKeltoWindow::CMDiagramaPesos() {
-  if (!HayRed) return;
+  if (!Simulacion.HayRed) return;
   abreVista(VistaPesos, vistas::TipoVista::Pesos, "Diagrama de Pesos");
 }
 
 void TKeltoWindow::CMMapaRespuesta() {
-  if (!HayRed) return;
+  if (!Simulacion.HayRed) return;
   abreVista(VistaRespuesta, vistas::TipoVista::Respuesta, "Mapa de Respuesta");
 }
 
@@ -20,14 +20,14 @@ void TKeltoWindow::abreVista(std::unique_ptr<vistas::VentanaVista>& vista, vista
                              const std::string& titulo) {
   if (!vista || vista->destruida()) {
     vista = std::make_unique<vistas::VentanaVista>(this, titulo, tipo, false, true);
-    vista->muestra(vistas::registrosDe(*RedNeuronal));
+    vista->muestra(vistas::registrosDe(*Simulacion.RedNeuronal));
   }
   vistas::muestraEnPantalla(*vista);
 }
 
 void TKeltoWindow::actualizaVistas() {
   for (auto* vista : {&VistaPesos, &VistaRespuesta})
-    if (*vista && !(*vista)->destruida()) (*vista)->muestra(vistas::registrosDe(*RedNeuronal));
+    if (*vista && !(*vista)->destruida()) (*vista)->muestra(vistas::registrosDe(*Simulacion.RedNeuronal));
 }
 
 void TKeltoWindow::cierraVistas() {

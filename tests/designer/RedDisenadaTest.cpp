@@ -63,7 +63,7 @@ TEST_F(RedDisenada, DesignedByMouseTrainedThroughThePluginAndRunInTheSimulator) 
   guion.respondeArchivo(disenada);
   guion.respondeCaja(plat::IdSi);
   w.ejecutaComando(CM_GUARDAR);
-  ASSERT_EQ(w.Modif, 0);
+  ASSERT_EQ(w.editor().Modif, 0);
   EXPECT_EQ(guion.sinGuion, 0);
   RedNeuDis leida, ejemplo;
   ASSERT_EQ(cargaRedDis(disenada.c_str(), leida), CargaRed::cargada);

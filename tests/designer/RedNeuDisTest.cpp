@@ -179,3 +179,36 @@ TEST(RedNeuDisTest, ConectaBloquesCountsOnlyNewPairsAndRefusesWhatWouldNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The undo history keeps a network's connections once for every step that leaves them
+// alone: every way of changing them must change the version, and neurons alone must not.
+TEST(RedNeuDisTest, TheConnectionsVersionChangesWithEveryChangeOfThem) {
+  RedNeuDis red, otra;
+  EXPECT_NE(red.versionConexiones(), otra.versionConexiones());
+  for (int i = 0; i < 4; ++i) red.add(Neurona(0, 0.0, NeuOculta, 0, {}));
+  red.add(Conexion(1, 2, 0.5, 0));
+  red.add(Conexion(2, 3, 0.5, 0));
+  const auto cambia = [&red](const char* como, auto&& accion) {
+    const std::uint64_t antes = red.versionConexiones();
+    accion();
+    EXPECT_NE(red.versionConexiones(), antes) << como;
+  };
+  cambia("add", [&] { red.add(Conexion(3, 4, 0.5, 0)); });
+  cambia("altaConexion", [&] { red.altaConexion(Conexion(1, 4, 0.5, 0)); });
+  cambia("modConexion", [&] { red.modConexion(Conexion(1, 2, -1.0, 1)); });
+  cambia("del connection", [&] { red.del(1, 4); });
+  cambia("visit that may change", [&] { red.cadaConexion([](Object&, void*) {}, nullptr); });
+  cambia("del neuron", [&] { red.del(1); });
+  cambia("compactar", [&] { red.compactar(); });
+  const std::uint16_t desde[] = {1}, hasta[] = {2, 3};
+  cambia("conectaBloques", [&] { red.conectaBloques(desde, hasta); });
+  cambia("intercambia", [&] { red.intercambia(otra); });
+  const std::uint64_t quieta = red.versionConexiones();
+  red.add(Neurona(0, 0.0, NeuOculta, 0, {}));
+  red.consulta(1).putUmbral(2.0);
+  EXPECT_EQ(red.versionConexiones(), quieta) << "neurons alone leave the connections as they were";
+}
+
+}  // namespace

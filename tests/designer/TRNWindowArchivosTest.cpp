@@ -40,35 +40,35 @@ TEST_F(TRNWindowArchivos, NewWindowsAreNamedAnonimZeroZeroOnwards) {
   for (const char* nombre : {"anonim00.red", "anonim01.red", "anonim02.red"}) {
     TRNWindow& w = nueva();
     EXPECT_EQ(w.titulo(), std::string(nombre) + "   Esc:1/3");
-    EXPECT_EQ(w.Nuevo, 1);
+    EXPECT_EQ(w.editor().Nuevo, 1);
   }
   m->contAnonimo = 7;
   TRNWindow& siete = nueva();
-  EXPECT_EQ(siete.NombreArchivo, "anonim07.red");
-  EXPECT_EQ(siete.Nuevo, 1);
+  EXPECT_EQ(siete.editor().NombreArchivo, "anonim07.red");
+  EXPECT_EQ(siete.editor().Nuevo, 1);
   EXPECT_TRUE(guion.cajas.empty());
 
   // With counter 100 the name has 13 characters: it names a file, which is missing,
   // so the window holds a new network and counts as new.
   m->contAnonimo = 100;
   TRNWindow& cien = nueva();
-  EXPECT_EQ(cien.NombreArchivo, "anonim100.red");
-  EXPECT_EQ(cien.Nuevo, 1);
+  EXPECT_EQ(cien.editor().NombreArchivo, "anonim100.red");
+  EXPECT_EQ(cien.editor().Nuevo, 1);
   ASSERT_EQ(guion.cajas.size(), 1u);
   EXPECT_EQ(guion.cajas[0].texto, "Formato de Archivo Incompatible,\n se creará uno nuevo.");
   EXPECT_EQ(guion.cajas[0].titulo, "Error");
   EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Exclamacion);
-  EXPECT_EQ(cien.RedNeuronal->numNeuronas(), 0);
+  EXPECT_EQ(cien.editor().RedNeuronal->numNeuronas(), 0);
 }
 
 TEST_F(TRNWindowArchivos, ALoadedFileShowsItsNeuronsInTheirCells) {
   TRNWindow& w = abre(std::string(RN_EXAMPLES_DIR) + "/xor.RED");
-  EXPECT_EQ(w.Nuevo, 0);
-  EXPECT_EQ(w.Modif, 0);
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 5);
-  EXPECT_EQ(w.RedNeuronal->numConexiones(), 6);
-  EXPECT_EQ(w.idEn({2, 3}), 1);
-  EXPECT_EQ(w.idEn({10, 5}), 5);
+  EXPECT_EQ(w.editor().Nuevo, 0);
+  EXPECT_EQ(w.editor().Modif, 0);
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 5);
+  EXPECT_EQ(w.editor().RedNeuronal->numConexiones(), 6);
+  EXPECT_EQ(w.editor().idEn({2, 3}), 1);
+  EXPECT_EQ(w.editor().idEn({10, 5}), 5);
   EXPECT_EQ(w.titulo(), std::string(RN_EXAMPLES_DIR) + "/xor.RED   Esc:1/3");
   ASSERT_EQ(guion.archivos.size(), 1u);
   EXPECT_EQ(guion.archivos[0].rutaInicial, "*.RED");
@@ -80,16 +80,16 @@ TEST_F(TRNWindowArchivos, AFileWhoseNeuronsShareACellIsRefusedAndOpensEmpty) {
   TRNWindow& w = abre(ruta);
   ASSERT_EQ(guion.cajas.size(), 1u);
   EXPECT_EQ(guion.cajas[0].texto, "Formato de Archivo Incompatible,\n se creará uno nuevo.");
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 0);
-  EXPECT_EQ(w.idEn({2, 2}), 0);
-  EXPECT_EQ(w.NombreArchivo, ruta) << "the name is kept for the next save";
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 0);
+  EXPECT_EQ(w.editor().idEn({2, 2}), 0);
+  EXPECT_EQ(w.editor().NombreArchivo, ruta) << "the name is kept for the next save";
 }
 
 TEST_F(TRNWindowArchivos, ARefusedFileCountsAsNewAndIsNeverReplacedWithoutSayingSo) {
   const std::string patrones = carpeta.escribe("datos.PAT", "2 1 4\r\n0 0 0\r\n");
   guion.respondeCaja(plat::IdOk);  // "Formato de Archivo Incompatible"
   TRNWindow& w = abre(patrones);
-  EXPECT_EQ(w.Nuevo, 1);
+  EXPECT_EQ(w.editor().Nuevo, 1);
   pon(w, 1, 1);
   olvida();
 
@@ -104,7 +104,7 @@ TEST_F(TRNWindowArchivos, ARefusedFileCountsAsNewAndIsNeverReplacedWithoutSaying
   EXPECT_EQ(guion.cajas[1].titulo, "Guardar Red Como");
   EXPECT_EQ(guion.cajas[1].texto, patrones + "\n\n" + kAvisoArchivoAjeno);
   EXPECT_EQ(prueba::leeArchivo(patrones), "2 1 4\r\n0 0 0\r\n");
-  EXPECT_EQ(w.Nuevo, 1);
+  EXPECT_EQ(w.editor().Nuevo, 1);
 
   // A network file, or one not there yet, is asked about by its name alone.
   const std::string red = carpeta.ruta("red.RED");
@@ -144,8 +144,8 @@ TEST_F(TRNWindowArchivos, SavingANewNetworkAsksForANameThenConfirmsIt) {
   EXPECT_EQ(guion.cajas[2].texto, ruta);
   EXPECT_EQ(guion.cajas[2].titulo, "Guardar Red Como");
   EXPECT_EQ(w.titulo(), ruta + "   Esc:1/3");
-  EXPECT_EQ(w.Nuevo, 0);
-  EXPECT_EQ(w.Modif, 0);
+  EXPECT_EQ(w.editor().Nuevo, 0);
+  EXPECT_EQ(w.editor().Modif, 0);
   EXPECT_EQ(neuronasDe(ruta), (Lineas{"1 0 1 0 0 1 1"}));
 
   // Named now: the next save asks only to confirm.
@@ -197,9 +197,9 @@ TEST_F(TRNWindowArchivos, ACancelledFileDialogIsCancelAndKeepsTheName) {
   guion.respondeCaja(plat::IdSi);
   guion.respondeArchivo(std::nullopt);
   EXPECT_EQ(w.CMSalvarArchivo(), plat::IdCancelar);
-  EXPECT_EQ(w.NombreArchivo, "anonim00.red");
-  EXPECT_EQ(w.Nuevo, 1);
-  EXPECT_EQ(w.Modif, 1);
+  EXPECT_EQ(w.editor().NombreArchivo, "anonim00.red");
+  EXPECT_EQ(w.editor().Nuevo, 1);
+  EXPECT_EQ(w.editor().Modif, 1);
 
   // Closing asks, the dialog is cancelled: the window stays open.
   guion.respondeCaja(plat::IdSi);
@@ -211,8 +211,8 @@ TEST_F(TRNWindowArchivos, ACancelledFileDialogIsCancelAndKeepsTheName) {
   guion.respondeCaja(plat::IdSi);
   guion.respondeArchivo(std::nullopt);
   w.ejecutaComando(CM_GUARDAR_COMO);
-  EXPECT_EQ(w.Nuevo, 1);
-  EXPECT_EQ(w.NombreArchivo, "anonim00.red");
+  EXPECT_EQ(w.editor().Nuevo, 1);
+  EXPECT_EQ(w.editor().NombreArchivo, "anonim00.red");
 }
 
 TEST_F(TRNWindowArchivos, AFailedSaveIsToldAndCountsAsCancel) {
@@ -234,9 +234,9 @@ TEST_F(TRNWindowArchivos, AFailedSaveIsToldAndCountsAsCancel) {
     ASSERT_EQ(guion.cajas.size(), 3u) << c.que;
     EXPECT_EQ(guion.cajas[2].texto, "No se pudo guardar la red en\n" + c.ruta);
     EXPECT_EQ(guion.cajas[2].titulo, "Error");
-    EXPECT_EQ(w.Modif, 1);
-    EXPECT_EQ(w.Nuevo, 1);
-    EXPECT_EQ(w.NombreArchivo, "anonim00.red");
+    EXPECT_EQ(w.editor().Modif, 1);
+    EXPECT_EQ(w.editor().Nuevo, 1);
+    EXPECT_EQ(w.editor().NombreArchivo, "anonim00.red");
     EXPECT_EQ(m->hijasMDI().size(), 1u);
   }
   EXPECT_TRUE(std::filesystem::is_directory(carpeta.ruta("carpeta.RED")));
@@ -255,7 +255,7 @@ TEST_F(TRNWindowArchivos, SavingRenumbersTheNeuronsAndTheGridFollows) {
   pon(w, 1, 0);  // 2
   pon(w, 2, 0);  // 3
   pon(w, 3, 0);  // 4
-  w.RedNeuronal->add(Conexion(3, 4, 0.5, 0));
+  w.editor().RedNeuronal->add(Conexion(3, 4, 0.5, 0));
   w.ejecutaComando(CM_DEL_NEURONA);
   clic(w, 1, 0);  // 1, 3, 4 remain
   const std::string ruta = carpeta.ruta("renumerada.RED");
@@ -267,8 +267,8 @@ TEST_F(TRNWindowArchivos, SavingRenumbersTheNeuronsAndTheGridFollows) {
   RedNeuDis leida;
   cargaRedDis(ruta.c_str(), leida);
   EXPECT_EQ(registro(leida).Conexiones, (Lineas{"2 3 0.5 0"}));
-  EXPECT_EQ(w.idEn({2, 0}), 2);
-  EXPECT_EQ(w.idEn({3, 0}), 3);
+  EXPECT_EQ(w.editor().idEn({2, 0}), 2);
+  EXPECT_EQ(w.editor().idEn({3, 0}), 3);
 }
 
 // A design network that counts its compactions.
@@ -285,10 +285,10 @@ TEST_F(TRNWindowArchivos, SavingCompactsTheNetworkOnce) {
   TRNWindow& w = nueva();
   auto propia = std::make_unique<RedQueCuentaCompactaciones>();
   RedQueCuentaCompactaciones& red = *propia;
-  w.RedNeuronal = std::move(propia);
+  w.editor().RedNeuronal = std::move(propia);
   pon(w, 0, 0);
   pon(w, 1, 0);
-  ASSERT_TRUE(w.Salvar(carpeta.ruta("una.RED"), *w.RedNeuronal));
+  ASSERT_TRUE(w.Salvar(carpeta.ruta("una.RED"), *w.editor().RedNeuronal));
   EXPECT_EQ(red.compactaciones, 1);
   RedQueCuentaCompactaciones otra;
   ASSERT_TRUE(w.Salvar(carpeta.ruta("otra.RED"), otra));
@@ -308,9 +308,9 @@ TEST_F(TRNWindowArchivos, AnIncludedNetworkPastesWithItsCornerAtTheCell) {
   EXPECT_TRUE(habilitado(CM_PEGAR));
   w.ejecutaComando(CM_PEGAR);
   clic(w, 0, 0);
-  EXPECT_EQ(registro(*w.RedNeuronal).Neuronas, (Lineas{"1 0.5 0 0 0 0 0", "2 -1 2 1 1 2 6"}));
-  EXPECT_EQ(w.RSelWinBR.X, 2);
-  EXPECT_EQ(w.RSelWinBR.Y, 6);
+  EXPECT_EQ(registro(*w.editor().RedNeuronal).Neuronas, (Lineas{"1 0.5 0 0 0 0 0", "2 -1 2 1 1 2 6"}));
+  EXPECT_EQ(w.editor().RSelWinBR.X, 2);
+  EXPECT_EQ(w.editor().RSelWinBR.Y, 6);
   EXPECT_TRUE(habilitado(CM_COPIAR)) << "the pasted block is selected";
 }
 
@@ -350,9 +350,33 @@ TEST_F(TRNWindowArchivos, PastingAnIncludedNetworkWithoutNeuronsPlacesNothingAnd
   ASSERT_EQ(guion.cajas.size(), 1u);
   EXPECT_EQ(guion.cajas[0].texto, "El porta papeles no tiene neuronas: no se pegó nada");
   EXPECT_EQ(guion.cajas[0].titulo, "Precaucion");
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 0);
-  EXPECT_FALSE(w.haySeleccion());
-  EXPECT_EQ(w.Fase, 0);
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 0);
+  EXPECT_FALSE(w.editor().haySeleccion());
+  EXPECT_EQ(w.editor().Fase, 0);
+}
+
+}  // namespace
+}  // namespace vexdra
+
+namespace vexdra {
+namespace {
+
+// "Vexdra a.RED b.RED": a window for each, as "&Cargar" opens them.
+TEST_F(TRNWindowArchivos, TheCommandLineOpensAWindowForEachFile) {
+  const std::string a = archivo("a.RED", {"1 0 0 0 0 1 1"}, {});
+  const std::string b = archivo("b.RED", {"1 0 1 0 0 2 2", "2 0 2 0 0 3 3"}, {"1 2 0.5 0"});
+  m->abreArchivos({a, b});
+  ASSERT_EQ(m->hijasMDI().size(), 2u);
+  EXPECT_TRUE(guion.cajas.empty());
+  TRNWindow& ultima = activa();
+  EXPECT_EQ(ultima.editor().NombreArchivo, b);
+  EXPECT_EQ(ultima.editor().Nuevo, 0);
+  EXPECT_EQ(ultima.editor().RedNeuronal->numConexiones(), 1);
+  // A file that is no network is refused with the open command's box.
+  m->abreArchivos({carpeta.escribe("texto.RED", "hola\n")});
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "Formato de Archivo Incompatible,\n se creará uno nuevo.");
+  EXPECT_EQ(activa().editor().RedNeuronal->numNeuronas(), 0);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class TRNWindowDibujo : public VentanaVexdra {
  protected:
   TRNWindow& ventana(int escala) {
     TRNWindow& w = nueva();
-    while (w.Escala < escala) w.WMSysCommand(CM_ZOOM_OUT);
-    while (w.Escala > escala) w.WMSysCommand(CM_ZOOM_IN);
+    while (w.editor().Escala < escala) w.WMSysCommand(CM_ZOOM_OUT);
+    while (w.editor().Escala > escala) w.WMSysCommand(CM_ZOOM_IN);
     return w;
   }
   void repinta(TRNWindow& w) {
@@ -56,7 +56,7 @@ TEST_F(TRNWindowDibujo, ANeuronAtTwoThreeFillsItsCellAtScaleOneAndFive) {
   };
   for (Caso c : {Caso{1, {200, 300, 300, 400}}, Caso{5, {40, 60, 60, 80}}}) {
     TRNWindow& w = ventana(c.escala);
-    w.agregaNeurona({2, 3}, NeuOculta);
+    w.editor().agregaNeurona({2, 3}, NeuOculta);
     repinta(w);
     const plat::Rect caja = cajaNoBlanca(w.superficie(), {c.celda.left - 30, c.celda.top - 30,
                                                           c.celda.right + 30, c.celda.bottom + 30});
@@ -81,9 +81,9 @@ TEST_F(TRNWindowDibujo, ConnectionsAreRedWhenNegativeBlueOtherwiseAndDashedWhenF
   for (Caso c : {Caso{-0.5, 0, kRojo, false}, Caso{0.0, 0, kAzul, false}, Caso{2.0, 1, kAzul, true},
                  Caso{-1.0, 1, kRojo, true}}) {
     TRNWindow& w = ventana(1);
-    w.agregaNeurona({1, 1}, NeuEntrada);
-    w.agregaNeurona({4, 1}, NeuSalida);
-    w.RedNeuronal->add(Conexion(1, 2, c.peso, c.fija));
+    w.editor().agregaNeurona({1, 1}, NeuEntrada);
+    w.editor().agregaNeurona({4, 1}, NeuSalida);
+    w.editor().RedNeuronal->add(Conexion(1, 2, c.peso, c.fija));
     repinta(w);
     // From the triangle of neuron 1 at (180, 150) to the circle of neuron 2 at (420, 150).
     const plat::Rect tramo{200, 150, 400, 151};
@@ -100,8 +100,8 @@ TEST_F(TRNWindowDibujo, ConnectionsAreRedWhenNegativeBlueOtherwiseAndDashedWhenF
 
 TEST_F(TRNWindowDibujo, ASelfConnectionIsALoopAboveThePicture) {
   TRNWindow& w = ventana(1);
-  w.agregaNeurona({2, 2}, NeuOculta);
-  w.RedNeuronal->add(Conexion(1, 1, 0.5, 0));
+  w.editor().agregaNeurona({2, 2}, NeuOculta);
+  w.editor().RedNeuronal->add(Conexion(1, 1, 0.5, 0));
   repinta(w);
   const QImage& s = w.superficie();
   EXPECT_EQ(cuenta(s, kAzul, {221, 210, 280, 211}), 59) << "the top segment";
@@ -111,10 +111,10 @@ TEST_F(TRNWindowDibujo, ASelfConnectionIsALoopAboveThePicture) {
 
 TEST_F(TRNWindowDibujo, HiddenConnectionsLeaveThePicturesTheBorderAndTheSelection) {
   TRNWindow& w = ventana(4);
-  w.agregaNeurona({1, 1}, NeuEntrada);
-  w.agregaNeurona({5, 1}, NeuSalida);
-  w.RedNeuronal->add(Conexion(1, 2, -1.0, 0));
-  w.RedNeuronal->add(Conexion(2, 1, 1.0, 0));
+  w.editor().agregaNeurona({1, 1}, NeuEntrada);
+  w.editor().agregaNeurona({5, 1}, NeuSalida);
+  w.editor().RedNeuronal->add(Conexion(1, 2, -1.0, 0));
+  w.editor().RedNeuronal->add(Conexion(2, 1, 1.0, 0));
   selecciona(w, {1, 1}, {1, 1});
   m->ejecutaComando(CM_MOSTRAR);
   repinta(w);
@@ -131,10 +131,10 @@ TEST_F(TRNWindowDibujo, HiddenConnectionsLeaveThePicturesTheBorderAndTheSelectio
 TEST_F(TRNWindowDibujo, ARepaintOfPartOfTheWindowDrawsWhatAFullOneDrawsThere) {
   TRNWindow& w = ventana(2);
   const PosGrilla celdas[] = {{0, 0}, {3, 14}, {9, 2}, {14, 7}, {5, 9}, {12, 13}};
-  for (PosGrilla c : celdas) w.agregaNeurona(c, static_cast<std::uint16_t>(c.X % 3));
+  for (PosGrilla c : celdas) w.editor().agregaNeurona(c, static_cast<std::uint16_t>(c.X % 3));
   for (std::uint16_t a = 1; a <= 6; ++a)
     for (std::uint16_t b = 1; b <= 6; ++b)
-      w.RedNeuronal->add(Conexion(a, b, (a + b) % 3 == 0 ? -0.5 : 0.5, (a * b) % 4 == 0));
+      w.editor().RedNeuronal->add(Conexion(a, b, (a + b) % 3 == 0 ? -0.5 : 0.5, (a * b) % 4 == 0));
   selecciona(w, {3, 7}, {9, 9});
   repinta(w);
   const QImage completa = w.superficie().copy();
@@ -150,12 +150,12 @@ TEST_F(TRNWindowDibujo, ARepaintInSmallPiecesDrawsWhatAWholeOneDraws) {
   TRNWindow& w = ventana(2);
   std::vector<std::uint16_t> ids;
   for (std::int16_t i = 0; i < 60; ++i)
-    ids.push_back(w.agregaNeurona({static_cast<std::int16_t>((i * 7) % 19), static_cast<std::int16_t>(i % 15)},
+    ids.push_back(w.editor().agregaNeurona({static_cast<std::int16_t>((i * 7) % 19), static_cast<std::int16_t>(i % 15)},
                                   static_cast<std::uint16_t>(i % 3)));
   for (std::uint16_t a : ids)
     for (std::uint16_t b : ids)
-      w.RedNeuronal->add(Conexion(a, b, (a * 3 + b) % 5 < 2 ? -1.0 : 1.0, (a + 2 * b) % 6 == 0));
-  ASSERT_EQ(w.RedNeuronal->numConexiones(), 3600);
+      w.editor().RedNeuronal->add(Conexion(a, b, (a * 3 + b) % 5 < 2 ? -1.0 : 1.0, (a + 2 * b) % 6 == 0));
+  ASSERT_EQ(w.editor().RedNeuronal->numConexiones(), 3600);
   repinta(w);
   const QImage entera = w.superficie().copy();
   w.superficie().fill(Qt::black);
@@ -169,8 +169,8 @@ TEST_F(TRNWindowDibujo, ARepaintInSmallPiecesDrawsWhatAWholeOneDraws) {
 
 TEST_F(TRNWindowDibujo, ARubberBandDrawnTwiceLeavesTheSurfaceAsItWas) {
   TRNWindow& w = ventana(2);
-  w.agregaNeurona({1, 1}, NeuEntrada);
-  w.agregaNeurona({6, 4}, NeuSalida);
+  w.editor().agregaNeurona({1, 1}, NeuEntrada);
+  w.editor().agregaNeurona({6, 4}, NeuSalida);
   for (int modo : {CM_ADD_SINAPSIS, CM_SEL_BLOQUE}) {
     w.ejecutaComando(modo);
     repinta(w);
@@ -203,9 +203,9 @@ TEST_F(TRNWindowDibujo, ARubberBandDrawnTwiceLeavesTheSurfaceAsItWas) {
 
 TEST_F(TRNWindowDibujo, TheClipboardPictureIsDrawnAtScaleThreeWhateverTheWindowShows) {
   TRNWindow& w = ventana(1);
-  w.agregaNeurona({2, 3}, NeuOculta);
-  w.agregaNeurona({29, 29}, NeuSalida);
-  w.RedNeuronal->add(Conexion(1, 2, -1.0, 0));
+  w.editor().agregaNeurona({2, 3}, NeuOculta);
+  w.editor().agregaNeurona({29, 29}, NeuSalida);
+  w.editor().RedNeuronal->add(Conexion(1, 2, -1.0, 0));
   w.ejecutaComando(CM_COPIAR_PORTAPAPELES);
   ASSERT_EQ(guion.portapapeles.size(), 1u);
   const QImage& imagen = guion.portapapeles[0];
@@ -217,9 +217,9 @@ TEST_F(TRNWindowDibujo, TheClipboardPictureIsDrawnAtScaleThreeWhateverTheWindowS
   EXPECT_LE(caja.bottom, 133);
   EXPECT_GT(cuenta(imagen, kNegro, {966, 966, 999, 999}), 0) << "cell 29 at pixel 966";
   EXPECT_GT(cuenta(imagen, kRojo, {0, 0, 1000, 1000}), 0);
-  EXPECT_EQ(w.Escala, 1);
+  EXPECT_EQ(w.editor().Escala, 1);
   EXPECT_EQ(w.titulo(), "anonim00.red   Esc:1/1");
-  EXPECT_EQ(w.Comando, CM_SEL_BLOQUE);
+  EXPECT_EQ(w.editor().Comando, CM_SEL_BLOQUE);
   EXPECT_EQ(w.HCursor, plat::LoadCursor("IDC_BLOQUE"));
   EXPECT_EQ(estado().Texto, "Seleccionando Bloque");
 }

@@ -85,7 +85,7 @@ TEST_F(TRNWindowEnPantalla, CtrlPlusMinusAndTheWheelZoomAsTheSystemMenuDoes) {
   };
   for (const Paso& p : pasos) {
     p.gesto();
-    EXPECT_EQ(w.Escala, p.escala) << p.que;
+    EXPECT_EQ(w.editor().Escala, p.escala) << p.que;
     EXPECT_EQ(w.titulo(), "anonim00.red   Esc:1/" + std::to_string(p.escala)) << p.que;
     EXPECT_EQ(w.systemMenuHabilitado(CM_ZOOM_IN), p.escala > 1) << p.que;
   }
@@ -120,13 +120,13 @@ TEST_F(TRNWindowEnPantalla, TheWheelArrowsAndPageKeysScrollTheGrid) {
     EXPECT_EQ(w.scroller().YPos, p.y) << p.que;
   }
   // During a drag the grid stays under the rubber band.
-  w.Fase = 1;
+  w.editor().Fase = 1;
   QTest::keyClick(lienzo, Qt::Key_Down);
   rueda(w, -120);
   QTest::keyClick(lienzo, Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(w.scroller().YPos, 4);
-  EXPECT_EQ(w.Escala, 3);
-  w.Fase = 0;
+  EXPECT_EQ(w.editor().Escala, 3);
+  w.editor().Fase = 0;
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ using Lineas = std::vector<std::string>;
 class TRNWindowRaton : public VentanaVexdra {
  protected:
   Lineas conexiones(TRNWindow& w) {
-    Lineas l = registro(*w.RedNeuronal).Conexiones;
+    Lineas l = registro(*w.editor().RedNeuronal).Conexiones;
     std::sort(l.begin(), l.end());
     return l;
   }
-  Lineas neuronas(TRNWindow& w) { return registro(*w.RedNeuronal).Neuronas; }
+  Lineas neuronas(TRNWindow& w) { return registro(*w.editor().RedNeuronal).Neuronas; }
 };
 
 TEST_F(TRNWindowRaton, AClickInAnAddModePlacesANeuronOnceInAnEmptyCell) {
@@ -30,14 +30,14 @@ TEST_F(TRNWindowRaton, AClickInAnAddModePlacesANeuronOnceInAnEmptyCell) {
   clic(w, 4, 7);
   pon(w, 9, 1, CM_ADD_SALIDA);
   EXPECT_EQ(neuronas(w), (Lineas{"1 0 0 0 0 0 0", "2 0 1 0 0 4 7", "3 0 2 0 0 9 1"}));
-  EXPECT_EQ(w.Modif, 1);
-  EXPECT_EQ(w.Fase, 0);
+  EXPECT_EQ(w.editor().Modif, 1);
+  EXPECT_EQ(w.editor().Fase, 0);
   EXPECT_EQ(plat::cursorActual(), plat::cursorFlecha()) << "the wait cursor went";
   w.ejecutaComando(CM_DEL_NEURONA);
   clic(w, 4, 7);
   clic(w, 5, 5);
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 2);
-  EXPECT_EQ(w.idEn({4, 7}), 0);
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 2);
+  EXPECT_EQ(w.editor().idEn({4, 7}), 0);
 }
 
 TEST_F(TRNWindowRaton, APressOutsideTheGridStartsNoDrag) {
@@ -46,9 +46,9 @@ TEST_F(TRNWindowRaton, APressOutsideTheGridStartsNoDrag) {
   w.ejecutaComando(CM_ADD_OCULTA);
   sobre(w, 35, 2);
   w.WMLButtonDown({});
-  EXPECT_EQ(w.Fase, 0);
+  EXPECT_EQ(w.editor().Fase, 0);
   EXPECT_EQ(plat::GetClipCursor(), std::nullopt);
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 0);
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 0);
 }
 
 TEST_F(TRNWindowRaton, ADragConfinesThePointerToTheClientAreaUntilTheRelease) {
@@ -57,13 +57,13 @@ TEST_F(TRNWindowRaton, ADragConfinesThePointerToTheClientAreaUntilTheRelease) {
   w.ejecutaComando(CM_ADD_SINAPSIS);
   sobre(w, 1, 1);
   w.WMLButtonDown({});
-  EXPECT_EQ(w.Fase, 1);
+  EXPECT_EQ(w.editor().Fase, 1);
   EXPECT_EQ(plat::GetClipCursor(), (plat::Rect{10, 40, 1010, 840}));
   guion.ponCursor({2000, -50});
   EXPECT_EQ(plat::GetCursorPos(), (plat::Punto{1009, 40}));
   w.WMLButtonUp({});
   EXPECT_EQ(plat::GetClipCursor(), std::nullopt);
-  EXPECT_EQ(w.Fase, 0);
+  EXPECT_EQ(w.editor().Fase, 0);
 }
 
 TEST_F(TRNWindowRaton, DraggingBetweenNeuronsConnectsThemOnceAndOntoItselfToo) {
@@ -85,14 +85,14 @@ TEST_F(TRNWindowRaton, DraggingBetweenNeuronsConnectsThemOnceAndOntoItselfToo) {
 TEST_F(TRNWindowRaton, MergingByDragKeepsTheSecondNeuronWithEveryConnection) {
   TRNWindow& w = nueva();
   for (int x = 0; x < 5; ++x) pon(w, x, 0);
-  w.RedNeuronal->add(Conexion(3, 1, 0.1, 0));
-  w.RedNeuronal->add(Conexion(2, 3, 0.2, 0));
-  w.RedNeuronal->add(Conexion(3, 5, 0.3, 0));
+  w.editor().RedNeuronal->add(Conexion(3, 1, 0.1, 0));
+  w.editor().RedNeuronal->add(Conexion(2, 3, 0.2, 0));
+  w.editor().RedNeuronal->add(Conexion(3, 5, 0.3, 0));
   w.ejecutaComando(CM_MERGE_NEURONA);
   arrastra(w, {2, 0}, {4, 0});
   EXPECT_EQ(conexiones(w), (Lineas{"2 5 0.2 0", "5 1 0.1 0", "5 5 0.3 0"}));
-  EXPECT_EQ(w.idEn({2, 0}), 0);
-  EXPECT_EQ(w.idEn({4, 0}), 5);
+  EXPECT_EQ(w.editor().idEn({2, 0}), 0);
+  EXPECT_EQ(w.editor().idEn({4, 0}), 5);
 }
 
 TEST_F(TRNWindowRaton, TheNeuronDialogChangesTheNeuronOnOkOnly) {
@@ -119,8 +119,8 @@ TEST_F(TRNWindowRaton, TheConnectionDialogChangesOnlyThatConnection) {
   TRNWindow& w = nueva();
   pon(w, 1, 1);
   pon(w, 3, 1);
-  w.RedNeuronal->add(Conexion(1, 2, 0.5, 0));
-  w.RedNeuronal->add(Conexion(2, 1, 0.5, 0));
+  w.editor().RedNeuronal->add(Conexion(1, 2, 0.5, 0));
+  w.editor().RedNeuronal->add(Conexion(2, 1, 0.5, 0));
   w.ejecutaComando(CM_GET_SINAPSIS);
   guion.respondeDialogo(plat::RespuestaDialogo().conTexto(ID_VALOR, "-1.5"));
   arrastra(w, {1, 1}, {3, 1});
@@ -137,19 +137,19 @@ TEST_F(TRNWindowRaton, CopyAndPasteElsewhereGivesNewIdsAndTheInnerConnections) {
   pon(w, 1, 1);
   pon(w, 2, 1);
   pon(w, 8, 8);
-  w.RedNeuronal->add(Conexion(1, 2, 0.75, 1));
-  w.RedNeuronal->add(Conexion(2, 3, 0.5, 0));
+  w.editor().RedNeuronal->add(Conexion(1, 2, 0.75, 1));
+  w.editor().RedNeuronal->add(Conexion(2, 3, 0.5, 0));
   selecciona(w, {1, 1}, {2, 1});
   w.ejecutaComando(CM_COPIAR);
-  EXPECT_EQ(w.Modif, 1);
+  EXPECT_EQ(w.editor().Modif, 1);
   w.ejecutaComando(CM_PEGAR);
   clic(w, 10, 4);
   clic(w, 20, 4);  // the same clipboard again
   EXPECT_EQ(neuronas(w).size(), 7u);
   EXPECT_EQ(conexiones(w), (Lineas{"1 2 0.75 1", "2 3 0.5 0", "4 5 0.75 1", "6 7 0.75 1"}));
-  EXPECT_EQ(w.idEn({10, 4}), 4);
-  EXPECT_EQ(w.idEn({21, 4}), 7);
-  EXPECT_EQ(w.RSelWinTL.X, 20);
+  EXPECT_EQ(w.editor().idEn({10, 4}), 4);
+  EXPECT_EQ(w.editor().idEn({21, 4}), 7);
+  EXPECT_EQ(w.editor().RSelWinTL.X, 20);
 }
 
 TEST_F(TRNWindowRaton, APasteThatWouldReachColumnThirtyIsRefusedWithItsBox) {
@@ -165,8 +165,8 @@ TEST_F(TRNWindowRaton, APasteThatWouldReachColumnThirtyIsRefusedWithItsBox) {
   EXPECT_EQ(guion.cajas[0].texto, "Espacio ocupado o insuficiente para pegar la red");
   EXPECT_EQ(guion.cajas[0].titulo, "Precaucion");
   EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Exclamacion);
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 2);
-  EXPECT_EQ(w.Fase, 0);
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 2);
+  EXPECT_EQ(w.editor().Fase, 0);
   EXPECT_EQ(plat::GetClipCursor(), std::nullopt);
 }
 
@@ -175,12 +175,12 @@ TEST_F(TRNWindowRaton, CutTakesTheBlockAwayAndPasteBringsItBack) {
   pon(w, 0, 0);
   pon(w, 5, 5);
   pon(w, 6, 5);
-  w.RedNeuronal->add(Conexion(2, 3, 0.5, 0));
+  w.editor().RedNeuronal->add(Conexion(2, 3, 0.5, 0));
   selecciona(w, {5, 5}, {6, 5});
   w.ejecutaComando(CM_CORTAR);
   EXPECT_EQ(neuronas(w), (Lineas{"1 0 1 0 0 0 0"}));
-  EXPECT_FALSE(w.haySeleccion());
-  EXPECT_EQ(w.Comando, CM_SEL_BLOQUE);
+  EXPECT_FALSE(w.editor().haySeleccion());
+  EXPECT_EQ(w.editor().Comando, CM_SEL_BLOQUE);
   EXPECT_EQ(estado().Texto, "Seleccionando Bloque");
   w.ejecutaComando(CM_PEGAR);
   clic(w, 3, 3);
@@ -199,8 +199,8 @@ TEST_F(TRNWindowRaton, MoveModeMovesTheBlockWithEveryClick) {
   clic(w, 8, 8);  // onto neuron 3: nothing
   clic(w, 0, 20);
   EXPECT_EQ(neuronas(w), (Lineas{"1 0 1 0 0 0 20", "2 0 1 0 0 1 21", "3 0 1 0 0 9 9"}));
-  EXPECT_EQ(w.RSelWinTL.Y, 20);
-  EXPECT_EQ(w.Comando, CM_MOVER);
+  EXPECT_EQ(w.editor().RSelWinTL.Y, 20);
+  EXPECT_EQ(w.editor().Comando, CM_MOVER);
 }
 
 TEST_F(TRNWindowRaton, OriginOneTwoAndDestinationTwoThreeThroughTheCommands) {
@@ -210,7 +210,7 @@ TEST_F(TRNWindowRaton, OriginOneTwoAndDestinationTwoThreeThroughTheCommands) {
   pon(w, 2, 0);
   selecciona(w, {0, 0}, {1, 0});
   w.ejecutaComando(CM_BLOQUE_ORIGEN);
-  EXPECT_EQ(w.Comando, CM_SEL_BLOQUE);
+  EXPECT_EQ(w.editor().Comando, CM_SEL_BLOQUE);
   arrastra(w, {1, 0}, {2, 0});
   w.ejecutaComando(CM_BLOQUE_DESTINO);
   EXPECT_EQ(conexiones(w), (Lineas{"1 2 0 0", "1 3 0 0", "2 2 0 0", "2 3 0 0"}));
@@ -221,9 +221,9 @@ TEST_F(TRNWindowRaton, OriginOneTwoAndDestinationTwoThreeThroughTheCommands) {
 TEST_F(TRNWindowRaton, ABlockConnectionPastTheLimitIsRefusedWithABox) {
   TRNWindow& w = nueva();
   for (std::int16_t i = 0; i < 300; ++i)
-    w.agregaNeurona({static_cast<std::int16_t>(i % 30), static_cast<std::int16_t>(i / 30)}, 1);
+    w.editor().agregaNeurona({static_cast<std::int16_t>(i % 30), static_cast<std::int16_t>(i / 30)}, 1);
   for (std::int16_t i = 0; i < 219; ++i)
-    w.agregaNeurona({static_cast<std::int16_t>(i % 30), static_cast<std::int16_t>(10 + i / 30)}, 1);
+    w.editor().agregaNeurona({static_cast<std::int16_t>(i % 30), static_cast<std::int16_t>(10 + i / 30)}, 1);
   selecciona(w, {0, 0}, {29, 9});
   w.ejecutaComando(CM_BLOQUE_ORIGEN);
   arrastra(w, {0, 10}, {29, 29});
@@ -231,19 +231,19 @@ TEST_F(TRNWindowRaton, ABlockConnectionPastTheLimitIsRefusedWithABox) {
   w.ejecutaComando(CM_BLOQUE_DESTINO);
   ASSERT_EQ(guion.cajas.size(), 1u);
   EXPECT_EQ(guion.cajas[0].texto, "La red no admite más de 65535 conexiones: no se conectó nada");
-  EXPECT_EQ(w.RedNeuronal->numConexiones(), 0);
+  EXPECT_EQ(w.editor().RedNeuronal->numConexiones(), 0);
 }
 
 TEST_F(TRNWindowRaton, APastePastTheConnectionLimitIsRefusedWholeWithABox) {
   TRNWindow& w = nueva();
   std::vector<std::uint16_t> origen, destino;
   for (int i = 0; i < 255 + 257; ++i) {
-    const std::uint16_t id = w.agregaNeurona(
+    const std::uint16_t id = w.editor().agregaNeurona(
         {static_cast<std::int16_t>(i % 30), static_cast<std::int16_t>(i / 30)}, NeuOculta);
     (i < 255 ? origen : destino).push_back(id);
   }
-  ASSERT_EQ(w.RedNeuronal->conectaBloques(origen, destino), AltaConexion::agregada);
-  ASSERT_EQ(w.RedNeuronal->numConexiones(), 65535);
+  ASSERT_EQ(w.editor().RedNeuronal->conectaBloques(origen, destino), AltaConexion::agregada);
+  ASSERT_EQ(w.editor().RedNeuronal->numConexiones(), 65535);
   // The clipboard: one neuron connected to itself, from a file.
   guion.respondeArchivo(carpeta.escribe("lazo.RED", "ZE_Lormi\r\n1 1\r\n1 0 1 0 0 4 4\r\n1 1 0.5 0\r\n"));
   m->ejecutaComando(CM_INCLUIR_RED);
@@ -253,9 +253,9 @@ TEST_F(TRNWindowRaton, APastePastTheConnectionLimitIsRefusedWholeWithABox) {
   clic(w, 20, 25);
   ASSERT_EQ(guion.cajas.size(), 1u);
   EXPECT_EQ(guion.cajas[0].texto, "La red no admite más de 65535 conexiones: no se pegó nada");
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 512);
-  EXPECT_EQ(w.RedNeuronal->numConexiones(), 65535);
-  EXPECT_EQ(w.idEn({20, 25}), 0);
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 512);
+  EXPECT_EQ(w.editor().RedNeuronal->numConexiones(), 65535);
+  EXPECT_EQ(w.editor().idEn({20, 25}), 0);
 
   // One connection more by a drag is refused and told too.
   w.ejecutaComando(CM_ADD_SINAPSIS);
@@ -263,7 +263,7 @@ TEST_F(TRNWindowRaton, APastePastTheConnectionLimitIsRefusedWholeWithABox) {
   arrastra(w, {0, 0}, {0, 0});
   ASSERT_EQ(guion.cajas.size(), 2u);
   EXPECT_EQ(guion.cajas[1].texto, "La red no admite más de 65535 conexiones");
-  EXPECT_EQ(w.RedNeuronal->numConexiones(), 65535);
+  EXPECT_EQ(w.editor().RedNeuronal->numConexiones(), 65535);
 }
 
 TEST_F(TRNWindowRaton, BlockDialogsChangeTheBlockOnOkAndNothingOnCancel) {
@@ -271,8 +271,8 @@ TEST_F(TRNWindowRaton, BlockDialogsChangeTheBlockOnOkAndNothingOnCancel) {
   pon(w, 0, 0);
   pon(w, 1, 0);
   pon(w, 9, 9);
-  w.RedNeuronal->add(Conexion(1, 2, 0.5, 0));
-  w.RedNeuronal->add(Conexion(2, 3, 0.5, 0));
+  w.editor().RedNeuronal->add(Conexion(1, 2, 0.5, 0));
+  w.editor().RedNeuronal->add(Conexion(2, 3, 0.5, 0));
   selecciona(w, {0, 0}, {1, 0});
   guion.respondeDialogo(plat::RespuestaDialogo(plat::IdCancelar).conTexto(ID_VALOR, "9"));
   w.ejecutaComando(CM_PUT_NEURONA);
@@ -300,7 +300,7 @@ TEST_F(TRNWindowRaton, DraggingAgainstTheLowerEdgeScrollsOneCellPerMovementInEve
                    CM_MOVER, CM_DEL_NEURONA, CM_GET_SINAPSIS}) {
     TRNWindow& w = nueva();
     w.ponTamanoCliente(330, 330);  // ten cells of 33 pixels each way
-    w.agregaNeurona({1, 1}, 1);
+    w.editor().agregaNeurona({1, 1}, 1);
     w.ejecutaComando(modo);
     // A line drag starts on a neuron, the others on an empty cell.
     if (esModoLinea(modo)) sobre(w, 1, 1);
@@ -317,7 +317,7 @@ TEST_F(TRNWindowRaton, DraggingAgainstTheLowerEdgeScrollsOneCellPerMovementInEve
     EXPECT_EQ(w.scroller().YPos, 1) << modo;
     EXPECT_EQ(w.scroller().XPos, 1) << modo;
     w.WMLButtonUp({});
-    w.Modif = 0;
+    w.editor().Modif = 0;
     w.CloseWindow();
   }
   EXPECT_EQ(guion.sinGuion, 0);
@@ -326,15 +326,15 @@ TEST_F(TRNWindowRaton, DraggingAgainstTheLowerEdgeScrollsOneCellPerMovementInEve
 TEST_F(TRNWindowRaton, ASelectionReleasedBeyondTheGridEndsAtCellTwentyNine) {
   TRNWindow& w = nueva();
   for (int i = 0; i < 4; ++i) w.WMSysCommand(CM_ZOOM_OUT);  // 50 cells fit across
-  w.agregaNeurona({28, 28}, 1);
+  w.editor().agregaNeurona({28, 28}, 1);
   w.ejecutaComando(CM_SEL_BLOQUE);
   sobre(w, 27, 27);
   w.WMLButtonDown({});
   mueve(w, w.ClientToScreen(centro(w, 40, 35)));
   w.WMLButtonUp({});
-  ASSERT_TRUE(w.haySeleccion());
-  EXPECT_EQ(w.RSelWinBR.X, 29);
-  EXPECT_EQ(w.RSelWinBR.Y, 29);
+  ASSERT_TRUE(w.editor().haySeleccion());
+  EXPECT_EQ(w.editor().RSelWinBR.X, 29);
+  EXPECT_EQ(w.editor().RSelWinBR.Y, 29);
   w.ejecutaComando(CM_COPIAR);
   EXPECT_EQ(m->compartido().RedClipBoard->numNeuronas(), 1);
 }

@@ -40,7 +40,7 @@ TEST_F(TRNWindowTest, TheAboutBoxIsTheStartUpBannerAndComesBackFromTheMenu) {
 TEST_F(TRNWindowTest, EachModeShowsItsTextAndCursor) {
   TRNWindow& w = nueva();
   EXPECT_EQ(estado().Texto, "Sin Comando");
-  EXPECT_EQ(w.Comando, 0);
+  EXPECT_EQ(w.editor().Comando, 0);
   struct Caso {
     int id;
     const char* texto;
@@ -63,10 +63,10 @@ TEST_F(TRNWindowTest, EachModeShowsItsTextAndCursor) {
   };
   plat::Cursor anterior = w.HCursor;
   for (const Caso& c : casos) {
-    w.Fase = 1;
-    w.NewMouse = 0;
+    w.editor().Fase = 1;
+    w.editor().NewMouse = 0;
     EXPECT_TRUE(w.ejecutaComando(c.id));
-    EXPECT_EQ(w.Comando, c.id);
+    EXPECT_EQ(w.editor().Comando, c.id);
     EXPECT_EQ(estado().Texto, c.texto);
     const plat::Cursor esperado = c.cursor ? plat::LoadCursor(c.cursor) : anterior;
     EXPECT_EQ(w.HCursor, esperado) << c.id;
@@ -77,7 +77,7 @@ TEST_F(TRNWindowTest, EachModeShowsItsTextAndCursor) {
     }
     const bool terminaArrastre = c.id != CM_ADD_ENTRADA && c.id != CM_ADD_OCULTA &&
                                  c.id != CM_ADD_SALIDA && c.id != CM_DEL_NEURONA;
-    EXPECT_EQ(w.Fase, terminaArrastre ? 0 : 1) << c.id;
+    EXPECT_EQ(w.editor().Fase, terminaArrastre ? 0 : 1) << c.id;
     anterior = w.HCursor;
   }
   // Over the client area without a drag, every movement asks for the mode cursor.
@@ -111,7 +111,7 @@ TEST_F(TRNWindowTest, TheMenuFollowsTheSelectionTheOriginBlockAndTheClipboard) {
   EXPECT_EQ(estado().Texto, "Seleccionando Bloque");
   selecciona(w, {10, 10}, {12, 12});  // nothing there: no selection
   EXPECT_EQ(estadoBloques(), "00000001");
-  EXPECT_EQ(w.EnPrimerBloque, 0) << "choosing block selection forgets the origin";
+  EXPECT_EQ(w.editor().EnPrimerBloque, 0) << "choosing block selection forgets the origin";
 
   // A closing window grays its items; "&Pegar" keeps its state.
   guion.respondeCaja(plat::IdNo);
@@ -127,13 +127,13 @@ TEST_F(TRNWindowTest, ActivationRunsTheModeAgainAndForgetsTheOriginInBlockSelect
   pon(a, 1, 1);
   selecciona(a, {0, 0}, {2, 2});
   a.ejecutaComando(CM_BLOQUE_ORIGEN);
-  ASSERT_EQ(a.EnPrimerBloque, 1);
+  ASSERT_EQ(a.editor().EnPrimerBloque, 1);
   TRNWindow& b = nueva();
   b.ejecutaComando(CM_ADD_SALIDA);
   EXPECT_EQ(estado().Texto, "Adicionando Neurona Salida");
   m->activaHija(a);
   EXPECT_EQ(estado().Texto, "Seleccionando Bloque");
-  EXPECT_EQ(a.EnPrimerBloque, 0);
+  EXPECT_EQ(a.editor().EnPrimerBloque, 0);
   EXPECT_FALSE(habilitado(CM_BLOQUE_DESTINO));
   EXPECT_TRUE(habilitado(CM_COPIAR));
   m->activaHija(b);
@@ -157,7 +157,7 @@ TEST_F(TRNWindowTest, ZoomGraysAtOneAndFiveAndTheCaptionFollowsTheScale) {
                         {CM_ZOOM_IN, 4, true, true}};
   for (const Paso& p : pasos) {
     w.WMSysCommand(p.comando);
-    EXPECT_EQ(w.Escala, p.escala);
+    EXPECT_EQ(w.editor().Escala, p.escala);
     EXPECT_EQ(w.titulo(), "anonim00.red   Esc:1/" + std::to_string(p.escala));
     EXPECT_EQ(w.scroller().XUnit, 100 / p.escala);
     EXPECT_EQ(w.systemMenuHabilitado(CM_ZOOM_IN), p.acercar) << p.escala;
@@ -191,7 +191,7 @@ TEST_F(TRNWindowTest, FOneOnAHighlightedItemShowsItsTopicInsteadOfRunningIt) {
   m->WMEnterIdle(true);
   ASSERT_EQ(guion.ayudas.size(), 1u);
   EXPECT_EQ(guion.ayudas[0], (plat::PedidoAyuda{"TASVEL.HLP", plat::TipoAyuda::Contexto, 24360}));
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 1) << "nothing was cut";
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 1) << "nothing was cut";
   EXPECT_EQ(m->compartido().tfF1Pressed, 0);
 
   m->resaltaItem(CM_AYUDA);
@@ -205,7 +205,7 @@ TEST_F(TRNWindowTest, FOneOnAHighlightedItemShowsItsTopicInsteadOfRunningIt) {
   // Without F1 the idle report clears the flag, and the next command runs.
   m->WMEnterIdle(true);
   m->ejecutaComando(CM_CORTAR);
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 0);
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 0);
 }
 
 TEST_F(TRNWindowTest, ShowingConnectionsTogglesTheMarkForEveryWindow) {
@@ -310,8 +310,8 @@ TEST_F(TRNWindowTest, WithTheMenuHelpFlagSetEveryItemButTwoAsksForItsOwnTopicAnd
     EXPECT_TRUE(guion.cajas.empty() && guion.archivos.empty() && guion.dialogos.empty()) << id;
   }
   EXPECT_EQ(m->hijasMDI().size(), 1u) << "nothing opened or closed";
-  EXPECT_EQ(w.RedNeuronal->numNeuronas(), 1) << "nothing cut";
-  EXPECT_EQ(w.Comando, CM_SEL_BLOQUE) << "no mode chosen";
+  EXPECT_EQ(w.editor().RedNeuronal->numNeuronas(), 1) << "nothing cut";
+  EXPECT_EQ(w.editor().Comando, CM_SEL_BLOQUE) << "no mode chosen";
 }
 
 }  // namespace

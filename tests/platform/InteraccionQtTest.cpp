@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
+#include <QTreeView>
+#include <QHeaderView>
 
 #include "tests/apoyo/CarpetaTemporal.h"
 #include "platform/CarpetasDialogos.h"
@@ -119,6 +122,57 @@ TEST(InteraccionQt, FileDialogListsNamesWhateverTheirCaseAndReturnsTheFullPath) 
   std::string cancelada = "*.PAT";
   EXPECT_FALSE(qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Cargar Patrones"}, cancelada));
   EXPECT_EQ(cancelada, "*.PAT");
+}
+
+TEST(InteraccionQt, FileDialogColumnsShowSizesTypesAndDatesWhole) {
+  plat::aseguraAplicacionPrueba();
+  const prueba::CarpetaTemporal temporal;
+  temporal.escribe("iris-entrenamiento-escalado.PAT", std::string(422, 'x'));
+  plat::InteraccionQt qt;
+  // A desktop's font, larger than the test platform's: Qt's fixed widths cut at it.
+  const QFont antes = QApplication::font();
+  QFont grande = antes;
+  grande.setPointSize(14);
+  QApplication::setFont(grande);
+  std::vector<std::pair<QString, int>> cortadas;  // a column's text and the room it had
+  int filas = 0, ancho = 0, anchoPantalla = 0;
+  plat::alMostrarseModal([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    d->setViewMode(QFileDialog::Detail);
+    ancho = d->width();
+    auto* vista = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(vista, nullptr);
+    QModelIndex raiz;
+    for (int espera = 0; espera < 200 && filas == 0; ++espera) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(10);
+      raiz = vista->rootIndex();
+      filas = vista->model()->rowCount(raiz);
+    }
+    QCoreApplication::processEvents();
+    anchoPantalla = d->screen()->availableGeometry().width();
+    const QFontMetrics letra(vista->font());
+    // The name may be cut only when the dialog takes the whole screen's width.
+    const int primera = d->width() < anchoPantalla ? 0 : 1;
+    for (int fila = 0; fila < filas; ++fila)
+      for (int col = primera; col < vista->header()->count(); ++col) {
+        const QModelIndex celda = vista->model()->index(fila, col, raiz);
+        const QString texto = celda.data().toString();
+        // The name column also holds the file's icon.
+        const int icono = col == 0 ? vista->iconSize().width() + 8 : 0;
+        if (letra.horizontalAdvance(texto) + icono >= vista->header()->sectionSize(col))
+          cortadas.emplace_back(texto, vista->header()->sectionSize(col));
+      }
+    QMetaObject::invokeMethod(d, "reject");
+  });
+  std::string ruta = (temporal.ruta() / "*.PAT").string();
+  qt.dialogoArchivo({nullptr, plat::TipoArchivo::Abrir, "Cargar Patrones"}, ruta);
+  QApplication::setFont(antes);
+  ASSERT_EQ(filas, 1);
+  EXPECT_GE(ancho, std::min(plat::kAnchoDialogoArchivos, anchoPantalla));
+  for (const auto& [texto, sitio] : cortadas)
+    ADD_FAILURE() << "\"" << texto.toStdString() << "\" is cut to " << sitio << " pixels";
 }
 
 TEST(InteraccionQt, FileDialogOpensInTheFolderAskedForNotWhereTheLastOneWas) {

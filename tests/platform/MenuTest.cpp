@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "tests/apoyo/InteraccionGuionada.h"
 #include "tests/apoyo/PruebaQt.h"
@@ -101,6 +102,39 @@ TEST(Menu, TheWindowsBarMirrorsStateAndSwaps) {
   v.SetMenu(std::move(guardado));
   EXPECT_TRUE(accion(v, 2000)->isChecked());
   EXPECT_FALSE(accion(v, 24333)->isEnabled());
+}
+
+TEST(Menu, ItemsCarryTheirKeysAndTheBarFollowsTheirTexts) {
+  plat::aseguraAplicacionPrueba();
+  plat::InteraccionGuionada guion;
+  VentanaConAyuda v;
+  v.crea();
+  v.SetMenu(std::make_unique<plat::Menu>(plat::TablaMenu{plat::popup(
+      "&Edicion", {plat::conAtajos(plat::item(7, "&Deshacer"), {"Ctrl+Z"}),
+                   plat::conAtajos(plat::item(8, "&Rehacer"), {"Ctrl+Y", "Ctrl+Shift+Z"})})}));
+  QAction* rehacer = accion(v, 8);
+  ASSERT_NE(rehacer, nullptr);
+  EXPECT_EQ(rehacer->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+  EXPECT_EQ(accion(v, 7)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_TRUE(v.GetMenu()->ModifyMenu(7, "&Deshacer Pegar"));
+  EXPECT_EQ(v.GetMenu()->texto(7), "&Deshacer Pegar");
+  EXPECT_EQ(accion(v, 7)->text(), "&Deshacer Pegar");
+  EXPECT_FALSE(v.GetMenu()->ModifyMenu(99, "x"));
+
+  // The keys run the item through the window's command, and not while it is grayed.
+  v.enComando(7, [&] { v.ejecutados.push_back(7); });
+  v.enComando(8, [&] { v.ejecutados.push_back(8); });
+  QMainWindow* ventana = qobject_cast<QMainWindow*>(v.widget()->window());
+  ventana->show();
+  ventana->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+  QTest::keyClick(ventana, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(ventana, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  v.GetMenu()->EnableMenuItem(7, EstadoItem::Gris);
+  QTest::keyClick(ventana, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.ejecutados, (std::vector<int>{7, 8}));
 }
 
 TEST(Menu, F1OnAHighlightedPopupItemRunsItsHandlerInHelpMode) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -200,6 +202,35 @@ TEST(Aplicacion, AQuitDuringSetUpEndsRunBeforeTheLoop) {
   AppQueAbandona app("Murvorena", argc, argv);
   EXPECT_EQ(app.Run(), 0);
   EXPECT_TRUE(static_cast<PrincipalQueAbandona&>(*app.MainWindow).sigueSetup);
+}
+
+// Opens nothing: records what it was handed once the window showed, and ends the loop.
+class AppConArchivos : public plat::Aplicacion {
+ public:
+  using Aplicacion::Aplicacion;
+  void InitMainWindow() override {
+    MainWindow = std::make_unique<plat::Ventana>(nullptr, "ZE-LormiSimulador");
+  }
+  void AbreArgumentos(const std::vector<std::string>& rutas) override {
+    abiertas = rutas;
+    visible = MainWindow->widget()->window()->isVisible();
+    plat::PostQuitMessage(0);
+  }
+  std::vector<std::string> abiertas;
+  bool visible = false;
+};
+
+TEST(Aplicacion, TheCommandLineFilesReachTheProgramAsAbsolutePathsOnceItsWindowShows) {
+  plat::aseguraAplicacionPrueba();
+  int argc = 3;
+  char nombre[] = "Kelto", relativa[] = "redes/../xor.RED", absoluta[] = "/tmp/otra.RED";
+  char* argv[] = {nombre, relativa, absoluta, nullptr};
+  AppConArchivos app("Keltoula", argc, argv);
+  const std::string esperada = (std::filesystem::current_path() / "xor.RED").string();
+  EXPECT_EQ(app.argumentos(), (std::vector<std::string>{esperada, "/tmp/otra.RED"}));
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.abiertas, app.argumentos());
+  EXPECT_TRUE(app.visible);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(TKeltoWindowArchivos, LongerPatternsAreAcceptedAndExtraValuesIgnored) {
   w->ejecutaComando(CM_PROPAGAR_PATRONES);
   EXPECT_TRUE(guion.cajas.empty());
   float entrada[] = {1.0f, 0.0f};
-  auto& bp = static_cast<RedNeuSimBP&>(*w->RedNeuronal);
+  auto& bp = static_cast<RedNeuSimBP&>(*w->simulacion().RedNeuronal);
   bp.propaga(entrada);
   EXPECT_EQ(prueba::leeArchivo(carpeta.ruta("p.SAL")),
             " " + formatoGeneral(bp.consultaSalida(5)) + " \r\n");
@@ -164,6 +164,29 @@ TEST_F(TKeltoWindowArchivos, GeneratesTheProgramForTheLoadedNetwork) {
     EXPECT_EQ(prueba::leeArchivo(cpp), esperado.str());
     EXPECT_TRUE(guion.cajas.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// "Kelto red.RED": the network as "Cargar Red" loads it, the same question first; a
+// file that is no network leaves the window without one, told in the same box.
+TEST_F(TKeltoWindowArchivos, TheCommandLineNetworkLoadsAsItsCommandLoadsIt) {
+  olvida();
+  guion.respondeCaja(plat::IdSi);
+  guion.respondeCaja(plat::IdSi);
+  w->abreRed(ejemplo("xor.PAT"));
+  EXPECT_EQ(w->simulacion().HayRed, 0);
+  ASSERT_EQ(guion.cajas.size(), 2u);
+  EXPECT_EQ(guion.cajas[1].texto, "Archivo de Red Neuronal erroneo o inexistente..!");
+  olvida();
+  guion.respondeCaja(plat::IdSi);
+  w->abreRed(ejemplo("xor_entrenada.RED"));
+  EXPECT_EQ(w->simulacion().HayRed, 1);
+  EXPECT_EQ(w->simulacion().NombreArchivo, ejemplo("xor_entrenada.RED"));
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].texto, "Simular como red FeedForward?");
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class TKeltoWindowDibujo : public VentanaKelto {
   // Loads 'registrosRed', sets the zoom and repaints the whole window now.
   void muestra(RedEnMemoria registrosRed, int escala = 2) {
     carga(red("dibujo.RED", std::move(registrosRed)), plat::IdNo);
-    while (w->Escala < escala) w->CMZoomOut();
-    while (w->Escala > escala) w->CMZoomIn();
+    while (w->simulacion().Escala < escala) w->CMZoomOut();
+    while (w->simulacion().Escala > escala) w->CMZoomIn();
     repinta();
   }
   void repinta() {
@@ -70,10 +70,10 @@ TEST_F(TKeltoWindowDibujo, NeuronFillsItsCellAndItsMarkShowsAnOutputAboveHalf) {
   }
 
   muestra(registros({neurona(1, NeuOculta, 0, 0, 3, 4)}, {}), 2);
-  w->RedNeuronal->cambiaSalida(1, 0.5f);
+  w->simulacion().RedNeuronal->cambiaSalida(1, 0.5f);
   repinta();
   EXPECT_EQ(cuenta(kGris, 150, 200, 200, 250), 0) << "0.5 is not above half";
-  w->RedNeuronal->cambiaSalida(1, 0.51f);
+  w->simulacion().RedNeuronal->cambiaSalida(1, 0.51f);
   repinta();
   EXPECT_EQ(pixel(172, 225), kGris);
   plat::Rect gris{200, 250, 150, 200};

@@ -13,10 +13,10 @@ TEST(TKeltoWindowInicio, StartsEmptyWithTheAboutBoxAndTheMenu) {
   w.SetupWindow();
   ASSERT_EQ(guion.dialogos.size(), 1u);
   EXPECT_EQ(guion.dialogos[0].numero, 24402);
-  EXPECT_EQ(w.HayRed, 0);
-  EXPECT_EQ(w.Escala, 2);
-  EXPECT_EQ(w.MostrarConex, 1);
-  EXPECT_EQ(w.NombreArchivo, kTituloKelto);
+  EXPECT_EQ(w.simulacion().HayRed, 0);
+  EXPECT_EQ(w.simulacion().Escala, 2);
+  EXPECT_EQ(w.simulacion().MostrarConex, 1);
+  EXPECT_EQ(w.simulacion().NombreArchivo, kTituloKelto);
   EXPECT_EQ(w.scroller().XUnit, 50);
   plat::Menu& m = *w.GetMenu();
   for (int id : {CM_PROPAGAR, CM_GENERAR, CM_PROPAGAR_PATRONES}) EXPECT_FALSE(m.habilitado(id)) << id;
@@ -47,13 +47,13 @@ TEST_F(TKeltoWindowTest, AsksHowToSimulateAndSetsTheMenuFromTheAnswer) {
     EXPECT_EQ(guion.cajas[0].titulo, "Tipo de simulacion...");
     EXPECT_EQ(guion.cajas[0].botones, plat::Botones::SiNo);
     EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Ninguno);
-    EXPECT_EQ(w->HayRed, 1);
-    EXPECT_EQ(w->FeedForw, caso.feedForw);
-    EXPECT_EQ(w->NombreArchivo, ejemplo("xor.RED"));
+    EXPECT_EQ(w->simulacion().HayRed, 1);
+    EXPECT_EQ(w->simulacion().FeedForw, caso.feedForw);
+    EXPECT_EQ(w->simulacion().NombreArchivo, ejemplo("xor.RED"));
     EXPECT_TRUE(habilitado(CM_PROPAGAR));
     EXPECT_TRUE(habilitado(CM_GENERAR));
     EXPECT_EQ(habilitado(CM_PROPAGAR_PATRONES), caso.feedForw == 1);
-    EXPECT_NE(dynamic_cast<RedNeuSimBP*>(w->RedNeuronal.get()) != nullptr, caso.feedForw == 0);
+    EXPECT_NE(dynamic_cast<RedNeuSimBP*>(w->simulacion().RedNeuronal.get()) != nullptr, caso.feedForw == 0);
     EXPECT_TRUE(w->repintePendiente());
   }
 }
@@ -74,7 +74,7 @@ TEST_F(TKeltoWindowTest, RefusedLoadsKeepTheLoadedNetwork) {
   };
   carga(ejemplo("xor.RED"));
   for (const auto& caso : casos) {
-    const RedNeuSim* cargada = w->RedNeuronal.get();
+    const RedNeuSim* cargada = w->simulacion().RedNeuronal.get();
     olvida();
     carga(caso.ruta, caso.respuesta);
     ASSERT_EQ(guion.cajas.size(), 2u) << caso.ruta;
@@ -82,15 +82,15 @@ TEST_F(TKeltoWindowTest, RefusedLoadsKeepTheLoadedNetwork) {
     EXPECT_EQ(guion.cajas[1].titulo, "Error...");
     EXPECT_EQ(guion.cajas[1].icono, plat::Icono::Exclamacion);
     EXPECT_TRUE(guion.cajas[1].conDueno);
-    EXPECT_EQ(w->HayRed, 1);
-    EXPECT_EQ(w->RedNeuronal.get(), cargada);
-    EXPECT_EQ(w->FeedForw, 1) << "the answer for the refused file is not kept";
-    EXPECT_EQ(w->NombreArchivo, ejemplo("xor.RED"));
+    EXPECT_EQ(w->simulacion().HayRed, 1);
+    EXPECT_EQ(w->simulacion().RedNeuronal.get(), cargada);
+    EXPECT_EQ(w->simulacion().FeedForw, 1) << "the answer for the refused file is not kept";
+    EXPECT_EQ(w->simulacion().NombreArchivo, ejemplo("xor.RED"));
     EXPECT_TRUE(habilitado(CM_PROPAGAR));
     EXPECT_TRUE(habilitado(CM_GENERAR));
     EXPECT_TRUE(habilitado(CM_PROPAGAR_PATRONES));
     // The old network's input cell still reaches its neuron.
-    w->RedNeuronal->cambiaSalida(1, 0.0f);
+    w->simulacion().RedNeuronal->cambiaSalida(1, 0.0f);
     w->WMLButtonDown(centro(2, 3));
     EXPECT_EQ(salida(1), 0.9f);
     w->propagar();
@@ -102,8 +102,8 @@ TEST_F(TKeltoWindowTest, RefusedFirstLoadLeavesNoNetwork) {
   carga(carpeta.ruta("falta.RED"), plat::IdSi);
   ASSERT_EQ(guion.cajas.size(), 2u);
   EXPECT_EQ(guion.cajas[1].texto, "Archivo de Red Neuronal erroneo o inexistente..!");
-  EXPECT_EQ(w->HayRed, 0);
-  EXPECT_EQ(w->RedNeuronal, nullptr);
+  EXPECT_EQ(w->simulacion().HayRed, 0);
+  EXPECT_EQ(w->simulacion().RedNeuronal, nullptr);
   EXPECT_FALSE(habilitado(CM_PROPAGAR));
   EXPECT_FALSE(habilitado(CM_GENERAR));
   EXPECT_FALSE(habilitado(CM_PROPAGAR_PATRONES));
@@ -114,21 +114,21 @@ TEST_F(TKeltoWindowTest, RefusedFirstLoadLeavesNoNetwork) {
 
 TEST_F(TKeltoWindowTest, LoadsRecurrentNetworksAsGeneralOnesAndCancelDoesNothing) {
   carga(ejemplo("recurrente.RED"), plat::IdNo);
-  EXPECT_EQ(w->HayRed, 1);
+  EXPECT_EQ(w->simulacion().HayRed, 1);
   EXPECT_FALSE(habilitado(CM_PROPAGAR_PATRONES));
   olvida();
   guion.respondeArchivo(std::nullopt);
   w->ejecutaComando(CM_CARGAR_RED);
   EXPECT_TRUE(guion.cajas.empty()) << "no question after a cancelled dialog";
-  EXPECT_EQ(w->HayRed, 1);
+  EXPECT_EQ(w->simulacion().HayRed, 1);
 }
 
 TEST_F(TKeltoWindowTest, ANewNetworkClearsTheCellsOfTheOldOne) {
   carga(ejemplo("codificador.RED"));
-  ASSERT_EQ(w->Pantalla->Contenido[10][11], 10);
+  ASSERT_EQ(w->simulacion().Pantalla->Contenido[10][11], 10);
   carga(ejemplo("xor.RED"));
-  EXPECT_EQ(w->Pantalla->Contenido[10][11], 0);
-  EXPECT_EQ(w->Pantalla->Contenido[10][5], 5);
+  EXPECT_EQ(w->simulacion().Pantalla->Contenido[10][11], 0);
+  EXPECT_EQ(w->simulacion().Pantalla->Contenido[10][5], 5);
   w->WMLButtonDown(centro(10, 11));
   w->WMRButtonDown(centro(10, 11));
   EXPECT_TRUE(guion.dialogos.empty());
@@ -149,7 +149,7 @@ TEST_F(TKeltoWindowTest, ANewNetworkShowsFromItsTopLeftCornerARefusedOneKeepsThe
 TEST_F(TKeltoWindowTest, LeftClicksToggleBetweenLowAndHigh) {
   carga(ejemplo("xor.RED"));
   w->UpdateWindow();
-  w->RedNeuronal->cambiaSalida(1, 0.5f);
+  w->simulacion().RedNeuronal->cambiaSalida(1, 0.5f);
   const float esperado[] = {0.1f, 0.9f, 0.1f};
   for (float valor : esperado) {
     w->WMLButtonDown(centro(2, 3));
@@ -184,7 +184,7 @@ TEST_F(TKeltoWindowTest, RightClickEditsTheOutputFromItsFirstEightCharacters) {
   };
   for (const auto& caso : casos) {
     guion.dialogos.clear();
-    w->RedNeuronal->cambiaSalida(1, caso.antes);
+    w->simulacion().RedNeuronal->cambiaSalida(1, caso.antes);
     plat::RespuestaDialogo respuesta(caso.boton);
     if (caso.escrito) respuesta.conTexto(ID_VALOR, *caso.escrito);
     guion.respondeDialogo(respuesta);
@@ -263,7 +263,7 @@ TEST_F(TKeltoWindowTest, ZoomStopsAtOneAndFive) {
   };
   for (const auto& paso : pasos) {
     w->ejecutaComando(paso.comando);
-    EXPECT_EQ(w->Escala, paso.escala);
+    EXPECT_EQ(w->simulacion().Escala, paso.escala);
     EXPECT_EQ(w->scroller().XUnit, 100 / paso.escala);
     EXPECT_EQ(w->scroller().YUnit, 100 / paso.escala);
     EXPECT_EQ(habilitado(CM_ACERCAR), paso.acercar) << paso.escala;
@@ -273,7 +273,7 @@ TEST_F(TKeltoWindowTest, ZoomStopsAtOneAndFive) {
 
 TEST_F(TKeltoWindowTest, MostrarConexionesTogglesItsCheckMark) {
   w->ejecutaComando(CM_MOSTRAR_CONEXIONES);
-  EXPECT_EQ(w->MostrarConex, 0);
+  EXPECT_EQ(w->simulacion().MostrarConex, 0);
   EXPECT_FALSE(w->GetMenu()->marcado(CM_MOSTRAR_CONEXIONES));
   w->ejecutaComando(CM_MOSTRAR_CONEXIONES);
   EXPECT_TRUE(w->GetMenu()->marcado(CM_MOSTRAR_CONEXIONES));
@@ -294,7 +294,7 @@ TEST_F(TKeltoWindowTest, F1OnAMenuItemOpensItsHelpInsteadOfRunningIt) {
     EXPECT_TRUE(guion.archivos.empty());
   }
   EXPECT_FALSE(w->destruida());
-  EXPECT_EQ(w->Escala, 2);
+  EXPECT_EQ(w->simulacion().Escala, 2);
   w->tfF1Pressed = 1;
   w->WMEnterIdle(false);
   EXPECT_EQ(w->tfF1Pressed, 0) << "a dialog's idle time clears the request";

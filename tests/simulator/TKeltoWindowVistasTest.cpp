@@ -45,7 +45,7 @@ TEST_F(KeltoVistas, TheViewsNeedANetworkAndFollowEveryNetworkLoaded) {
   carga(RN_EXAMPLES_DIR "/codificador.RED");
   EXPECT_EQ(w->VistaPesos->dibujos(), 2);
   EXPECT_EQ(w->VistaRespuesta->dibujos(), 2);
-  EXPECT_EQ(w->VistaPesos->red().Neuronas.size(), w->RedNeuronal->numNeuronas());
+  EXPECT_EQ(w->VistaPesos->red().Neuronas.size(), w->simulacion().RedNeuronal->numNeuronas());
   EXPECT_EQ(w->VistaRespuesta->aviso(), "");
 
   // A general network has no response map, and the window says so.

@@ -52,7 +52,7 @@ class VentanaKelto : public ::testing::Test {
     return plat::Punto{(x - s.XPos) * s.XUnit + s.XUnit / 2, (y - s.YPos) * s.YUnit + s.YUnit / 2};
   }
   // The output of neuron 'id'.
-  float salida(std::uint16_t id) const { return w->RedNeuronal->consultaSalida(id); }
+  float salida(std::uint16_t id) const { return w->simulacion().RedNeuronal->consultaSalida(id); }
   bool habilitado(int id) { return w->GetMenu()->habilitado(id); }
 
   prueba::CarpetaTemporal carpeta;

@@ -102,7 +102,7 @@ TEST_F(VistaViva, AnOpenViewSaysSoWhenTheNextPlugInCannotHandItsWeightsOver) {
   eligeAlgoritmo();
   EXPECT_EQ(w->VistaViva->aviso(), "No hay red cargada.");
   cargaRed();
-  ASSERT_EQ(w->HayRed, 1);
+  ASSERT_EQ(w->estado().HayRed, 1);
   EXPECT_EQ(w->VistaViva->aviso(),
             "El algoritmo de entrenamiento no entrega sus pesos: no hay vista en vivo.");
 }

@@ -75,7 +75,7 @@ TEST_F(MurvorenaCiclo, GeneralizationIsMeasuredBeforeTheIterationOfEveryFifthInd
   preparado();
   cargaGenera();
   falso->llamadas.clear();
-  w->IteraMax = 11;
+  w->estado().IteraMax = 11;
   entrena();
   std::vector<std::string> esperado;
   for (int i = 0; i < 11; ++i) {
@@ -87,21 +87,21 @@ TEST_F(MurvorenaCiclo, GeneralizationIsMeasuredBeforeTheIterationOfEveryFifthInd
 
 TEST_F(MurvorenaCiclo, TheFirstTickAndThe301stRescaleAndRepaint) {
   preparado();
-  w->IteraMax = 400;
+  w->estado().IteraMax = 400;
   falso->errores.assign(300, {0.4f, 0.6f});
   falso->errores.push_back({0.2f, 0.3f});
   w->ejecutaComando(CM_ENTRENAR);
   w->UpdateWindow();
   tictac(1);
   EXPECT_TRUE(w->repintePendiente());
-  EXPECT_FLOAT_EQ(w->EscalaMAX, 0.9f);
+  EXPECT_FLOAT_EQ(w->estado().EscalaMAX, 0.9f);
   w->UpdateWindow();
   tictac(299);
   EXPECT_FALSE(w->repintePendiente());
   tictac(1);
   EXPECT_TRUE(w->repintePendiente());
-  EXPECT_FLOAT_EQ(w->EscalaMAX, 1.5f * 0.3f);
-  EXPECT_EQ(w->iterar, 301);
+  EXPECT_FLOAT_EQ(w->estado().EscalaMAX, 1.5f * 0.3f);
+  EXPECT_EQ(w->estado().iterar, 301);
 }
 
 TEST_F(MurvorenaCiclo, SaveAfterLoadingAsksOnlyTheQuestionAndWritesTheFile) {
@@ -123,7 +123,7 @@ TEST_F(MurvorenaCiclo, SaveAfterLoadingAsksOnlyTheQuestionAndWritesTheFile) {
   EXPECT_EQ(guion.cajas[0].botones, plat::Botones::SiNoCancelar);
   EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Pregunta);
   EXPECT_EQ(falso->llamadas.back(), "salvar " + ruta);
-  EXPECT_EQ(w->Modif, 0);
+  EXPECT_EQ(w->estado().Modif, 0);
 }
 
 TEST_F(MurvorenaCiclo, SaveAsAlwaysOpensTheDialogFirst) {
@@ -137,14 +137,14 @@ TEST_F(MurvorenaCiclo, SaveAsAlwaysOpensTheDialogFirst) {
   EXPECT_EQ(guion.archivos[0].tipo, plat::TipoArchivo::Guardar);
   EXPECT_EQ(guion.archivos[0].titulo, "Guardar Red");
   EXPECT_EQ(guion.archivos[0].rutaInicial, "*.RED");
-  EXPECT_EQ(w->Nuevo, 1);
+  EXPECT_EQ(w->estado().Nuevo, 1);
   EXPECT_TRUE(guion.cajas.empty());
 
   guion.respondeArchivo(ruta);
   guion.respondeCaja(IdSi);
   w->ejecutaComando(CM_GUARDAR_COMO);
-  EXPECT_EQ(w->NombreArchivo, ruta);
-  EXPECT_EQ(w->Nuevo, 0);
+  EXPECT_EQ(w->estado().NombreArchivo, ruta);
+  EXPECT_EQ(w->estado().Nuevo, 0);
   EXPECT_TRUE(std::ifstream(ruta).good());
 }
 
@@ -164,8 +164,8 @@ TEST_F(MurvorenaCiclo, ASaveThatWroteNothingIsReportedAndKeepsBothFlags) {
     EXPECT_EQ(w->CMSalvarComoArchivo(), IdCancelar) << caso;
     ASSERT_EQ(guion.cajas.size(), 2u) << caso;
     EXPECT_EQ(guion.cajas[1].texto, "No se pudo guardar la red..!!");
-    EXPECT_EQ(w->Modif, 1);
-    EXPECT_EQ(w->Nuevo, 1);
+    EXPECT_EQ(w->estado().Modif, 1);
+    EXPECT_EQ(w->estado().Nuevo, 1);
     // Closing still asks, and a failed save keeps the window open.
     guion.respondeArchivo(ruta);
     guion.respondeCaja(IdSi);
@@ -188,7 +188,7 @@ TEST_F(MurvorenaCiclo, ClosingAfterARunAsksOnce) {
     guion.respondeCaja(c.respuesta);
     EXPECT_EQ(w->CanClose(), c.cierra) << c.respuesta;
     EXPECT_EQ(guion.cajas.size(), 1u);
-    EXPECT_EQ(w->Modif, c.modif);
+    EXPECT_EQ(w->estado().Modif, c.modif);
     EXPECT_EQ(falso.cuenta("salvar"), c.guardados);
   }
 }
@@ -209,17 +209,17 @@ TEST_F(MurvorenaCiclo, ClosingDuringARunStopsItBeforeAskingAndCancelLetsItGoOn) 
     EXPECT_EQ(falso.cuenta("iteracion"), 3) << respuesta;
     EXPECT_EQ(falso.cuenta("salvar"), respuesta == IdSi ? 1 : 0);
     if (respuesta != IdCancelar) {
-      EXPECT_EQ(w->Iterando, 0);
+      EXPECT_EQ(w->estado().Iterando, 0);
       EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
       EXPECT_TRUE(w->menuGuardado()->existe(CM_PARAR));
       continue;
     }
     // Cancelled: the run goes on from where it was, with the stop menu shown.
-    EXPECT_EQ(w->Iterando, 1);
+    EXPECT_EQ(w->estado().Iterando, 1);
     EXPECT_TRUE(w->GetMenu()->existe(CM_PARAR));
     tictac(2);
     EXPECT_EQ(falso.cuenta("iteracion"), 5);
-    EXPECT_EQ(w->iterar, 5);
+    EXPECT_EQ(w->estado().iterar, 5);
     w->ejecutaComando(CM_PARAR);
   }
 }
@@ -234,7 +234,7 @@ TEST_F(MurvorenaCiclo, ReplacingATrainedNetworkAsksTheCloseQuestionFirst) {
   for (int comando : {CM_CARGAR_RED, CM_ALGORITMO}) {
     for (Caso c : {Caso{IdSi, true, 1}, Caso{IdNo, true, 0}, Caso{IdCancelar, false, 0}}) {
       falso->reinicia();
-      w->Modif = 0;  // the network the last case left goes without a question
+      w->estado().Modif = 0;  // the network the last case left goes without a question
       eligeAlgoritmo();
       cargaRed(rutaTemporal("entrenada.RED"));
       cargaPatrones();
@@ -250,10 +250,10 @@ TEST_F(MurvorenaCiclo, ReplacingATrainedNetworkAsksTheCloseQuestionFirst) {
       EXPECT_EQ(guion.archivos.size(), c.sigue ? 1u : 0u) << comando << " " << c.respuesta;
       EXPECT_EQ(falso.cuenta("salvar"), c.guardados);
       // Cancel, or a cancelled dialog afterwards, leaves everything as it was.
-      EXPECT_EQ(w->HayRed, 1);
-      EXPECT_EQ(w->HayPatron, 1);
-      EXPECT_EQ(w->iterar, 100);
-      EXPECT_EQ(w->Modif, c.respuesta == IdSi ? 0 : 1);
+      EXPECT_EQ(w->estado().HayRed, 1);
+      EXPECT_EQ(w->estado().HayPatron, 1);
+      EXPECT_EQ(w->estado().iterar, 100);
+      EXPECT_EQ(w->estado().Modif, c.respuesta == IdSi ? 0 : 1);
     }
   }
   // An untrained network goes without a question.
@@ -277,17 +277,17 @@ TEST_F(MurvorenaCiclo, ANameNotSavedToIsNotLeftOnThePanel) {
     guion.respondeArchivo(rutaTemporal("otra.RED"));
     guion.respondeCaja(respuesta);
     EXPECT_EQ(w->CMSalvarComoArchivo(), respuesta);
-    EXPECT_EQ(w->NombreArchivo, cargada) << respuesta;
-    EXPECT_EQ(textosPanel(*w)[3].texto, std::filesystem::path(cargada).filename().string());
+    EXPECT_EQ(w->estado().NombreArchivo, cargada) << respuesta;
+    EXPECT_EQ(textosPanel(w->estado())[3].texto, std::filesystem::path(cargada).filename().string());
     EXPECT_TRUE(w->repintePendiente());
-    EXPECT_EQ(w->Modif, 1);
+    EXPECT_EQ(w->estado().Modif, 1);
   }
   // A save that failed: the file is still the loaded one.
   falso->salvarEscribe = false;
   guion.respondeArchivo(rutaTemporal("fallida.RED"));
   guion.respondeCaja(IdSi);
   EXPECT_EQ(w->CMSalvarComoArchivo(), IdCancelar);
-  EXPECT_EQ(w->NombreArchivo, cargada);
+  EXPECT_EQ(w->estado().NombreArchivo, cargada);
 }
 
 TEST_F(MurvorenaCiclo, SaveAsRepaintsThePanelWithTheNewName) {
@@ -299,7 +299,7 @@ TEST_F(MurvorenaCiclo, SaveAsRepaintsThePanelWithTheNewName) {
   guion.respondeCaja(IdSi);
   w->ejecutaComando(CM_GUARDAR_COMO);
   EXPECT_TRUE(w->repintePendiente());
-  EXPECT_EQ(textosPanel(*w)[3].texto, std::filesystem::path(ruta).filename().string());
+  EXPECT_EQ(textosPanel(w->estado())[3].texto, std::filesystem::path(ruta).filename().string());
 }
 
 TEST_F(MurvorenaCiclo, ACancelledSaveDialogWhileClosingKeepsTheWindowOpen) {
@@ -311,9 +311,9 @@ TEST_F(MurvorenaCiclo, ACancelledSaveDialogWhileClosingKeepsTheWindowOpen) {
   guion.respondeArchivo(std::nullopt);
   EXPECT_FALSE(w->CanClose());
   EXPECT_EQ(guion.archivos.size(), 5u);
-  EXPECT_EQ(w->NombreArchivo, rutaTemporal("xor.RED"));  // still the file the network is in
-  EXPECT_EQ(w->Nuevo, 1);
-  EXPECT_EQ(w->Modif, 1);
+  EXPECT_EQ(w->estado().NombreArchivo, rutaTemporal("xor.RED"));  // still the file the network is in
+  EXPECT_EQ(w->estado().Nuevo, 1);
+  EXPECT_EQ(w->estado().Modif, 1);
 }
 
 TEST_F(MurvorenaCiclo, NothingToSaveClosesWithoutAQuestion) {
@@ -353,12 +353,12 @@ TEST_F(MurvorenaCiclo, ASaturatedStartShowsOnTheStatusLineUntilTheNextRun) {
   falso->errores = {{0.41f, 1.0f}};
   w->ejecutaComando(CM_ENTRENAR);
   tictac(kIteracionesSaturacion - 1);
-  EXPECT_FALSE(avisoSaturacion(*w));
+  EXPECT_FALSE(avisoSaturacion(w->estado()));
   w->UpdateWindow();
   tictac(1);
-  ASSERT_TRUE(avisoSaturacion(*w));
-  EXPECT_NE(avisoSaturacion(*w)->texto.find("Red saturada"), std::string::npos);
-  EXPECT_NE(avisoSaturacion(*w)->texto.find("Parámetros del Algoritmo"), std::string::npos);
+  ASSERT_TRUE(avisoSaturacion(w->estado()));
+  EXPECT_NE(avisoSaturacion(w->estado())->texto.find("Red saturada"), std::string::npos);
+  EXPECT_NE(avisoSaturacion(w->estado())->texto.find("Parámetros del Algoritmo"), std::string::npos);
   EXPECT_TRUE(w->repintePendiente()) << "the status line is drawn at once";
   // Drawn under the charts, where nothing else is.
   w->UpdateWindow();
@@ -368,21 +368,21 @@ TEST_F(MurvorenaCiclo, ASaturatedStartShowsOnTheStatusLineUntilTheNextRun) {
     for (int y = 300; y < 312 && y < s.height(); ++y) oscuros += qGray(s.pixel(x, y)) < 128;
   EXPECT_GT(oscuros, 50);
   w->ejecutaComando(CM_PARAR);
-  EXPECT_TRUE(avisoSaturacion(*w)) << "still there once the run stopped";
+  EXPECT_TRUE(avisoSaturacion(w->estado())) << "still there once the run stopped";
 
   // A new run that learns, or a new network, leaves no status line.
   falso->errores = {{0.3f, 0.6f}};
   w->ejecutaComando(CM_ENTRENAR);
-  EXPECT_FALSE(avisoSaturacion(*w));
+  EXPECT_FALSE(avisoSaturacion(w->estado()));
   tictac(20);
-  EXPECT_FALSE(avisoSaturacion(*w));
+  EXPECT_FALSE(avisoSaturacion(w->estado()));
   w->ejecutaComando(CM_PARAR);
   falso->errores = {{0.41f, 1.0f}};
   w->ejecutaComando(CM_ENTRENAR);
   tictac(kIteracionesSaturacion);
-  ASSERT_TRUE(avisoSaturacion(*w));
+  ASSERT_TRUE(avisoSaturacion(w->estado()));
   w->ejecutaComando(CM_PARAR);
   guion.respondeCaja(IdNo);  // not saved
   cargaRed();
-  EXPECT_FALSE(avisoSaturacion(*w));
+  EXPECT_FALSE(avisoSaturacion(w->estado()));
 }

@@ -29,11 +29,11 @@ std::vector<int> itemsHabilitados(const plat::Menu& m) {
 
 TEST_F(MurvorenaComandos, StartValuesTimerAndAboutBox) {
   EXPECT_EQ(w->titulo(), "ZE-LormiEntrenador");
-  EXPECT_EQ(w->NombreArchivo, " ");
-  EXPECT_EQ(w->NombreAlgoritmo, " ");
-  EXPECT_EQ(w->Nuevo, 1);
-  EXPECT_EQ(w->IteraMax, 100);
-  EXPECT_FLOAT_EQ(w->ErrorMax, 0.1f);
+  EXPECT_EQ(w->estado().NombreArchivo, " ");
+  EXPECT_EQ(w->estado().NombreAlgoritmo, " ");
+  EXPECT_EQ(w->estado().Nuevo, 1);
+  EXPECT_EQ(w->estado().IteraMax, 100);
+  EXPECT_FLOAT_EQ(w->estado().ErrorMax, 0.1f);
   EXPECT_EQ(guion.temporizadores, (std::vector<int>{0}));
   MurvorenaWindow otra(nullptr, kTituloMurvo);
   guion.respondeDialogo(plat::RespuestaDialogo());
@@ -60,7 +60,7 @@ TEST_F(MurvorenaComandos, MenuEnablingFollowsTheFlags) {
   EXPECT_TRUE(w->GetMenu()->marcado(CM_GENERALIZA));
   w->ejecutaComando(CM_GENERALIZA);  // toggles off without a dialog
   EXPECT_FALSE(w->GetMenu()->marcado(CM_GENERALIZA));
-  EXPECT_EQ(w->NombreGenera, " ");
+  EXPECT_EQ(w->estado().NombreGenera, " ");
 }
 
 TEST_F(MurvorenaComandos, TheLibraryDialogLooksForSharedLibrariesInThePlugInsFolder) {
@@ -70,8 +70,8 @@ TEST_F(MurvorenaComandos, TheLibraryDialogLooksForSharedLibrariesInThePlugInsFol
   EXPECT_EQ(guion.archivos[0].rutaInicial, "*.so");
   // The folder of its own where the build puts the plug-ins, beside the program.
   EXPECT_EQ(guion.archivos[0].carpeta, RN_ALGORITMOS_DIR);
-  EXPECT_EQ(w->NombreAlgoritmo, kPluginFalso);
-  EXPECT_EQ(w->HayAlgoritmo, 1);
+  EXPECT_EQ(w->estado().NombreAlgoritmo, kPluginFalso);
+  EXPECT_EQ(w->estado().HayAlgoritmo, 1);
 }
 
 TEST_F(MurvorenaComandos, EachKindOfFileDialogOpensWhereAFileOfItsKindWasLastTaken) {
@@ -125,13 +125,13 @@ TEST_F(MurvorenaComandos, ARefusedLibraryIsReportedAndForgetsEverything) {
     EXPECT_EQ(guion.cajas[1].titulo, "Error...!!");
     EXPECT_EQ(guion.cajas[1].icono, plat::Icono::Exclamacion);
     EXPECT_FALSE(guion.cajas[1].conDueno);
-    EXPECT_EQ(w->HayAlgoritmo, 0);
-    EXPECT_EQ(w->NombreAlgoritmo, " ");
-    EXPECT_EQ(w->HayRed + w->HayPatron + w->HayGenera, 0);
-    EXPECT_EQ(w->NombreArchivo + w->NombrePatrones + w->NombreGenera, "   ");
-    EXPECT_EQ(w->error1 + w->error2 + w->error3, 0.0f);
-    EXPECT_EQ(w->GraficaRMS[5] + w->GraficaMAX[5] + w->GraficaGenera[5], 0.0f);
-    EXPECT_EQ(w->Modif, 0);
+    EXPECT_EQ(w->estado().HayAlgoritmo, 0);
+    EXPECT_EQ(w->estado().NombreAlgoritmo, " ");
+    EXPECT_EQ(w->estado().HayRed + w->estado().HayPatron + w->estado().HayGenera, 0);
+    EXPECT_EQ(w->estado().NombreArchivo + w->estado().NombrePatrones + w->estado().NombreGenera, "   ");
+    EXPECT_EQ(w->estado().error1 + w->estado().error2 + w->estado().error3, 0.0f);
+    EXPECT_EQ(w->estado().GraficaRMS[5] + w->estado().GraficaMAX[5] + w->estado().GraficaGenera[5], 0.0f);
+    EXPECT_EQ(w->estado().Modif, 0);
     EXPECT_FALSE(w->GetMenu()->habilitado(CM_CARGAR_RED));
   }
 }
@@ -140,7 +140,7 @@ TEST_F(MurvorenaComandos, LoadingANetworkAsksAboutWeightsAndDropsBothPatternSets
   preparado();
   cargaGenera();
   entrena();
-  const float error1 = w->error1;
+  const float error1 = w->estado().error1;
   guion.cajas.clear();
   guion.respondeCaja(IdNo);  // the trained network is not saved
   cargaRed("/redes/otra.RED", IdSi);
@@ -150,13 +150,13 @@ TEST_F(MurvorenaComandos, LoadingANetworkAsksAboutWeightsAndDropsBothPatternSets
   EXPECT_EQ(guion.cajas[1].botones, plat::Botones::SiNo);
   EXPECT_EQ(falso.cuenta("inicializaPeso"), 1);
   EXPECT_EQ(falso->llamadas.back(), "inicializaPeso");
-  EXPECT_EQ(w->NombreArchivo, "/redes/otra.RED");
-  EXPECT_EQ(w->HayPatron + w->HayGenera + w->Modif + w->Nuevo, 0);
-  EXPECT_EQ(w->NombrePatrones, " ");
-  EXPECT_FLOAT_EQ(w->error3, 0.0f);
-  EXPECT_FLOAT_EQ(w->error1, error1);  // kept on display
-  EXPECT_EQ(w->iterar, 100);
-  EXPECT_FLOAT_EQ(w->GraficaRMS[1], 0.0f);
+  EXPECT_EQ(w->estado().NombreArchivo, "/redes/otra.RED");
+  EXPECT_EQ(w->estado().HayPatron + w->estado().HayGenera + w->estado().Modif + w->estado().Nuevo, 0);
+  EXPECT_EQ(w->estado().NombrePatrones, " ");
+  EXPECT_FLOAT_EQ(w->estado().error3, 0.0f);
+  EXPECT_FLOAT_EQ(w->estado().error1, error1);  // kept on display
+  EXPECT_EQ(w->estado().iterar, 100);
+  EXPECT_FLOAT_EQ(w->estado().GraficaRMS[1], 0.0f);
 }
 
 TEST_F(MurvorenaComandos, NetworkLoadFailuresAndTheirMessages) {
@@ -170,8 +170,8 @@ TEST_F(MurvorenaComandos, NetworkLoadFailuresAndTheirMessages) {
     falso->resultadoRed = c.codigo;
     guion.cajas.clear();
     cargaRed();
-    EXPECT_EQ(w->HayRed, 0) << c.codigo;
-    EXPECT_EQ(w->NombreArchivo, " ");
+    EXPECT_EQ(w->estado().HayRed, 0) << c.codigo;
+    EXPECT_EQ(w->estado().NombreArchivo, " ");
     if (c.texto == nullptr) {
       EXPECT_TRUE(guion.cajas.empty());
       continue;
@@ -198,8 +198,8 @@ TEST_F(MurvorenaComandos, PatternLoadFailuresAndTheirMessages) {
     falso->resultadoPatGen = 0;
     guion.cajas.clear();
     cargaPatrones();
-    EXPECT_EQ(w->HayPatron, 0) << c.codigo;
-    EXPECT_EQ(w->NombrePatrones, " ");
+    EXPECT_EQ(w->estado().HayPatron, 0) << c.codigo;
+    EXPECT_EQ(w->estado().NombrePatrones, " ");
     ASSERT_EQ(guion.cajas.size(), 1u);
     EXPECT_EQ(guion.cajas[0].texto, c.texto);
     EXPECT_EQ(guion.cajas[0].titulo, "Error en Archivo de Patrones");
@@ -210,8 +210,8 @@ TEST_F(MurvorenaComandos, PatternLoadFailuresAndTheirMessages) {
     cargaPatrones();
     guion.cajas.clear();
     cargaGenera();
-    EXPECT_EQ(w->HayGenera, 0);
-    EXPECT_EQ(w->NombreGenera, " ");
+    EXPECT_EQ(w->estado().HayGenera, 0);
+    EXPECT_EQ(w->estado().NombreGenera, " ");
     ASSERT_EQ(guion.cajas.size(), 1u);
     EXPECT_EQ(guion.cajas[0].texto, c.texto);
     EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Exclamacion);
@@ -225,8 +225,8 @@ TEST_F(MurvorenaComandos, ACancelledPatternDialogOnlyRepaints) {
   guion.respondeArchivo(std::nullopt);
   w->UpdateWindow();
   w->ejecutaComando(CM_CARGAR_PATRONES);
-  EXPECT_EQ(w->HayPatron, 1);
-  EXPECT_EQ(w->HayGenera, 1);
+  EXPECT_EQ(w->estado().HayPatron, 1);
+  EXPECT_EQ(w->estado().HayGenera, 1);
   EXPECT_TRUE(w->repintePendiente());
 }
 
@@ -235,21 +235,21 @@ TEST_F(MurvorenaComandos, LoadingTrainingPatternsAlwaysDropsTheGeneralizationSet
   cargaGenera();
   falso->resultadoPat = 3;
   cargaPatrones();
-  EXPECT_EQ(w->HayGenera, 0);
-  EXPECT_EQ(w->NombreGenera, " ");
+  EXPECT_EQ(w->estado().HayGenera, 0);
+  EXPECT_EQ(w->estado().NombreGenera, " ");
 }
 
 TEST_F(MurvorenaComandos, TrainingSwapsTheMenuBarsAndStopPutsTheMainOneBack) {
   preparado();
   w->ejecutaComando(CM_ENTRENAR);
-  EXPECT_EQ(w->Iterando, 1);
-  EXPECT_EQ(w->Modif, 1);
+  EXPECT_EQ(w->estado().Iterando, 1);
+  EXPECT_EQ(w->estado().Modif, 1);
   EXPECT_TRUE(w->GetMenu()->existe(CM_PARAR));
   EXPECT_FALSE(w->GetMenu()->existe(CM_ENTRENAR));
   EXPECT_TRUE(w->menuGuardado()->existe(CM_ENTRENAR));
   tictac(3);
   w->ejecutaComando(CM_PARAR);
-  EXPECT_EQ(w->Iterando, 0);
+  EXPECT_EQ(w->estado().Iterando, 0);
   EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
   EXPECT_TRUE(w->menuGuardado()->existe(CM_PARAR));
   tictac(3);
@@ -265,7 +265,7 @@ TEST_F(MurvorenaComandos, FlagSummary) {
     std::array<int, 6> flags;
   };
   auto flags = [&] {
-    return std::array<int, 6>{w->HayAlgoritmo, w->HayRed, w->HayPatron, w->HayGenera, w->Nuevo, w->Modif};
+    return std::array<int, 6>{w->estado().HayAlgoritmo, w->estado().HayRed, w->estado().HayPatron, w->estado().HayGenera, w->estado().Nuevo, w->estado().Modif};
   };
   std::vector<Fila> filas{
       {"start", [] {}, {0, 0, 0, 0, 1, 0}},
@@ -311,15 +311,15 @@ TEST_F(MurvorenaComandos, LimitsDialogShowsAndReadsBothLimits) {
   EXPECT_EQ(guion.dialogos[0].titulo, "Límites...");
   EXPECT_EQ(guion.dialogos[0].textosAlAbrir.at(1902), "  100");
   EXPECT_EQ(guion.dialogos[0].textosAlAbrir.at(1903), "0.10000");
-  EXPECT_EQ(w->IteraMax, 0);
-  EXPECT_FLOAT_EQ(w->ErrorMax, 0.05f);
+  EXPECT_EQ(w->estado().IteraMax, 0);
+  EXPECT_FLOAT_EQ(w->estado().ErrorMax, 0.05f);
   EXPECT_TRUE(w->repintePendiente());
   EXPECT_TRUE(guion.cajas.empty());
 
   guion.respondeDialogo(plat::RespuestaDialogo(IdCancelar).conTexto(1902, "500").conTexto(1903, "0.5"));
   w->ejecutaComando(CM_LIMITES);
-  EXPECT_EQ(w->IteraMax, 0);
-  EXPECT_FLOAT_EQ(w->ErrorMax, 0.05f);
+  EXPECT_EQ(w->estado().IteraMax, 0);
+  EXPECT_FLOAT_EQ(w->estado().ErrorMax, 0.05f);
 }
 
 TEST_F(MurvorenaComandos, ALimitThatIsNoNumberInItsRangeIsRefusedAndTheDialogStaysOpen) {
@@ -344,8 +344,8 @@ TEST_F(MurvorenaComandos, ALimitThatIsNoNumberInItsRangeIsRefusedAndTheDialogSta
     EXPECT_EQ(guion.cajas[0].titulo, "Error en Límites");
     EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Informacion);
     EXPECT_EQ(guion.cajas[0].dueno, w.get());
-    EXPECT_EQ(w->IteraMax, 100);
-    EXPECT_FLOAT_EQ(w->ErrorMax, 0.1f);
+    EXPECT_EQ(w->estado().IteraMax, 100);
+    EXPECT_FLOAT_EQ(w->estado().ErrorMax, 0.1f);
   }
 }
 
@@ -363,18 +363,18 @@ TEST_F(MurvorenaComandos, F1OnAMenuItemOpensItsHelpInsteadOfRunningIt) {
   preparado();
   guion.ponTecla(plat::Tecla::F1, true);
   w->WMEnterIdle(true);
-  EXPECT_EQ(w->tfF1Pressed, 1);
+  EXPECT_EQ(w->estado().tfF1Pressed, 1);
   w->ejecutaComando(CM_ENTRENAR);
-  EXPECT_EQ(w->Iterando, 0);
-  EXPECT_EQ(w->tfF1Pressed, 0);
+  EXPECT_EQ(w->estado().Iterando, 0);
+  EXPECT_EQ(w->estado().tfF1Pressed, 0);
   ASSERT_EQ(guion.ayudas.size(), 1u);
   EXPECT_EQ(guion.ayudas[0], (plat::PedidoAyuda{"Dunmira.HLP", plat::TipoAyuda::Contexto, 1994}));
 
   w->WMEnterIdle(false);  // a dialog's idle time is no help request
-  EXPECT_EQ(w->tfF1Pressed, 0);
+  EXPECT_EQ(w->estado().tfF1Pressed, 0);
   guion.ponTecla(plat::Tecla::F1, false);
   w->WMEnterIdle(true);
-  EXPECT_EQ(w->tfF1Pressed, 0);
+  EXPECT_EQ(w->estado().tfF1Pressed, 0);
   w->ejecutaComando(CM_CONTENIDO);
   EXPECT_EQ(guion.ayudas.back(), (plat::PedidoAyuda{"Dunmira.HLP", plat::TipoAyuda::Contenido, 0}));
 }

@@ -68,7 +68,7 @@ TEST_F(MurvorenaDibujo, PanelBeforeTraining) {
 // lights pixel 223.
 TEST_F(MurvorenaDibujo, After150IterationsTheCurvesRunFromX75To224) {
   preparado();
-  w->IteraMax = 150;
+  w->estado().IteraMax = 150;
   falso->errores = {{0.4f, 0.6f}};  // constant: yR = 58, yM = 208
   entrena();
   for (bool repintado : {false, true}) {
@@ -91,7 +91,7 @@ TEST_F(MurvorenaDibujo, After150IterationsTheCurvesRunFromX75To224) {
 
 TEST_F(MurvorenaDibujo, ARunOfExactly300KeepsItsCurvesUntilTheNextRepaint) {
   preparado();
-  w->IteraMax = 300;
+  w->estado().IteraMax = 300;
   falso->errores = {{0.4f, 0.6f}};
   entrena();
   EXPECT_TRUE(negro(w->superficie(), 200, 58));
@@ -106,7 +106,7 @@ TEST_F(MurvorenaDibujo, ARunOfExactly300KeepsItsCurvesUntilTheNextRepaint) {
 
 TEST_F(MurvorenaDibujo, After450IterationsTheAxesRead300And600) {
   preparado();
-  w->IteraMax = 450;
+  w->estado().IteraMax = 450;
   entrena();
   w->Invalidate();
   w->UpdateWindow();
@@ -118,7 +118,7 @@ TEST_F(MurvorenaDibujo, After450IterationsTheAxesRead300And600) {
 TEST_F(MurvorenaDibujo, GeneralizationMarksAtX79And84And89) {
   preparado();
   cargaGenera();
-  w->IteraMax = 20;
+  w->estado().IteraMax = 20;
   falso->errores = {{0.4f, 0.6f}};  // upper scale 0.6: the curve at y = 58
   falso->errorGen = 0.2f;           // the marks at y = 125 - 33.3 = 91
   entrena();
@@ -136,7 +136,7 @@ TEST_F(MurvorenaDibujo, GeneralizationMarksAtX79And84And89) {
 
 TEST_F(MurvorenaDibujo, EachIterationRedrawsItsNumbersOverOpaqueCells) {
   preparado();
-  w->IteraMax = 12;
+  w->estado().IteraMax = 12;
   entrena();
   // "12" covered "11" in place: the cell matches "12" drawn on white.
   QImage r = referencia({{{520, 260}, "12"}});
@@ -157,7 +157,7 @@ TEST_F(MurvorenaDibujo, FileNamesAreShownWithoutTheirFolder) {
 // The upper chart's two title lines stand a full line of the window's font apart: at
 // the ten pixels of the first design they overlapped.
 TEST_F(MurvorenaDibujo, TheChartTitleLinesDoNotOverlap) {
-  const std::vector<TextoEn> textos = textosGraficas(*w);
+  const std::vector<TextoEn> textos = textosGraficas(w->estado());
   ASSERT_EQ(textos[0].texto, "Raiz del Error Cuadrático Medio");
   ASSERT_EQ(textos[1].texto, "Entrenamiento y Generalización");
   EXPECT_GE(textos[1].y - textos[0].y, QFontMetrics(QApplication::font()).height());

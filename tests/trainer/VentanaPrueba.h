@@ -70,7 +70,7 @@ class VentanaPrueba : public ::testing::Test {
   int entrena(int tope = 70000) {
     w->ejecutaComando(CM_ENTRENAR);
     int n = 0;
-    while (w->Iterando && n < tope) {
+    while (w->estado().Iterando && n < tope) {
       w->WMTimer(0);
       ++n;
     }

@@ -40,7 +40,7 @@ MurvorenaWindow::~MurvorenaWindow() { KillTimer(kTemporizador); }
 
 void MurvorenaWindow::registraComandos() {
   using plat::ReglaAyuda;
-  ponAyudaComandos(kAyudaMurvo, tfF1Pressed);
+  ponAyudaComandos(kAyudaMurvo, Estado.tfF1Pressed);
   enComando(CM_CARGAR_RED, [this] { CMAbrirArchivo(); }, ReglaAyuda::Con);
   enComando(CM_GUARDAR_RED, [this] { CMSalvarArchivo(); }, ReglaAyuda::Con);
   enComando(CM_GUARDAR_COMO, [this] { CMSalvarComoArchivo(); }, ReglaAyuda::Con);
@@ -86,21 +86,21 @@ void MurvorenaWindow::cambiaMenu() {
   auto estado = [](std::int16_t flag) {
     return flag ? plat::EstadoItem::Habilitado : plat::EstadoItem::Gris;
   };
-  m->EnableMenuItem(CM_CARGAR_RED, estado(HayAlgoritmo));
+  m->EnableMenuItem(CM_CARGAR_RED, estado(Estado.HayAlgoritmo));
   for (int id : {CM_GUARDAR_RED, CM_GUARDAR_COMO, CM_INICIALIZA, CM_CARGAR_PATRONES,
                  CM_PARAMETROS}) {
-    m->EnableMenuItem(id, estado(HayRed));
+    m->EnableMenuItem(id, estado(Estado.HayRed));
   }
-  m->EnableMenuItem(CM_GENERALIZA, estado(HayPatron));
-  m->EnableMenuItem(CM_ENTRENAR, estado(HayPatron));
-  m->CheckMenuItem(CM_GENERALIZA, HayGenera != 0);
+  m->EnableMenuItem(CM_GENERALIZA, estado(Estado.HayPatron));
+  m->EnableMenuItem(CM_ENTRENAR, estado(Estado.HayPatron));
+  m->CheckMenuItem(CM_GENERALIZA, Estado.HayGenera != 0);
   DrawMenuBar();
 }
 
 void MurvorenaWindow::cambiaBarraDeMenu() { HMenuProv = SetMenu(std::move(HMenuProv)); }
 
 void MurvorenaWindow::WMTimer(int) {
-  ResultadoPaso r = pasoEntrenamiento(*this, libreria.entradas());
+  ResultadoPaso r = pasoEntrenamiento(Estado, libreria.entradas());
   if (!r.itero) return;
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
   if (r.repinta || r.saturada) Invalidate();
@@ -113,43 +113,43 @@ void MurvorenaWindow::WMTimer(int) {
 
 void MurvorenaWindow::CMEntrenar() {
   // Only from the main menu: the stop menu is shown exactly while a run goes on.
-  if (!HayRed || !HayPatron || Iterando) return;
-  Modif = 1;
-  iterar = 0;
-  Iterando = 1;
-  Saturacion.reinicia();
+  if (!Estado.HayRed || !Estado.HayPatron || Estado.Iterando) return;
+  Estado.Modif = 1;
+  Estado.iterar = 0;
+  Estado.Iterando = 1;
+  Estado.Saturacion.reinicia();
   ritmoVista.reinicia();  // the live view shows the run's first iteration at once
   cambiaBarraDeMenu();
 }
 
 void MurvorenaWindow::reanuda() {
-  if (!HayRed || !HayPatron || Iterando) return;
-  Iterando = 1;
+  if (!Estado.HayRed || !Estado.HayPatron || Estado.Iterando) return;
+  Estado.Iterando = 1;
   cambiaBarraDeMenu();
 }
 
 void MurvorenaWindow::CMParar() {
-  if (!Iterando) return;
-  Iterando = 0;
+  if (!Estado.Iterando) return;
+  Estado.Iterando = 0;
   cambiaBarraDeMenu();
 }
 
 void MurvorenaWindow::CMOpciones() {
-  Estructura datos{IteraMax, ErrorMax};
+  Estructura datos{Estado.IteraMax, Estado.ErrorMax};
   TEntrenaDialog dialogo(this, &datos);
   if (dialogo.Execute() != plat::IdOk) return;
-  ErrorMax = datos.error;
-  IteraMax = datos.iter;
+  Estado.ErrorMax = datos.error;
+  Estado.IteraMax = datos.iter;
   Invalidate();
 }
 
 void MurvorenaWindow::CMParametros() {
-  if (!HayRed) return;  // the plug-in's entries need a loaded network
+  if (!Estado.HayRed) return;  // the plug-in's entries need a loaded network
   libreria.entradas().parametros(widget());
 }
 
 void MurvorenaWindow::CMInicializa() {
-  if (!HayRed) return;
+  if (!Estado.HayRed) return;
   libreria.entradas().inicializaPeso();
   actualizaVistaViva(true);
 }

@@ -17,9 +17,13 @@
 
 namespace murvo {
 
-// The main window: the state of EstadoEntrenador plus the bound plug-in.
-class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
+// The main window: it owns the training state (EstadoEntrenador) and the bound plug-in.
+class MurvorenaWindow : public plat::Ventana {
  public:
+  // The training state the window shows and its commands change.
+  EstadoEntrenador& estado() { return Estado; }
+  const EstadoEntrenador& estado() const { return Estado; }
+
   // A top-level window of 600 x 340 pixels with the main menu shown and the stop
   // menu held in HMenuProv.
   MurvorenaWindow(plat::Ventana* padre, std::string titulo);
@@ -60,6 +64,10 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   void CMAbrirPatron();
   // "&Calcular Error de Generalización": loads a generalization set, or turns it off.
   void CMGeneraliza();
+  // The files named on the command line, opened as their commands open them: a
+  // plug-in (".so"; without one, libGradel.so from the plug-ins' folder), then the
+  // network, then the training and the generalization pattern sets (".PAT").
+  void abreArchivos(const std::vector<std::string>& rutas);
   // "&Entrenar": starts a run and shows the stop menu.
   void CMEntrenar();
   // "&Parar": ends the run and puts the main menu back.
@@ -109,6 +117,11 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   int preguntaYSalva();
   // Goes on with a run stopped by a close that was then cancelled.
   void reanuda();
+  // What the open commands do once they have a file name.
+  void abreAlgoritmo(const std::string& ruta);
+  void abreRed(const std::string& ruta);
+  void abrePatrones(const std::string& ruta);
+  void abreGeneraliza(const std::string& ruta);
   // Runs the file dialog 'titulo' of kind 'clase' on 'ruta' in that kind's folder, and
   // remembers the folder of the file taken; true when the user accepted.
   bool pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, const char* titulo,
@@ -121,6 +134,7 @@ class MurvorenaWindow : public plat::Ventana, public EstadoEntrenador {
   // The main menu, wherever it is held at the moment.
   plat::Menu* menuPrincipal();
 
+  EstadoEntrenador Estado;
   std::unique_ptr<plat::Menu> HMenuProv;
   LibreriaAlgoritmo libreria;
   CopiaPesos copiaVista;

@@ -1,5 +1,8 @@
 // The trainer's file commands: choosing the plug-in, loading the network and the
 // pattern sets through it, saving, and the question asked on closing.
+#include <algorithm>
+#include <cctype>
+
 #include "trainer/ui/ComandosMurvo.h"
 #include "anfitrion/contrato/GradelAPI.h"
 #include "anfitrion/GuardadoVerificado.h"
@@ -80,21 +83,21 @@ bool MurvorenaWindow::pideArchivo(ClaseArchivo clase, plat::TipoArchivo tipo, co
 }
 
 void MurvorenaWindow::olvidaAlgoritmo() {
-  HayRed = 0;
-  NombreArchivo = kSinArchivo;
-  HayPatron = 0;
-  NombrePatrones = kSinArchivo;
-  HayGenera = 0;
-  NombreGenera = kSinArchivo;
-  error1 = error2 = error3 = 0.0f;
-  limpiaGraficas();
-  Nuevo = 0;
-  Modif = 0;
+  Estado.HayRed = 0;
+  Estado.NombreArchivo = kSinArchivo;
+  Estado.HayPatron = 0;
+  Estado.NombrePatrones = kSinArchivo;
+  Estado.HayGenera = 0;
+  Estado.NombreGenera = kSinArchivo;
+  Estado.error1 = Estado.error2 = Estado.error3 = 0.0f;
+  Estado.limpiaGraficas();
+  Estado.Nuevo = 0;
+  Estado.Modif = 0;
   actualizaVistaViva(true);
 }
 
 bool MurvorenaWindow::puedeDescartarRed() {
-  return !HayRed || !Modif || CMSalvarArchivo() != plat::IdCancelar;
+  return !Estado.HayRed || !Estado.Modif || CMSalvarArchivo() != plat::IdCancelar;
 }
 
 void MurvorenaWindow::CMAbrirAlgoritmo() {
@@ -104,10 +107,14 @@ void MurvorenaWindow::CMAbrirAlgoritmo() {
   if (!pideArchivo(ClaseArchivo::Algoritmo, plat::TipoArchivo::Abrir,
                    "Libreria Algoritmo de Entrenamiento", ruta))
     return;
-  Modif = 0;
-  NombreAlgoritmo = ruta;
-  HayAlgoritmo = !CargarAlgoritmo(NombreAlgoritmo);
-  if (!HayAlgoritmo) NombreAlgoritmo = kSinArchivo;
+  abreAlgoritmo(ruta);
+}
+
+void MurvorenaWindow::abreAlgoritmo(const std::string& ruta) {
+  Estado.Modif = 0;
+  Estado.NombreAlgoritmo = ruta;
+  Estado.HayAlgoritmo = !CargarAlgoritmo(Estado.NombreAlgoritmo);
+  if (!Estado.HayAlgoritmo) Estado.NombreAlgoritmo = kSinArchivo;
   // The previous plug-in held the network and the sets: they are gone either way.
   olvidaAlgoritmo();
   Invalidate();
@@ -115,34 +122,39 @@ void MurvorenaWindow::CMAbrirAlgoritmo() {
 }
 
 void MurvorenaWindow::CMAbrirArchivo() {
-  if (!HayAlgoritmo) return;  // the network is read by the plug-in
+  if (!Estado.HayAlgoritmo) return;  // the network is read by the plug-in
   // Loading replaces the network on screen: one trained since it was loaded or saved
   // is offered for saving first, as closing does.
   if (!puedeDescartarRed()) return;
   std::string ruta = "*.RED";
   if (!pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Abrir, "Cargar Red", ruta)) return;
-  Modif = 0;
-  NombreArchivo = ruta;
-  HayRed = !Cargar(NombreArchivo);
-  if (!HayRed) {
-    NombreArchivo = kSinArchivo;
+  abreRed(ruta);
+}
+
+void MurvorenaWindow::abreRed(const std::string& ruta) {
+  if (!Estado.HayAlgoritmo) return;
+  Estado.Modif = 0;
+  Estado.NombreArchivo = ruta;
+  Estado.HayRed = !Cargar(Estado.NombreArchivo);
+  if (!Estado.HayRed) {
+    Estado.NombreArchivo = kSinArchivo;
   } else if (plat::MessageBox(this, "Inicializar pesos?", "Cargar Red", plat::Icono::Pregunta,
                               plat::Botones::SiNo) == plat::IdSi) {
     libreria.entradas().inicializaPeso();
   }
   // The plug-in keeps the old sets but no longer checks them: load them again.
-  if (HayGenera) {
-    HayGenera = 0;
-    error3 = 0.0f;
-    NombreGenera = kSinArchivo;
+  if (Estado.HayGenera) {
+    Estado.HayGenera = 0;
+    Estado.error3 = 0.0f;
+    Estado.NombreGenera = kSinArchivo;
   }
-  if (HayPatron) {
-    HayPatron = 0;
-    NombrePatrones = kSinArchivo;
+  if (Estado.HayPatron) {
+    Estado.HayPatron = 0;
+    Estado.NombrePatrones = kSinArchivo;
   }
-  limpiaGraficas();
-  Nuevo = 0;
-  Modif = 0;
+  Estado.limpiaGraficas();
+  Estado.Nuevo = 0;
+  Estado.Modif = 0;
   Invalidate();
   cambiaMenu();
   actualizaVistaViva(true);
@@ -150,86 +162,132 @@ void MurvorenaWindow::CMAbrirArchivo() {
 }
 
 void MurvorenaWindow::CMAbrirPatron() {
-  if (!HayRed) return;
+  if (!Estado.HayRed) return;
   std::string ruta = "*.PAT";
   if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir, "Cargar Patrones", ruta)) {
-    NombrePatrones = ruta;
-    Saturacion.reinicia();  // what the last run showed was about other patterns
-    HayPatron = !CargarPatron(NombrePatrones);
-    if (!HayPatron) NombrePatrones = kSinArchivo;
-    patronesVistaViva();
-    HayGenera = 0;
-    error3 = 0.0f;
-    NombreGenera = kSinArchivo;
+    abrePatrones(ruta);
+    return;
   }
+  Invalidate();
+  cambiaMenu();
+}
+
+void MurvorenaWindow::abrePatrones(const std::string& ruta) {
+  if (!Estado.HayRed) return;
+  Estado.NombrePatrones = ruta;
+  Estado.Saturacion.reinicia();  // what the last run showed was about other patterns
+  Estado.HayPatron = !CargarPatron(Estado.NombrePatrones);
+  if (!Estado.HayPatron) Estado.NombrePatrones = kSinArchivo;
+  patronesVistaViva();
+  Estado.HayGenera = 0;
+  Estado.error3 = 0.0f;
+  Estado.NombreGenera = kSinArchivo;
   Invalidate();
   cambiaMenu();
 }
 
 void MurvorenaWindow::CMGeneraliza() {
-  if (HayGenera) {
-    HayGenera = 0;
-    error3 = 0.0f;
-    NombreGenera = kSinArchivo;
+  if (Estado.HayGenera) {
+    Estado.HayGenera = 0;
+    Estado.error3 = 0.0f;
+    Estado.NombreGenera = kSinArchivo;
     cambiaMenu();
     Invalidate();
     return;
   }
-  if (!HayPatron) return;
+  if (!Estado.HayPatron) return;
   std::string ruta = "*.PAT";
   if (pideArchivo(ClaseArchivo::Patrones, plat::TipoArchivo::Abrir,
                   "Patrones Error de Generalización", ruta)) {
-    NombreGenera = ruta;
-    HayGenera = !CargarPatronGenera(NombreGenera);
-    if (!HayGenera) NombreGenera = kSinArchivo;
+    abreGeneraliza(ruta);
+    return;
   }
   Invalidate();
   cambiaMenu();
 }
 
+void MurvorenaWindow::abreGeneraliza(const std::string& ruta) {
+  if (!Estado.HayPatron) return;
+  Estado.NombreGenera = ruta;
+  Estado.HayGenera = !CargarPatronGenera(Estado.NombreGenera);
+  if (!Estado.HayGenera) Estado.NombreGenera = kSinArchivo;
+  Invalidate();
+  cambiaMenu();
+}
+
+namespace {
+
+bool terminaEn(const std::string& ruta, const std::string& extension) {
+  if (ruta.size() < extension.size()) return false;
+  const std::string cola = ruta.substr(ruta.size() - extension.size());
+  return std::equal(cola.begin(), cola.end(), extension.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+}  // namespace
+
+void MurvorenaWindow::abreArchivos(const std::vector<std::string>& rutas) {
+  std::string algoritmo, red;
+  std::vector<std::string> patrones;
+  for (const std::string& ruta : rutas) {
+    if (terminaEn(ruta, ".so")) algoritmo = ruta;
+    else if (terminaEn(ruta, ".pat")) patrones.push_back(ruta);
+    else red = ruta;  // anything else is offered as a network, which refuses what is none
+  }
+  // The network is read by a plug-in: without one named, the one that comes with the
+  // toolkit, from the folder the plug-in dialog opens in.
+  if (algoritmo.empty() && !Estado.HayAlgoritmo && (!red.empty() || !patrones.empty()))
+    algoritmo = carpetaAlgoritmos() + "/libGradel.so";
+  if (!algoritmo.empty()) abreAlgoritmo(algoritmo);
+  if (!red.empty()) abreRed(red);
+  if (!patrones.empty()) abrePatrones(patrones[0]);
+  if (patrones.size() > 1) abreGeneraliza(patrones[1]);
+}
+
 int MurvorenaWindow::CMSalvarArchivo() {
-  if (!HayRed) return plat::IdCancelar;
-  const std::string archivoDeLaRed = NombreArchivo;
+  if (!Estado.HayRed) return plat::IdCancelar;
+  const std::string archivoDeLaRed = Estado.NombreArchivo;
   const int respuesta = preguntaYSalva();
   // Unless it was saved, the network is still in the file it was in: the panel says so.
-  if (respuesta != plat::IdSi && NombreArchivo != archivoDeLaRed) {
-    NombreArchivo = archivoDeLaRed;
+  if (respuesta != plat::IdSi && Estado.NombreArchivo != archivoDeLaRed) {
+    Estado.NombreArchivo = archivoDeLaRed;
     Invalidate();
   }
   return respuesta;
 }
 
 int MurvorenaWindow::preguntaYSalva() {
-  if (Nuevo) {
-    NombreArchivo = "*.RED";
+  if (Estado.Nuevo) {
+    Estado.NombreArchivo = "*.RED";
     const bool aceptado =
-        pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Guardar, "Guardar Red", NombreArchivo);
+        pideArchivo(ClaseArchivo::Red, plat::TipoArchivo::Guardar, "Guardar Red", Estado.NombreArchivo);
     // The panel shows the name buffer, which the dialog has just rewritten.
     Invalidate();
     if (!aceptado) return plat::IdCancelar;
   }
-  const int respuesta = plat::MessageBox(this, NombreArchivo, "Salvar Red Como",
+  const int respuesta = plat::MessageBox(this, Estado.NombreArchivo, "Salvar Red Como",
                                          plat::Icono::Pregunta, plat::Botones::SiNoCancelar);
   if (respuesta != plat::IdSi) return respuesta;
   // A failed save keeps both flags, so that closing asks again.
-  if (!Salvar(NombreArchivo)) return plat::IdCancelar;
-  Nuevo = 0;
-  Modif = 0;
+  if (!Salvar(Estado.NombreArchivo)) return plat::IdCancelar;
+  Estado.Nuevo = 0;
+  Estado.Modif = 0;
   return respuesta;
 }
 
 int MurvorenaWindow::CMSalvarComoArchivo() {
-  if (!HayRed) return plat::IdCancelar;
-  Nuevo = 1;
+  if (!Estado.HayRed) return plat::IdCancelar;
+  Estado.Nuevo = 1;
   return CMSalvarArchivo();
 }
 
 bool MurvorenaWindow::CanClose() {
   // The questions below run nested loops in which the timer goes on ticking: stop the
   // run first, so that the network saved is the one on screen.
-  const bool corria = Iterando != 0;
+  const bool corria = Estado.Iterando != 0;
   CMParar();
-  if (!Modif || CMSalvarArchivo() != plat::IdCancelar) return true;
+  if (!Estado.Modif || CMSalvarArchivo() != plat::IdCancelar) return true;
   // Cancel puts things back as they were: a run in progress goes on.
   if (corria) reanuda();
   return false;

@@ -23,11 +23,11 @@ void dibuja(plat::Contexto& dc, const std::vector<Segmento>& segmentos) {
 
 void MurvorenaWindow::Paint(plat::Contexto& dc, const plat::Rect&) {
   dc.SetBkModeTransparente(true);
-  dibuja(dc, textosPanel(*this));
-  dibuja(dc, textosGraficas(*this));
+  dibuja(dc, textosPanel(Estado));
+  dibuja(dc, textosGraficas(Estado));
   dibuja(dc, lineasFijas());
-  dibuja(dc, segmentosDeCurvas(*this));
-  if (const auto aviso = avisoSaturacion(*this)) {
+  dibuja(dc, segmentosDeCurvas(Estado));
+  if (const auto aviso = avisoSaturacion(Estado)) {
     // Opaque, so that the line between the charts and the panel does not cross it.
     dc.SetBkModeTransparente(false);
     dibuja(dc, std::vector<TextoEn>{*aviso});
@@ -37,8 +37,8 @@ void MurvorenaWindow::Paint(plat::Contexto& dc, const plat::Rect&) {
 void MurvorenaWindow::dibujaMuestra(int ite) {
   // Opaque text: each number covers the one drawn before it.
   plat::Contexto dc = GetDC();
-  dibuja(dc, textosMuestra(*this));
-  dibuja(dc, segmentosDeMuestra(*this, ite));
+  dibuja(dc, textosMuestra(Estado));
+  dibuja(dc, segmentosDeMuestra(Estado, ite));
 }
 
 }  // namespace murvo

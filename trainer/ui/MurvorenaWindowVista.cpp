@@ -14,7 +14,7 @@ constexpr const char* kSinPesos =
 }
 
 void MurvorenaWindow::CMVistaViva() {
-  if (HayAlgoritmo && !CopiaPesos::posible(libreria.entradas())) {
+  if (Estado.HayAlgoritmo && !CopiaPesos::posible(libreria.entradas())) {
     plat::MessageBox(this, kSinPesos, "Vista en Vivo", plat::Icono::Informacion, plat::Botones::Ok);
     return;
   }
@@ -34,7 +34,7 @@ void MurvorenaWindow::actualizaVistaViva(bool ya) {
   if (ya) ritmoVista.reinicia();
   if (!ritmoVista.toca(ahora)) return;
   RedEnMemoria red;
-  if (!HayRed) VistaViva->sinRed();
+  if (!Estado.HayRed) VistaViva->sinRed();
   else if (copiaVista.copia(libreria.entradas(), red)) VistaViva->muestra(std::move(red));
   else VistaViva->sinRed(kSinPesos);
 }
@@ -43,7 +43,7 @@ void MurvorenaWindow::patronesVistaViva() {
   if (!VistaViva || VistaViva->destruida()) return;
   Patrones patrones;
   // The set the plug-in trains on, read again for its places on the map.
-  if (HayPatron && patrones.readFrom(NombrePatrones.c_str()) == PatOk)
+  if (Estado.HayPatron && patrones.readFrom(Estado.NombrePatrones.c_str()) == PatOk)
     VistaViva->ponPatrones(vistas::filasDe(patrones));
   else VistaViva->ponPatrones({});
 }

@@ -8,4 +8,8 @@ namespace murvo {
 
 void TApp::InitMainWindow() { MainWindow = std::make_unique<MurvorenaWindow>(nullptr, kTituloMurvo); }
 
+void TApp::AbreArgumentos(const std::vector<std::string>& rutas) {
+  static_cast<MurvorenaWindow&>(*MainWindow).abreArchivos(rutas);
+}
+
 }  // namespace murvo

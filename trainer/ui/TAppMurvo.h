@@ -12,6 +12,8 @@ class TApp : public plat::Aplicacion {
   TApp(int& argc, char** argv) : plat::Aplicacion("Murvorena", argc, argv) {}
   // Creates the main window with no parent and the trainer's caption.
   void InitMainWindow() override;
+  // The plug-in, network and pattern files of the command line.
+  void AbreArgumentos(const std::vector<std::string>& rutas) override;
 };
 
 }  // namespace murvo
