@@ -3,11 +3,10 @@
 // our network's weights copied into FANN's.
 #pragma once
 
-#include <floatfann.h>
-
 #include <memory>
 #include <vector>
 
+#include "bench/plugin/FannComoGradel.h"
 #include "plugin/motor/RedNeuEntBP.h"
 #include "plugin/porlotes/ReglaLotes.h"
 #include "plugin/porlotes/ReglaRapida.h"
@@ -33,13 +32,7 @@ inline std::unique_ptr<gradel::ReglaPorLotes> reglaDe(Algoritmo a) {
 // A layered logistic FANN network training as 'a' with the rule's defaults (FANN's
 // batch has no momentum: its rate is Lotes's).
 inline struct fann* fannMismoAlgoritmo(const std::vector<std::uint16_t>& capas, Algoritmo a) {
-  std::vector<unsigned> tamanos(capas.begin(), capas.end());
-  struct fann* ann = fann_create_standard_array(static_cast<unsigned>(tamanos.size()), tamanos.data());
-  fann_set_activation_function_hidden(ann, FANN_SIGMOID);
-  fann_set_activation_function_output(ann, FANN_SIGMOID);
-  fann_set_activation_steepness_hidden(ann, 0.5f);
-  fann_set_activation_steepness_output(ann, 0.5f);
-  fann_set_train_error_function(ann, FANN_ERRORFUNC_LINEAR);
+  struct fann* ann = fannComoGradel(capas);
   if (a == Algoritmo::Resiliente) {
     fann_set_training_algorithm(ann, FANN_TRAIN_RPROP);
     fann_set_rprop_increase_factor(ann, 1.2f);

@@ -104,12 +104,7 @@ Resultado deFann(const Conjunto& c, std::uint32_t semilla, const Algoritmo* a) {
   gradel::RedNeuEntBP red;
   construyeRed(red, {c.nombre, c.capas});
   red.inicializaPesos(semilla);
-  struct fann* ann = fannMismoAlgoritmo(c.capas, a ? *a : Algoritmo::Lotes);
-  if (a == nullptr) {
-    fann_set_training_algorithm(ann, FANN_TRAIN_INCREMENTAL);
-    fann_set_learning_rate(ann, 2.0f);
-    fann_set_learning_momentum(ann, 0.9f);
-  }
+  struct fann* ann = a ? fannMismoAlgoritmo(c.capas, *a) : fannComoGradel(c.capas);
   copiaPesos(red, c.capas, ann);
   struct fann_train_data* d = datosFann(c.entrena, c.capas.front(), c.capas.back());
   auto salidas = [&](const float* f) {
