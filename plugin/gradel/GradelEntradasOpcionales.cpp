@@ -9,7 +9,7 @@
 #include "plugin/porlotes/ParametrosEnLista.h"
 
 #include "plugin/gradel/ModuloBiblioteca.h"
-#include "plugin/motor/CopiaPesos.h"
+#include "plugin/motor/CopiaParaAnfitrion.h"
 
 using gradel::Estructura;
 using gradel::moduloBiblioteca;

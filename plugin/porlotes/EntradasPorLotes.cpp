@@ -3,7 +3,7 @@
 #include "anfitrion/contrato/GradelAPI.h"
 #include "anfitrion/contrato/GradelOpcional.h"
 #include "anfitrion/contrato/ParametrosNombrados.h"
-#include "plugin/motor/CopiaPesos.h"
+#include "plugin/motor/CopiaParaAnfitrion.h"
 #include "plugin/porlotes/DescripcionAlgoritmo.h"
 #include "plugin/porlotes/ParametrosEnLista.h"
 #include "plugin/porlotes/ReglaLotes.h"

@@ -1,4 +1,4 @@
-#include "plugin/motor/CopiaPesos.h"
+#include "plugin/motor/CopiaParaAnfitrion.h"
 
 #include "core/RedEnMemoria.h"
 #include "plugin/motor/RedNeuEntBP.h"
