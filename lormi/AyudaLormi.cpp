@@ -14,6 +14,7 @@ archivos de patrones para ellos.
 Órdenes:
   importar   convierte datos CSV o .data en archivos de patrones (.PAT)
   crear      crea una red en capas (.RED) a partir de una forma como 4-6-3
+  evaluar    validación cruzada de una forma de red, con corridas repetidas
   verificar  revisa redes y archivos de patrones y dice qué está mal y dónde
   entrenar   entrena una red con un algoritmo de entrenamiento (Gradel)
   propagar   propaga un archivo de patrones por una red y escribe el .SAL
@@ -97,6 +98,10 @@ Opciones:
   -r, --registro CSV        escribe los errores de cada iteración
                             (iteracion,error_medio,error_max,error_generalizacion);
                             «-» los escribe en la salida estándar
+      --paciencia N         para cuando el error de generalización no mejora
+                            en N iteraciones, y guarda la red de la
+                            iteración de menor error de generalización
+      --guardar-mejor       guarda esa red sin parar antes (las dos piden -g)
   -q, --silencioso          sin resumen al terminar
   -h, --ayuda               esta página
 
@@ -116,6 +121,8 @@ Ejemplos:
   lormi entrenar iris.RED iris-ent.PAT -g iris-gen.PAT -o iris-entrenada.RED \
       -n 5000 -e 0.2 --eta 0.5 --alfa 0.5 --semilla 7
   lormi entrenar xor.RED xor.PAT -o xor-entrenada.RED -n 10000 -r xor.csv
+  lormi entrenar mama.RED mama-ent.PAT -g mama-gen.PAT -o mama-entrenada.RED \
+      -n 20000 -e 0 --eta 0.5 --alfa 0.9 --paciencia 500
   lormi entrenar iris.RED iris-ent.PAT -o iris-entrenada.RED -a resiliente \
       -p delta_max=1 -n 500 --semilla 7
 )";
@@ -129,7 +136,8 @@ primeras columnas de cada patrón como entradas. Cuando los patrones traen
 también los objetivos (entradas más salidas de la red), dice el error medio
 por patrón (la medida del entrenador), el RMS de las salidas y el error
 máximo, y, si los objetivos marcan una clase (uno alto y los demás iguales),
-cuántos patrones acierta la salida más alta. Una red sin neuronas de entrada
+cuántos patrones acierta la salida más alta y la matriz de confusión (una fila
+por clase de los objetivos, una columna por clase elegida). Una red sin neuronas de entrada
 o de salida no se propaga (código 4).
 
 Opciones:
@@ -235,7 +243,10 @@ Opciones:
                            o una por capa después de las entradas (logistica)
   -s, --semilla S          la semilla de los pesos (por omisión, al azar; se
                            imprime para poder repetirla)
-      --amplitud A         pesos y umbrales entre -A y A, de 0 a 3.4e38 (0.5)
+      --amplitud A         pesos y umbrales entre -A y A, de 0 a 3.4e38; sin
+                           ella, los de cada neurona entre ±1/√n, n sus
+                           entradas (0.5 con 4 entradas), para que una
+                           neurona con muchas entradas no empiece saturada
   -q, --silencioso         sin resumen
   -h, --ayuda              esta página
 
@@ -277,7 +288,10 @@ Dibuja una red como la dibuja el simulador (por omisión) o el diseñador, o las
 dos gráficas de error de un entrenamiento a partir del registro CSV que escribe
 «lormi entrenar --registro»: arriba la raíz del error cuadrático medio, con las
 marcas del error de generalización, y abajo el error máximo, a lo largo de toda
-la corrida. El formato sale del nombre (.png o .svg) o de --formato.
+la corrida; una línea de trazos marca la iteración de menor error de
+generalización, la que guarda --paciencia. De la tabla de «lormi evaluar
+--csv» dibuja el RMS de prueba de cada corrida por pliegue, con su rango y su
+media. El formato sale del nombre (.png o .svg) o de --formato.
 
 Con --pesos dibuja el diagrama de pesos: por cada par de capas seguidas una
 matriz de cuadrados, uno por conexión y una columna de umbrales, de área
@@ -329,6 +343,7 @@ Ejemplos:
   lormi dibujar iris-entrenada.RED --pesos -o iris-pesos.png
   lormi dibujar iris-entrenada.RED --respuesta 3,4 --patrones iris-ent.PAT -o iris-mapa.png
   lormi dibujar xor_entrenada.RED --respuesta 1,2 --formato csv -o xor-mapa.csv
+  lormi dibujar vino-evaluacion.csv -o vino-evaluacion.png
 )";
 
 }  // namespace
@@ -339,7 +354,7 @@ const std::string& ayudaDe(const std::string& orden) {
   static const std::map<std::string, const std::string*> kPaginas = {
       {"entrenar", &kEntrenar}, {"propagar", &kPropagar},   {"generar", &kGenerar},
       {"importar", &kImportar}, {"crear", &kCrear},         {"verificar", &kVerificar},
-      {"dibujar", &kDibujar},
+      {"dibujar", &kDibujar},   {"evaluar", &ayudaEvaluar()},
   };
   static const std::string kNinguna;
   auto it = kPaginas.find(orden);

@@ -9,5 +9,7 @@ namespace lormi {
 const std::string& ayudaGeneral();
 // The page of 'orden' (its options and examples); empty for an unknown command.
 const std::string& ayudaDe(const std::string& orden);
+// The page of «evaluar».
+const std::string& ayudaEvaluar();
 
 }  // namespace lormi

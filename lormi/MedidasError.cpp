@@ -5,9 +5,6 @@
 
 namespace lormi {
 
-namespace {
-
-// A target row is one-hot when one value stands above all the others and they are equal.
 bool unoDeN(const float* objetivo, std::size_t n, std::size_t& indice) {
   if (n < 2) return false;
   indice = static_cast<std::size_t>(std::max_element(objetivo, objetivo + n) - objetivo);
@@ -17,7 +14,16 @@ bool unoDeN(const float* objetivo, std::size_t n, std::size_t& indice) {
   return objetivo[indice] > resto;
 }
 
-}  // namespace
+std::optional<std::vector<std::size_t>> clasesDe(Patrones& pat, std::size_t entradas,
+                                                 std::size_t objetivos) {
+  std::vector<std::size_t> clases;
+  for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
+    std::size_t clase = 0;
+    if (!unoDeN(pat.getPatron(p) + entradas, objetivos, clase)) return std::nullopt;
+    clases.push_back(clase);
+  }
+  return clases;
+}
 
 // The errors; the mean one as the training plug-in sums it (floats rounded after every step),
 // so that the held-out set's root error reads like the trainer's generalization error.
@@ -27,6 +33,8 @@ Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
   std::size_t aciertos = 0;
   bool clasifica = true;
   float suma = 0.0f, maximo = 0.0f;
+  const std::size_t n = salidas.empty() ? 0 : salidas.front().size();
+  std::vector<std::vector<std::size_t>> confusion(n, std::vector<std::size_t>(n, 0));
   for (std::uint16_t p = 0; p < pat.getNumPatrones(); ++p) {
     const float* objetivo = pat.getPatron(p) + entradas;
     const std::vector<float>& s = salidas[p];
@@ -39,17 +47,22 @@ Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas) {
     }
     suma = static_cast<float>(double(suma) + double(static_cast<float>(std::sqrt(double(cuadrados) / 2.0))));
     std::size_t clase = 0;
-    if (!unoDeN(objetivo, s.size(), clase)) {
+    if (!clasifica || !unoDeN(objetivo, s.size(), clase)) {
       clasifica = false;
       continue;
     }
-    aciertos += std::max_element(s.begin(), s.end()) - s.begin() == static_cast<long>(clase);
+    const auto elegida = static_cast<std::size_t>(std::max_element(s.begin(), s.end()) - s.begin());
+    aciertos += elegida == clase;
+    ++confusion[clase][elegida];
   }
   m.medio = static_cast<float>(double(suma) / pat.getNumPatrones());
   const std::size_t valores = std::size_t{pat.getNumPatrones()} * (salidas.empty() ? 0 : salidas.front().size());
   m.rms = valores > 0 ? std::sqrt(todos / double(valores)) : 0.0;
   m.max = maximo;
-  if (clasifica) m.aciertos = aciertos;
+  if (clasifica && n > 0) {
+    m.aciertos = aciertos;
+    m.confusion = std::move(confusion);
+  }
   return m;
 }
 

@@ -23,7 +23,19 @@ struct Medidas {
   double rms = 0;
   double max = 0;  // the largest difference
   std::optional<std::size_t> aciertos;  // when the targets are one-hot: highest output right
+  // confusion[real][elegida]: patterns of class 'real' whose highest output is
+  // 'elegida'; only with aciertos.
+  std::vector<std::vector<std::size_t>> confusion;
 };
+
+// True when the target row is one-hot: one value stands above all the others and
+// they are equal. 'indice' is then that value's place.
+bool unoDeN(const float* objetivo, std::size_t n, std::size_t& indice);
+
+// The class of each pattern (its targets after 'entradas' values, 'objetivos' of
+// them), when every pattern's targets are one-hot.
+std::optional<std::vector<std::size_t>> clasesDe(Patrones& pat, std::size_t entradas,
+                                                 std::size_t objetivos);
 
 // Measures 'salidas' against the targets of 'pat', which follow its first 'entradas' values.
 Medidas mide(Patrones& pat, std::size_t entradas, const Salidas& salidas);

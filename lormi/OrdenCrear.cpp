@@ -1,8 +1,10 @@
 // lormi crear: a layered network file from a shape such as 4-6-3.
+#include <cstdio>
 #include <random>
 
 #include "lormi/Archivos.h"
 #include "lormi/Ordenes.h"
+#include "lormi/RangosEntrenamiento.h"
 #include "lormi/RedEnCapas.h"
 #include "core/Vexdraco.h"
 
@@ -34,8 +36,8 @@ Fallo leeOpciones(const Argumentos& a, FormaRed& forma, bool& semillaDada) {
     semilla = std::random_device{}();
   }
   forma.semilla = static_cast<std::uint32_t>(semilla);
+  forma.porEntradas = !a.tiene("amplitud");
   if (auto amplitud = a.valor("amplitud")) {
-    constexpr RangoReal kRangoAmplitud{0.0, kRangoFloat.maximo, false, "de 0 a 3.4e38"};
     if (Fallo f = realDeOpcion("amplitud", *amplitud, forma.amplitud, kRangoAmplitud); !f.ok())
       return f;
   }
@@ -43,6 +45,14 @@ Fallo leeOpciones(const Argumentos& a, FormaRed& forma, bool& semillaDada) {
   if (*a.valor("salida") == "-")
     return falla(Salida::Uso, "una red se escribe en un archivo, no en la salida estándar");
   return bien();
+}
+
+// How the weights were drawn, said in the summary.
+std::string reglaDePesos(const FormaRed& forma) {
+  if (forma.porEntradas) return "pesos entre ±1/√n, n las entradas de cada neurona";
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "pesos entre ±%g", forma.amplitud);
+  return texto;
 }
 
 }  // namespace
@@ -66,7 +76,8 @@ int ordenCrear(const std::vector<std::string>& palabras, Consola& c) {
   if (!a.tiene("silencioso"))
     c.salida << salida << ": red " << a.nombres()[0] << " con " << red.Neuronas.size()
              << " neuronas y " << red.Conexiones.size() << " conexiones (semilla "
-             << forma.semilla << (semillaDada ? "" : ", elegida al azar") << ")\n";
+             << forma.semilla << (semillaDada ? "" : ", elegida al azar") << "; "
+             << reglaDePesos(forma) << ")\n";
   return 0;
 }
 

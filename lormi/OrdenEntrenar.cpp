@@ -14,13 +14,17 @@
 #include "lormi/DiagnosticoPatrones.h"
 #include "anfitrion/contrato/GradelAPI.h"
 #include "anfitrion/GuardadoVerificado.h"
+#include "lormi/Interrupcion.h"
 #include "anfitrion/LibreriaAlgoritmo.h"
 #include "simulator/model/CargaSimulacion.h"
 #include "lormi/LineaProgreso.h"
+#include "lormi/MejorRed.h"
 #include "lormi/MedidasError.h"
 #include "lormi/MismoArchivo.h"
 #include "lormi/Ordenes.h"
 #include "lormi/TextoCorto.h"
+#include "trainer/model/ParadaTemprana.h"
+#include "lormi/RangosEntrenamiento.h"
 #include "anfitrion/ReglasParada.h"
 #include "trainer/model/Saturacion.h"
 
@@ -34,54 +38,17 @@ using murvo::HuellaArchivo;
 using murvo::LibreriaAlgoritmo;
 using murvo::MotivoParada;
 using murvo::motivoParada;
+using murvo::ParadaTemprana;
 
 constexpr const char* kOrden = "entrenar";
 constexpr Opcion kOpciones[] = {
     {"salida", 'o', true},       {"generalizacion", 'g', true}, {"algoritmo", 'a', true},
     {"iteraciones", 'n', true},  {"error", 'e', true},          {"eta", 0, true},
     {"alfa", 0, true},           {"inicializar", 'i', false},   {"semilla", 's', true},
-    {"registro", 'r', true},     {"silencioso", 'q', false},    {"parametro", 'p', true},
+    {"registro", 'r', true},     {"silencioso", 'q', false},    {"paciencia", 0, true},
+    {"guardar-mejor", 0, false}, {"parametro", 'p', true},
 };
 
-// The ranges of the number options, as the help page states them.
-constexpr RangoReal kRangoError{0.0, kRangoFloat.maximo, false, "de 0 a 3.4e38"};
-constexpr RangoReal kRangoEta{0.0, kRangoFloat.maximo, true, "mayor que 0, hasta 3.4e38"};
-constexpr RangoReal kRangoAlfa{0.0, 1.0, false, "de 0 a 1"};
-
-// Set by the first interrupt: the run stops after the iteration in progress.
-volatile std::sig_atomic_t interrumpido = 0;
-
-extern "C" void alInterrumpir(int) { interrumpido = 1; }
-
-// Catches interrupts while it lives, so that an interrupted run still ends cleanly:
-// Ctrl+C, a kill, and a hang-up (the terminal or the remote login closing) stop
-// the run after its iteration. A closed pipe on the standard output is no reason
-// to die: the writes to it fail, and the run goes on without its log there.
-class CapturaInterrupcion {
- public:
-  CapturaInterrupcion() {
-    interrumpido = 0;
-    struct sigaction accion {};
-    accion.sa_handler = alInterrumpir;
-    sigemptyset(&accion.sa_mask);
-    for (std::size_t k = 0; k < std::size(kSenales); ++k) sigaction(kSenales[k], &accion, &Anteriores[k]);
-    struct sigaction ignora {};
-    ignora.sa_handler = SIG_IGN;
-    sigemptyset(&ignora.sa_mask);
-    sigaction(SIGPIPE, &ignora, &AnteriorPipe);
-  }
-  ~CapturaInterrupcion() {
-    for (std::size_t k = 0; k < std::size(kSenales); ++k) sigaction(kSenales[k], &Anteriores[k], nullptr);
-    sigaction(SIGPIPE, &AnteriorPipe, nullptr);
-  }
-  CapturaInterrupcion(const CapturaInterrupcion&) = delete;
-  CapturaInterrupcion& operator=(const CapturaInterrupcion&) = delete;
-
- private:
-  static constexpr int kSenales[] = {SIGINT, SIGTERM, SIGHUP};
-  struct sigaction Anteriores[std::size(kSenales)] {};
-  struct sigaction AnteriorPipe {};
-};
 
 // What the command line asks for.
 struct Pedido {
@@ -93,6 +60,8 @@ struct Pedido {
   std::vector<std::pair<std::string, float>> parametros;  // --parametro, in order
   bool inicializar = false;
   bool silencioso = false;
+  std::uint64_t paciencia = 0;  // 0: the run does not stop early
+  bool guardarMejor = false;    // the network of the best generalization error is saved
 };
 
 // The plug-ins' folder beside the program, where the trainer's dialog opens.
@@ -151,6 +120,14 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
     if (Fallo f = enteroDeOpcion("semilla", *s, 0, UINT32_MAX, semilla); !f.ok()) return f;
     p.semilla = static_cast<std::uint32_t>(semilla);
   }
+  if (auto n = a.valor("paciencia"))
+    if (Fallo f = enteroDeOpcion("paciencia", *n, 1, UINT32_MAX, p.paciencia); !f.ok()) return f;
+  // Stopping early keeps the best network: saving the last one would throw away what
+  // the patience waited for.
+  p.guardarMejor = a.tiene("guardar-mejor") || p.paciencia > 0;
+  if (p.guardarMejor && p.generalizacion.empty())
+    return falla(Salida::Uso, std::string(p.paciencia > 0 ? "--paciencia" : "--guardar-mejor") +
+                                  " necesita un archivo de generalización (-g)");
   return salidasSinConflicto({{p.red, "la red"},
                               {p.patrones, "el archivo de patrones"},
                               {p.generalizacion, "--generalizacion"},
@@ -310,6 +287,8 @@ struct Corrida {
   float rms = 0, max = 0;
   std::optional<float> generalizacion;
   MotivoParada motivo = MotivoParada::Sigue;
+  bool sinMejora = false;  // stopped by the patience rule
+  std::optional<murvo::MejorIteracion> mejor;
   double segundos = 0, porSegundo = 0;
   std::optional<std::uint64_t> registroCortado;  // the iteration the log's stream failed at
 };
@@ -342,8 +321,12 @@ std::string avisoSaturacion(const Pedido& p, const EntradasAlgoritmo& e) {
   return texto;
 }
 
-Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostream* registro) {
+// The best network so far goes into 'mejor' (when given) each time the
+// generalization error improves.
+Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostream* registro,
+              MejorRed* mejor) {
   Corrida r;
+  ParadaTemprana regla(p.paciencia);
   LineaProgreso progreso(c.errores, c.terminal, p.iteraciones);
   murvo::VigiaSaturacion saturacion;
   const bool generaliza = !p.generalizacion.empty();
@@ -367,15 +350,23 @@ Corrida corre(const Pedido& p, const EntradasAlgoritmo& e, Consola& c, std::ostr
       progreso.termina();  // the warning stands on its own line
       avisa(c, kOrden, p.red, 0, avisoSaturacion(p, e));
     }
+    if (mejor != nullptr && regla.registra(r.hechas, r.rms, r.max, *r.generalizacion)) mejor->guarda();
+    if (r.motivo == MotivoParada::Sigue && regla.agotada(r.hechas)) {
+      r.sinMejora = true;
+      break;
+    }
     progreso.muestra(r.hechas, r.rms, r.max, r.generalizacion);
   }
   progreso.termina();
+  r.mejor = regla.mejor();
   r.segundos = progreso.segundos();
   r.porSegundo = progreso.velocidad(r.hechas);
   return r;
 }
 
 std::string porQue(const Corrida& r, const Pedido& p) {
+  if (r.sinMejora)
+    return "el error de generalización no mejoró en " + std::to_string(p.paciencia) + " iteraciones";
   switch (r.motivo) {
     case MotivoParada::LimiteError:
       return "el error máximo llegó al límite (" + textoCorto(r.max) + " <= " + textoCorto(p.error) + ")";
@@ -392,6 +383,11 @@ void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgorit
   c.salida << "error medio por patrón " << textoCorto(r.rms) << ", error máximo " << textoCorto(r.max);
   if (r.generalizacion) c.salida << ", error de generalización " << textoCorto(*r.generalizacion);
   c.salida << "\n";
+  if (r.mejor)
+    c.salida << "la red guardada es la de la iteración " << r.mejor->iteracion
+             << ", la de menor error de generalización (" << textoCorto(r.mejor->generalizacion)
+             << "; error medio por patrón " << textoCorto(r.mejor->errorRMS) << ", error máximo "
+             << textoCorto(r.mejor->errorMAX) << ")\n";
   if (e.leeParametros != nullptr) {
     float eta = 0, alfa = 0;
     e.leeParametros(&eta, &alfa);
@@ -433,7 +429,12 @@ void resumeRms(Consola& c, const Pedido& p) {
   c.salida << "\n";
 }
 
-Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e) {
+Fallo guarda(const Pedido& p, const EntradasAlgoritmo& e, const Corrida& r, MejorRed* mejor) {
+  if (r.mejor && mejor != nullptr) {
+    if (!mejor->escribe(p.salida))
+      return falla(Salida::EscrituraFallida, "no se pudo guardar la mejor red", p.salida);
+    return bien();
+  }
   const HuellaArchivo antes = HuellaArchivo::de(p.salida);
   e.salvar(p.salida.c_str());
   // A device (/dev/null, to time a run) keeps nothing to check.
@@ -465,7 +466,13 @@ int entrena(const Pedido& p, Consola& c) {
       return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear el registro", p.registro));
   }
   std::ostream* flujoRegistro = registro ? &registro->flujo() : p.registro == "-" ? &c.salida : nullptr;
-  const Corrida r = corre(p, e, c, flujoRegistro);
+  std::unique_ptr<MejorRed> mejor;
+  if (p.guardarMejor) {
+    mejor = std::make_unique<MejorRed>(e);
+    if (!mejor->lista())
+      return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear una carpeta temporal"));
+  }
+  const Corrida r = corre(p, e, c, flujoRegistro, mejor.get());
   // Interrupted while loading: not even the registro's header is put in place.
   if (interrumpido && r.hechas == 0)
     return informa(c, kOrden, falla(Salida::Interrumpido, "interrumpido antes de entrenar; no se guardó nada"));
@@ -481,7 +488,7 @@ int entrena(const Pedido& p, Consola& c) {
                                     "la red divergió en la iteración " + std::to_string(r.hechas) +
                                         "; no se guardó (pruebe con una --eta menor)",
                                     p.red));
-  if (Fallo f = guarda(p, e); !f.ok()) return informa(c, kOrden, f);
+  if (Fallo f = guarda(p, e, r, mejor.get()); !f.ok()) return informa(c, kOrden, f);
   if (!p.silencioso && p.registro != "-") {
     c.salida << "red guardada en " << p.salida << "\n";
     resumeRms(c, p);
@@ -489,7 +496,9 @@ int entrena(const Pedido& p, Consola& c) {
   if (interrumpido)
     return informa(c, kOrden, falla(Salida::Interrumpido,
                                     "interrumpido en la iteración " + std::to_string(r.hechas) +
-                                        "; la red entrenada hasta ahí quedó guardada",
+                                        (r.mejor ? "; la mejor red hasta ahí quedó guardada (la de la iteración " +
+                                                       std::to_string(r.mejor->iteracion) + ")"
+                                                 : std::string("; la red entrenada hasta ahí quedó guardada")),
                                     p.salida));
   return 0;
 }

@@ -85,6 +85,25 @@ std::string textoCsv(Patrones& pat, std::size_t entradas, std::size_t objetivos,
   return t;
 }
 
+// The confusion matrix: a row per class the targets mark, a column per class the
+// highest output chose.
+std::string textoConfusion(const std::vector<std::vector<std::size_t>>& confusion) {
+  std::size_t ancho = 4;
+  for (const auto& fila : confusion)
+    for (std::size_t v : fila) ancho = std::max(ancho, std::to_string(v).size() + 1);
+  auto celda = [&](const std::string& t) { return std::string(ancho - std::min(ancho, t.size()), ' ') + t; };
+  std::string t = "matriz de confusión (filas: clase de los objetivos; columnas: salida más alta):\n      ";
+  for (std::size_t k = 0; k < confusion.size(); ++k) t += celda(std::to_string(k + 1));
+  t += "\n";
+  for (std::size_t r = 0; r < confusion.size(); ++r) {
+    std::string etiqueta = "  " + std::to_string(r + 1);
+    t += etiqueta + std::string(6 - std::min<std::size_t>(6, etiqueta.size()), ' ');
+    for (std::size_t v : confusion[r]) t += celda(std::to_string(v));
+    t += "\n";
+  }
+  return t;
+}
+
 }  // namespace
 
 int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
@@ -148,6 +167,7 @@ int ordenPropagar(const std::vector<std::string>& palabras, Consola& c) {
     std::snprintf(porcentaje, sizeof porcentaje, "%.1f", 100.0 * double(*m.aciertos) / pat.getNumPatrones());
     informe << "aciertos: " << *m.aciertos << " de " << pat.getNumPatrones() << " (" << porcentaje
             << " %)\n";
+    informe << textoConfusion(m.confusion);
   }
   return 0;
 }

@@ -20,6 +20,7 @@ int ordenImportar(const std::vector<std::string>& palabras, Consola& consola);
 int ordenCrear(const std::vector<std::string>& palabras, Consola& consola);
 int ordenVerificar(const std::vector<std::string>& palabras, Consola& consola);
 int ordenDibujar(const std::vector<std::string>& palabras, Consola& consola);
+int ordenEvaluar(const std::vector<std::string>& palabras, Consola& consola);
 // "dibujar" as the program runs it: loads the picture library beside the program and
 // runs ordenDibujar there, or says that this lormi cannot draw.
 int ordenAbreDibujo(const std::vector<std::string>& palabras, Consola& consola);

@@ -1,6 +1,7 @@
 #include "lormi/RedEnCapas.h"
 
 #include <charconv>
+#include <cmath>
 #include <random>
 
 #include "lormi/Argumentos.h"
@@ -90,6 +91,11 @@ Fallo disponeEnColumnas(const std::vector<std::uint16_t>& capas, std::vector<Pos
   return bien();
 }
 
+double amplitudDe(const FormaRed& forma, std::uint16_t entradas) {
+  if (!forma.porEntradas || entradas == 0) return forma.amplitud;
+  return 1.0 / std::sqrt(double(entradas));
+}
+
 Fallo construyeRedEnCapas(const FormaRed& forma, RedEnMemoria& red) {
   std::uint64_t conexiones = 0;
   for (std::size_t c = 1; c < forma.capas.size(); ++c)
@@ -110,16 +116,18 @@ Fallo construyeRedEnCapas(const FormaRed& forma, RedEnMemoria& red) {
     const std::uint16_t tipo = c == 0 ? NeuEntrada : ultima ? NeuSalida : NeuOculta;
     const std::uint16_t activacion = c == 0 ? std::uint16_t{FunLogistica} : forma.activaciones[c - 1];
     for (std::uint16_t k = 0; k < forma.capas[c]; ++k, ++id) {
-      const double umbral = c == 0 ? 0.0 : aleatorio(generador, forma.amplitud);
+      const double umbral = c == 0 ? 0.0 : aleatorio(generador, amplitudDe(forma, forma.capas[c - 1]));
       red.add(Neurona(id, umbral, tipo, activacion, celdas[id - 1]));
     }
   }
-  for (std::size_t c = 1; c < forma.capas.size(); ++c)
+  for (std::size_t c = 1; c < forma.capas.size(); ++c) {
+    const double amplitud = amplitudDe(forma, forma.capas[c - 1]);
     for (std::uint16_t d = 0; d < forma.capas[c]; ++d)
       for (std::uint16_t f = 0; f < forma.capas[c - 1]; ++f)
         red.add(Conexion(static_cast<std::uint16_t>(primera[c - 1] + f),
                          static_cast<std::uint16_t>(primera[c] + d),
-                         aleatorio(generador, forma.amplitud), 0));
+                         aleatorio(generador, amplitud), 0));
+  }
   return bien();
 }
 

@@ -17,7 +17,13 @@ struct FormaRed {
   std::vector<std::uint16_t> activaciones;   // one code per layer after the inputs
   double amplitud = 0.5;                     // weights and thresholds lie in [-amplitud, amplitud]
   std::uint32_t semilla = 0;                 // the generator's seed
+  // Instead of amplitud: each neuron's weights and threshold in [-1/sqrt(n), 1/sqrt(n)]
+  // for its n inputs, so that a neuron with many inputs does not start saturated.
+  bool porEntradas = false;
 };
+
+// The amplitude of the weights into a neuron of 'entradas' inputs under 'forma'.
+double amplitudDe(const FormaRed& forma, std::uint16_t entradas);
 
 // Reads a shape such as "4-6-3": at least two layers of at least one neuron.
 Fallo leeForma(const std::string& texto, std::vector<std::uint16_t>& capas);

@@ -7,12 +7,12 @@ RN_JOBS=${RN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # qt6-tools-dev: the help viewer's library; qt6-documentation-tools: qhelpgenerator, which
 # builds the help; libqt6sql6-sqlite: the database driver the help viewer reads it with;
-# xvfb, openbox, xdotool: the real-desktop tests (clicks, focus, native windows);
-# python3-sklearn: the data sets of the batch algorithms' benchmark, read offline.
+# python3-sklearn: the data sets the evaluation and batch-algorithm benchmarks read offline;
+# xvfb, openbox, xdotool: the real-desktop tests (clicks, focus, native windows).
 RN_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev fonts-dejavu-core libfann-dev
-             qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
-             xvfb openbox xdotool desktop-file-utils debootstrap python3-sklearn)
+             qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite python3-sklearn
+             xvfb openbox xdotool desktop-file-utils debootstrap)
 
 # Installs the missing packages when run as root; otherwise prints the apt-get line.
 rn_ensure_packages() {

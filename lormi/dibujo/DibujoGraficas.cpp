@@ -102,6 +102,28 @@ void dibujaTexto(QPainter& p, const TextoEn& t) {
   p.drawText(QPoint(t.x, t.y + fm.ascent()), QString::fromStdString(t.texto));
 }
 
+// The iteration of the lowest generalization error, the one early stopping keeps:
+// a dashed line across both charts and its number.
+void dibujaConservada(QPainter& p, const RegistroErrores& r) {
+  std::size_t mejor = r.generalizacion.size();
+  for (std::size_t i = 0; i < r.generalizacion.size(); ++i)
+    if (std::isfinite(r.generalizacion[i]) && (mejor == r.generalizacion.size() || r.generalizacion[i] < r.generalizacion[mejor]))
+      mejor = i;
+  if (mejor == r.generalizacion.size()) return;
+  const std::size_t n = r.generalizacion.size();
+  const int x = kX0 + (n > 1 ? static_cast<int>(double(mejor) * kAncho / double(n - 1)) : 0);
+  const QPen antes = p.pen();
+  QPen trazos = antes;
+  trazos.setStyle(Qt::DashLine);
+  p.setPen(trazos);
+  p.drawLine(x, 25, x, 125);
+  p.drawLine(x, 175, x, 275);
+  p.setPen(antes);
+  const std::string numero = "mejor: " + std::to_string(r.iteraciones[mejor]);
+  const int ancho = QFontMetrics(p.font()).horizontalAdvance(QString::fromStdString(numero));
+  dibujaTexto(p, {x + 3 + ancho <= kAnchoGraficas ? x + 3 : x - 3 - ancho, 26, numero});
+}
+
 }  // namespace
 
 bool pareceRegistro(const std::string& texto) { return texto.rfind("iteracion,", 0) == 0; }
@@ -170,7 +192,10 @@ void dibujaGraficas(QPainter& p, const RegistroErrores& r) {
   }
   dibujaCurva(p, r.rms, yR, e.EscalaRMS);
   dibujaCurva(p, r.max, yM, e.EscalaMAX);
-  if (r.conGeneralizacion) dibujaMarcas(p, r.generalizacion, e.EscalaRMS);
+  if (r.conGeneralizacion) {
+    dibujaMarcas(p, r.generalizacion, e.EscalaRMS);
+    dibujaConservada(p, r);
+  }
 }
 
 }  // namespace lormi

@@ -6,6 +6,7 @@
 
 #include "lormi/Archivos.h"
 #include "lormi/CargaRedes.h"
+#include "lormi/dibujo/DibujoEvaluacion.h"
 #include "lormi/dibujo/DibujoGraficas.h"
 #include "lormi/dibujo/DibujoRed.h"
 #include "lormi/dibujo/DibujoVistas.h"
@@ -164,6 +165,11 @@ int ordenDibujar(const std::vector<std::string>& palabras, Consola& c) {
   if (pideVistaInterior(a)) {
     if (Fallo f = dibujaVistaInterior(a, ruta, salidaVistaDe(nombreFormato), imagen); !f.ok())
       return informa(c, kOrden, f);
+  } else if (pareceEvaluacion(texto)) {
+    std::vector<CorridaDibujada> corridas;
+    if (Fallo f = leeEvaluacion(texto, ruta, corridas); !f.ok()) return informa(c, kOrden, f);
+    imagen = renderiza(formato, kAnchoEvaluacion, kAltoEvaluacion, kFactorGraficas,
+                       [&](QPainter& p) { dibujaEvaluacion(p, corridas); });
   } else if (pareceRegistro(texto)) {
     RegistroErrores registro;
     if (Fallo f = leeRegistro(texto, ruta, registro); !f.ok()) return informa(c, kOrden, f);

@@ -32,14 +32,20 @@ void anota(const plat::InteraccionGuionada& guion, std::size_t desde,
 // The limits dialog refusing what is no limit.
 void delEntrenador(std::vector<MensajeEsperado>& mensajes) {
   plat::InteraccionGuionada guion;
-  for (auto [iteraciones, error] : {std::pair{"70000", "0.05"}, std::pair{"500", "0,05"}}) {
+  struct Limites {
+    const char *iteraciones, *error, *paciencia;
+  };
+  for (auto [iteraciones, error, paciencia] :
+       {Limites{"70000", "0.05", "0"}, Limites{"500", "0,05", "0"}, Limites{"500", "0.05", "-1"}}) {
     const std::size_t antes = guion.cajas.size();
-    guion.respondeDialogo(
-        plat::RespuestaDialogo().conTexto(1902, iteraciones).conTexto(1903, error));
+    guion.respondeDialogo(plat::RespuestaDialogo()
+                              .conTexto(1902, iteraciones)
+                              .conTexto(1903, error)
+                              .conTexto(1904, paciencia));
     murvo::Estructura limites;
     murvo::TEntrenaDialog(nullptr, &limites).Execute();
     anota(guion, antes, tema(murvo::kAyudaMurvo, murvo::CM_LIMITES),
-          std::string("\"Límites...\" con ") + iteraciones + " y " + error, mensajes);
+          std::string("\"Límites...\" con ") + iteraciones + ", " + error + " y " + paciencia, mensajes);
   }
 }
 

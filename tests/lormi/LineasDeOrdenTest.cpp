@@ -35,6 +35,9 @@ const std::map<std::string, std::string>& archivosDePartida() {
       {"buenos.csv", "x1,x2,y\n0,0,0\n0,1,1\n1,0,1\n1,1,0\n"},
       {"incompleto.data", "3 2 1\n0 0\n0\n0 1\n1\n"},
       {"registro.csv", "iteracion,error_rms,error_max,error_generalizacion\n1,0.5,0.9,\n2,0.4,0.8,\n"},
+      {"tabla.csv", "corrida,repeticion,pliegue,semilla,rms_entrenamiento,rms_prueba\n1,1,1,5,0.1,0.2\n"
+                    "2,1,2,5,0.1,0.3\n3,2,1,6,0.2,0.25\n4,2,2,6,0.1,0.2\n"},
+      {"tablamala.csv", "corrida,repeticion,pliegue,semilla,rms_entrenamiento,rms_prueba\n1,1,0,5,0.1,0.2\n"},
       {"carpeta", ""},  // made a folder below
       {"enlace.PAT", ""},  // made a symbolic link to xor.PAT below
       {"duro.PAT", ""},    // made a second name (a hard link) of xor.PAT below
@@ -212,9 +215,39 @@ const Caso kCasos[] = {
      {"importar", "buenos.csv", "-o", "e.PAT", "-g", "carpeta", "-d", "0.5"}, 7, "es una carpeta",
      "", {}},
 
+    {"EntrenarPacienciaSinGeneralizacion", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "--paciencia", "9"},
+     2, "--paciencia necesita un archivo de generalización (-g)", "", {}},
+    {"EntrenarMejorSinGeneralizacion", {"entrenar", "xor.RED", "xor.PAT", "-o", "s.RED", "--guardar-mejor"},
+     2, "--guardar-mejor necesita un archivo de generalización (-g)", "", {}},
+    // A plug-in that cannot hand its network over keeps the best one through its own save.
+    {"EntrenarMejorSinCopiaDePesos",
+     {"entrenar", "xor.RED", "xor.PAT", "-g", "xor.PAT", "-o", "s.RED", "-a", kFalso, "-n", "3", "--guardar-mejor"},
+     0, "", "la red guardada es la de la iteración 1,", {"s.RED"}},
+    {"EntrenarPacienciaCero", {"entrenar", "xor.RED", "xor.PAT", "-g", "xor.PAT", "-o", "s.RED", "--paciencia", "0"},
+     2, "--paciencia espera un número entero de 1", "", {}},
+
+    // evaluar
+    {"EvaluarXor", {"evaluar", "2-2-1", "xor.PAT", "-k", "2", "-s", "1", "-n", "50", "--csv", "x.csv", "-j", "2"},
+     0, "", "xor.PAT: 4 patrones en 2 pliegues, 1 repetición (semilla 1): 2 corridas en 2 procesos", {"x.csv"}},
+    {"EvaluarCsvSobreLosPatrones", {"evaluar", "2-2-1", "xor.PAT", "-k", "2", "--csv", "./xor.PAT"}, 2,
+     "--csv («./xor.PAT») es el mismo archivo que el archivo de patrones («xor.PAT»)", "", {}},
+    {"EvaluarFormaDeOtrosPatrones", {"evaluar", "4-6-3", "xor.PAT"}, 5,
+     "xor.PAT: no corresponde a la red: tiene 3 valores por patrón y la forma necesita 7", "", {}},
+    {"EvaluarPlieguesDeMas", {"evaluar", "2-2-1", "xor.PAT", "-k", "5"}, 2,
+     "hay 4 patrones: no alcanzan para 5 pliegues", "", {}},
+    {"EvaluarUnPliegue", {"evaluar", "2-2-1", "xor.PAT", "-k", "1"}, 2,
+     "--pliegues espera un número entero de 2", "", {}},
+    {"EvaluarPacienciaSinGeneralizacion", {"evaluar", "2-2-1", "xor.PAT", "-k", "2", "--paciencia", "5"}, 2,
+     "--paciencia necesita un archivo de generalización (-g)", "", {}},
+    {"EvaluarAlgoritmoIncompleto", {"evaluar", "2-2-1", "xor.PAT", "-k", "2", "-a", kIncompleto, "--csv", "x.csv"},
+     8, "corrida 1 (repetición 1, pliegue 1): no es un algoritmo de entrenamiento", "", {}},
+
     // crear
     {"CrearRed", {"crear", "4-6-3", "-o", "n.RED", "-s", "7"}, 0, "",
-     "n.RED: red 4-6-3 con 13 neuronas y 42 conexiones (semilla 7)", {"n.RED"}},
+     "n.RED: red 4-6-3 con 13 neuronas y 42 conexiones (semilla 7; pesos entre ±1/√n, n las entradas "
+     "de cada neurona)", {"n.RED"}},
+    {"CrearAmplitudDada", {"crear", "4-6-3", "-o", "n.RED", "-s", "7", "--amplitud", "0.25"}, 0, "",
+     "(semilla 7; pesos entre ±0.25)", {"n.RED"}},
     {"CrearFormaMala", {"crear", "4-x-3", "-o", "n.RED"}, 2, "la forma «4-x-3» no es válida", "", {}},
     {"CrearUnaCapa", {"crear", "4", "-o", "n.RED"}, 2, "necesita al menos dos capas", "", {}},
     {"CrearNoCabeEnLaGrilla",
@@ -256,6 +289,9 @@ const Caso kCasos[] = {
     {"DibujarComoDesconocido", {"dibujar", "xor.RED", "--como", "editor", "-o", "x.png"}, 2,
      "--como espera simulador o disenador", "", {}},
     {"DibujarRegistroMalo", {"dibujar", "dos.PAT", "-o", "x.png"}, 4, "dos.PAT:1", "", {}},
+    {"DibujarEvaluacion", {"dibujar", "tabla.csv", "-o", "t.svg"}, 0, "", "", {"t.svg"}},
+    {"DibujarEvaluacionMala", {"dibujar", "tablamala.csv", "-o", "t.png"}, 6,
+     "tablamala.csv:2: la fila no es una corrida de evaluar", "", {}},
     // dibujar --pesos and --respuesta
     {"DibujarPesosPng", {"dibujar", "xor_entrenada.RED", "--pesos", "-o", "p.png"}, 0, "", "", {"p.png"}},
     {"DibujarPesosRecurrente", {"dibujar", "recurrente.RED", "--pesos", "--general", "-o", "p.svg"}, 0,
@@ -406,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(Lormi, LineaDeOrden, ::testing::ValuesIn(kCasos),
 TEST(AyudaDeLormi, EveryCommandHasItsSpanishPageWithExamples) {
   CarpetaTemporal carpeta;
   for (const char* orden : {"entrenar", "propagar", "generar", "importar", "crear", "verificar",
-                            "dibujar"}) {
+                            "dibujar", "evaluar"}) {
     for (const char* pide : {"--ayuda", "-h"}) {
       const Ejecucion e = ejecutaLormi(carpeta.ruta(), {orden, pide});
       EXPECT_EQ(e.codigo, 0) << orden;

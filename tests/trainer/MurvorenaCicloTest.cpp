@@ -1,9 +1,11 @@
 // The timer-driven run as the window drives it, saving, closing and the timer question.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 
+#include "trainer/model/GeometriaGraficas.h"
 #include "trainer/model/Saturacion.h"
 #include "trainer/model/TextosEntrenador.h"
 #include "tests/trainer/VentanaPrueba.h"
@@ -346,6 +348,71 @@ TEST_F(MurvorenaCiclo, TheTimerIsAskedForAgainOnRetryAndCancelQuits) {
   u.SetupWindow();
   EXPECT_EQ(guion.cajas.size(), 1u);
   EXPECT_EQ(guion.dialogos.size(), 1u);  // the rest of the set-up still runs
+}
+
+// The generalization error, measured every fifth iteration, is lowest at iteration
+// 10 and then rises: with a patience of 10 the run ends at iteration 20 and the
+// plug-in is given back the network saved at iteration 10.
+TEST_F(MurvorenaCiclo, EarlyStoppingEndsTheRunAndPutsTheBestNetworkBack) {
+  preparado();
+  cargaGenera();
+  w->estado().IteraMax = 1000;
+  w->estado().Paciencia = 10;
+  falso->curvaGen = {0.5f, 0.4f, 0.3f, 0.35f, 0.36f, 0.4f};
+  falso->llamadas.clear();
+  EXPECT_EQ(entrena(), 20);
+  EXPECT_EQ(w->estado().iterar, 20);
+  EXPECT_EQ(w->estado().IteracionMejor, 10);
+  EXPECT_FLOAT_EQ(w->estado().error3, 0.3f);  // the panel shows the kept network's errors
+  ASSERT_FALSE(w->estado().ArchivoMejor.empty());
+  // Saved before the iterations that followed each new best.
+  std::vector<std::string> esperado;
+  for (int i = 0; i < 20; ++i) {
+    if (i % 5 == 0) esperado.push_back("errorGeneraliza");
+    if (i == 0 || i == 5 || i == 10) esperado.push_back("salvar " + w->estado().ArchivoMejor);
+    esperado.push_back("iteracion");
+  }
+  esperado.push_back("inicializaRed " + w->estado().ArchivoMejor);
+  EXPECT_EQ(falso->llamadas, esperado);
+  EXPECT_TRUE(w->GetMenu()->existe(CM_ENTRENAR));
+  // The panel names the kept iteration and the charts mark it.
+  const auto panel = textosPanel(w->estado());
+  EXPECT_NE(std::find_if(panel.begin(), panel.end(), [](const TextoEn& t) { return t.texto == "10"; }),
+            panel.end());
+  EXPECT_EQ(marcaConservada(w->estado()).size(), 2u);
+  EXPECT_EQ(marcaConservada(w->estado())[0].x1, 74 + 10 + 1);
+  // Another network forgets it.
+  cargaRed();
+  EXPECT_EQ(w->estado().IteracionMejor, -1);
+  EXPECT_TRUE(marcaConservada(w->estado()).empty());
+}
+
+TEST_F(MurvorenaCiclo, WithoutPatienceNothingIsSavedAsideAndNothingMarked) {
+  preparado();
+  cargaGenera();
+  w->estado().IteraMax = 30;
+  falso->curvaGen = {0.5f, 0.4f, 0.3f, 0.35f, 0.36f, 0.4f};
+  EXPECT_EQ(entrena(), 30);
+  EXPECT_EQ(falso.cuenta("salvar"), 0);
+  EXPECT_EQ(falso.cuenta("inicializaRed"), 1);  // the load's own
+  EXPECT_TRUE(marcaConservada(w->estado()).empty());
+}
+
+TEST_F(MurvorenaCiclo, StoppingARunByHandAlsoPutsTheBestNetworkBack) {
+  preparado();
+  cargaGenera();
+  w->estado().IteraMax = 1000;
+  w->estado().Paciencia = 50;
+  falso->curvaGen = {0.5f, 0.4f, 0.3f, 0.35f};
+  EXPECT_EQ(entrena(17), 17);
+  ASSERT_TRUE(w->estado().Iterando);
+  w->ejecutaComando(CM_PARAR);
+  EXPECT_FALSE(w->estado().Iterando);
+  EXPECT_EQ(w->estado().IteracionMejor, 10);
+  EXPECT_EQ(falso->llamadas.back(), "inicializaRed " + w->estado().ArchivoMejor);
+  // The next run starts its own count: nothing kept until it ends.
+  w->ejecutaComando(CM_ENTRENAR);
+  EXPECT_EQ(w->estado().IteracionMejor, -1);
 }
 
 TEST_F(MurvorenaCiclo, ASaturatedStartShowsOnTheStatusLineUntilTheNextRun) {

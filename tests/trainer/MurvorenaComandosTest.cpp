@@ -304,15 +304,18 @@ TEST_F(MurvorenaComandos, FlagSummary) {
 }
 
 TEST_F(MurvorenaComandos, LimitsDialogShowsAndReadsBothLimits) {
-  guion.respondeDialogo(plat::RespuestaDialogo().conTexto(1902, "0").conTexto(1903, "0.05"));
+  guion.respondeDialogo(
+      plat::RespuestaDialogo().conTexto(1902, "0").conTexto(1903, "0.05").conTexto(1904, "25"));
   w->ejecutaComando(CM_LIMITES);
   ASSERT_EQ(guion.dialogos.size(), 1u);
   EXPECT_EQ(guion.dialogos[0].plantilla, "OPCIONES");
   EXPECT_EQ(guion.dialogos[0].titulo, "Límites...");
   EXPECT_EQ(guion.dialogos[0].textosAlAbrir.at(1902), "  100");
   EXPECT_EQ(guion.dialogos[0].textosAlAbrir.at(1903), "0.10000");
+  EXPECT_EQ(guion.dialogos[0].textosAlAbrir.at(1904), "    0");  // early stopping off
   EXPECT_EQ(w->estado().IteraMax, 0);
   EXPECT_FLOAT_EQ(w->estado().ErrorMax, 0.05f);
+  EXPECT_EQ(w->estado().Paciencia, 25);
   EXPECT_TRUE(w->repintePendiente());
   EXPECT_TRUE(guion.cajas.empty());
 
@@ -327,14 +330,19 @@ TEST_F(MurvorenaComandos, ALimitThatIsNoNumberInItsRangeIsRefusedAndTheDialogSta
     const char* iteraciones;
     const char* error;
     const char* texto;
+    const char* paciencia = "0";
   };
   for (Caso c : {Caso{"70000", "0.05", "Iteraciones Limite debe ser un entero de 0 a 65535...!!"},
                  Caso{"abc", "0.05", "Iteraciones Limite debe ser un entero de 0 a 65535...!!"},
-                 Caso{"500", "0,05", "Error Limite debe ser un numero...!!"}}) {
+                 Caso{"500", "0,05", "Error Limite debe ser un numero...!!"},
+                 Caso{"500", "0.05", "Paciencia debe ser un entero de 0 a 65535...!!", "-3"},
+                 Caso{"500", "0.05", "Paciencia debe ser un entero de 0 a 65535...!!", "70000"}}) {
     guion.cajas.clear();
     guion.dialogos.clear();
-    guion.respondeDialogo(
-        plat::RespuestaDialogo().conTexto(1902, c.iteraciones).conTexto(1903, c.error));
+    guion.respondeDialogo(plat::RespuestaDialogo()
+                              .conTexto(1902, c.iteraciones)
+                              .conTexto(1903, c.error)
+                              .conTexto(1904, c.paciencia));
     w->ejecutaComando(CM_LIMITES);
     // OK left the dialog open: the scripted run then ends it as Cancel.
     ASSERT_EQ(guion.dialogos.size(), 1u);
@@ -346,6 +354,7 @@ TEST_F(MurvorenaComandos, ALimitThatIsNoNumberInItsRangeIsRefusedAndTheDialogSta
     EXPECT_EQ(guion.cajas[0].dueno, w.get());
     EXPECT_EQ(w->estado().IteraMax, 100);
     EXPECT_FLOAT_EQ(w->estado().ErrorMax, 0.1f);
+    EXPECT_EQ(w->estado().Paciencia, 0);
   }
 }
 

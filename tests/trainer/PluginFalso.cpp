@@ -61,6 +61,9 @@ EXPORTA std::uint16_t PARAMETROS(void*) {
 #ifndef FALSO_SIN_ERROR_GENERALIZA
 EXPORTA float ERRORGENERALIZA() {
   anota("errorGeneraliza");
-  return estado().errorGen;
+  PluginFalso& e = estado();
+  const std::size_t i = static_cast<std::size_t>(e.medidasGen++);
+  if (e.curvaGen.empty()) return e.errorGen;
+  return e.curvaGen[i < e.curvaGen.size() ? i : e.curvaGen.size() - 1];
 }
 #endif

@@ -16,6 +16,8 @@ struct PluginFalso {
   // The errors of successive iterations; the last pair repeats once they run out.
   std::vector<std::pair<float, float>> errores{{0.5f, 0.5f}};
   float errorGen = 0.25f;             // what ERRORGENERALIZA returns
+  std::vector<float> curvaGen;        // when given: what its successive calls return
+  int medidasGen = 0;                 // calls of ERRORGENERALIZA so far
   bool salvarEscribe = true;          // SALVAR writes a small complete network file
   // Record: one entry per call, "iteracion", "inicializaRed <path>", ...
   std::vector<std::string> llamadas;

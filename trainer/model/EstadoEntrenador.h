@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "trainer/model/ParadaTemprana.h"
 #include "trainer/model/Saturacion.h"
 
 namespace murvo {
@@ -45,6 +46,12 @@ struct EstadoEntrenador {
   Serie GraficaRMS{};             // error1 by sample index
   Serie GraficaMAX{};             // error2 by sample index
   Serie GraficaGenera{};          // error3 by sample index, every fifth index
+  // Early stopping, off while 0: a run ends when the generalization error has not
+  // improved for this many iterations, and the network of its best one is kept.
+  std::uint16_t Paciencia = 0;
+  ParadaTemprana Temprana;        // the current run's best generalization error
+  std::string ArchivoMejor;       // where the best network is saved; empty: nowhere
+  int IteracionMejor = -1;        // the iteration the network was put back to; -1: none
   VigiaSaturacion Saturacion;     // whether the current run started saturated
 
   // Zeroes the three series and forgets what the last run's start showed.

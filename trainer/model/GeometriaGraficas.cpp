@@ -60,4 +60,11 @@ std::vector<Segmento> segmentosDeCurvas(const EstadoEntrenador& e) {
   return s;
 }
 
+std::vector<Segmento> marcaConservada(const EstadoEntrenador& e) {
+  const int i = e.IteracionMejor - e.base();
+  if (e.IteracionMejor < 0 || i < 0 || i >= kMuestrasGrafica) return {};
+  const int x = kOrigenX + i + 1;
+  return {{x, kEjeSuperior - 100, x, kEjeSuperior}, {x, kEjeInferior - 100, x, kEjeInferior}};
+}
+
 }  // namespace murvo

@@ -27,4 +27,8 @@ std::vector<Segmento> segmentosDeMuestra(const EstadoEntrenador& e, int i);
 // (indices 1 up to the newest).
 std::vector<Segmento> segmentosDeCurvas(const EstadoEntrenador& e);
 
+// The mark of the iteration whose network was kept by early stopping: a line across
+// both charts at its sample, when it lies in the current block; none otherwise.
+std::vector<Segmento> marcaConservada(const EstadoEntrenador& e);
+
 }  // namespace murvo

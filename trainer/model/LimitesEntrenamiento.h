@@ -12,6 +12,7 @@ namespace murvo {
 struct Estructura {
   std::uint16_t iter = 0;  // iteration limit
   float error = 0.0f;      // error limit
+  std::uint16_t paciencia = 0;  // early stopping's patience; 0: off
 };
 
 // The most characters the dialog reads from each edit.

@@ -22,9 +22,12 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   r.ite = static_cast<std::uint16_t>(e.iterar % kMuestrasGrafica);
 
   // Measured before the iteration: the network as the previous iteration left it.
+  const bool temprana = e.Paciencia > 0 && e.HayGenera && !e.ArchivoMejor.empty();
   if (e.HayGenera && r.ite % kCadaGeneraliza == 0) {
     e.error3 = a.errorGeneraliza();
     e.GraficaGenera[r.ite] = e.error3;
+    if (temprana && e.Temprana.registra(e.iterar, e.error1, e.error2, e.error3))
+      a.salvar(e.ArchivoMejor.c_str());
   }
   a.iteracion(&e.error1, &e.error2);
   e.GraficaRMS[r.ite] = e.error1;
@@ -37,7 +40,8 @@ ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a)
   r.motivo = motivoParada(e.iterar, e.IteraMax, e.error1, e.error2, e.ErrorMax);
   // NaN compares as "not above the limit": a diverged network would pass for trained.
   r.diverge = r.motivo == MotivoParada::Divergencia;
-  if (r.motivo != MotivoParada::Sigue) e.Iterando = 0;
+  r.sinMejora = temprana && r.motivo == MotivoParada::Sigue && e.Temprana.agotada(e.iterar);
+  if (r.motivo != MotivoParada::Sigue || r.sinMejora) e.Iterando = 0;
 
   if (r.ite != 0) {
     r.dibujaMuestra = true;

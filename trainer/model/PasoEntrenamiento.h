@@ -20,11 +20,14 @@ struct ResultadoPaso {
   bool diverge = false;      // it ended because an error is no longer a finite number
   bool saturada = false;     // this iteration showed the run started saturated (once a run)
   MotivoParada motivo = MotivoParada::Sigue;  // why it ended
+  bool sinMejora = false;    // it ended because the generalization error stopped improving
 };
 
 // Runs one tick over 'e' with the bound entries 'a'. Does nothing unless a network
 // and a training set are loaded and a run is in progress. A non-finite error ends the
-// run as diverged, never as reaching the error limit.
+// run as diverged, never as reaching the error limit. With a patience and a
+// generalization set, each new best generalization error has the network saved
+// into e.ArchivoMejor before the iteration changes it.
 ResultadoPaso pasoEntrenamiento(EstadoEntrenador& e, const EntradasAlgoritmo& a);
 
 }  // namespace murvo

@@ -20,7 +20,7 @@ std::string textoEscala(float escala) { return textoReal(escala).substr(0, 7); }
 std::string textoBase(int iteracion) { return (textoEntero(iteracion) + "     ").substr(0, 5); }
 
 std::vector<TextoEn> textosPanel(const EstadoEntrenador& e) {
-  return {
+  std::vector<TextoEn> t = {
       {420, 10, "ALGORITMO:"},
       {440, 30, sinPath(e.NombreAlgoritmo)},
       {420, 50, "RED:"},
@@ -42,6 +42,18 @@ std::vector<TextoEn> textosPanel(const EstadoEntrenador& e) {
       {420, 280, "Itera Limite: "},
       {kColumnaValor, 280, textoEntero(e.IteraMax)},
   };
+  // Early stopping is shown only when chosen, so that the panel stays as it was
+  // otherwise; once a run has put its best network back, the line names its iteration.
+  // The saturation warning, when there is one, takes this line across the window.
+  if (e.Saturacion.saturada()) return t;
+  if (e.IteracionMejor >= 0) {
+    t.push_back({420, 300, "Conservada:   "});
+    t.push_back({kColumnaValor, 300, textoEntero(e.IteracionMejor)});
+  } else if (e.Paciencia > 0) {
+    t.push_back({420, 300, "Paciencia:    "});
+    t.push_back({kColumnaValor, 300, textoEntero(e.Paciencia)});
+  }
+  return t;
 }
 
 std::vector<TextoEn> textosGraficas(const EstadoEntrenador& e) {

@@ -104,6 +104,8 @@ void MurvorenaWindow::WMTimer(int) {
   if (!r.itero) return;
   if (r.dibujaMuestra) dibujaMuestra(r.ite);
   if (r.repinta || r.saturada) Invalidate();
+  // The best network goes back before the live view's last picture, which shows it.
+  if (r.termino) conservaMejor();
   actualizaVistaViva(r.termino);
   if (r.termino) cambiaBarraDeMenu();
   if (r.diverge)
@@ -116,6 +118,7 @@ void MurvorenaWindow::CMEntrenar() {
   if (!Estado.HayRed || !Estado.HayPatron || Estado.Iterando) return;
   Estado.Modif = 1;
   Estado.iterar = 0;
+  preparaTemprana();
   Estado.Iterando = 1;
   Estado.Saturacion.reinicia();
   ritmoVista.reinicia();  // the live view shows the run's first iteration at once
@@ -131,15 +134,17 @@ void MurvorenaWindow::reanuda() {
 void MurvorenaWindow::CMParar() {
   if (!Estado.Iterando) return;
   Estado.Iterando = 0;
+  conservaMejor();
   cambiaBarraDeMenu();
 }
 
 void MurvorenaWindow::CMOpciones() {
-  Estructura datos{Estado.IteraMax, Estado.ErrorMax};
+  Estructura datos{Estado.IteraMax, Estado.ErrorMax, Estado.Paciencia};
   TEntrenaDialog dialogo(this, &datos);
   if (dialogo.Execute() != plat::IdOk) return;
   Estado.ErrorMax = datos.error;
   Estado.IteraMax = datos.iter;
+  Estado.Paciencia = datos.paciencia;
   Invalidate();
 }
 

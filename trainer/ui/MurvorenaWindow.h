@@ -8,6 +8,7 @@
 
 #include "platform/CarpetasDialogos.h"
 #include "trainer/model/CarpetasEntrenador.h"
+#include "core/CarpetaPrivada.h"
 #include "trainer/model/CopiaPesos.h"
 #include "trainer/model/EstadoEntrenador.h"
 #include "platform/Interaccion.h"
@@ -133,6 +134,13 @@ class MurvorenaWindow : public plat::Ventana {
   void patronesVistaViva();
   // The main menu, wherever it is held at the moment.
   plat::Menu* menuPrincipal();
+  // At a run's start: a fresh early-stopping rule and where its best network goes.
+  void preparaTemprana();
+  // At a run's end under early stopping: the plug-in's network is put back to the
+  // best one saved, keeping the algorithm's parameters, so that it is what is saved.
+  void conservaMejor();
+
+  CarpetaPrivada Temporal;  // holds the best network of a run under early stopping
 
   EstadoEntrenador Estado;
   std::unique_ptr<plat::Menu> HMenuProv;

@@ -91,6 +91,7 @@ void MurvorenaWindow::olvidaAlgoritmo() {
   Estado.NombreGenera = kSinArchivo;
   Estado.error1 = Estado.error2 = Estado.error3 = 0.0f;
   Estado.limpiaGraficas();
+  Estado.IteracionMejor = -1;
   Estado.Nuevo = 0;
   Estado.Modif = 0;
   actualizaVistaViva(true);
@@ -153,6 +154,7 @@ void MurvorenaWindow::abreRed(const std::string& ruta) {
     Estado.NombrePatrones = kSinArchivo;
   }
   Estado.limpiaGraficas();
+  Estado.IteracionMejor = -1;  // the kept iteration belonged to the network before
   Estado.Nuevo = 0;
   Estado.Modif = 0;
   Invalidate();

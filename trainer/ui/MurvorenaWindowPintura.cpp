@@ -27,6 +27,7 @@ void MurvorenaWindow::Paint(plat::Contexto& dc, const plat::Rect&) {
   dibuja(dc, textosGraficas(Estado));
   dibuja(dc, lineasFijas());
   dibuja(dc, segmentosDeCurvas(Estado));
+  dibuja(dc, marcaConservada(Estado));
   if (const auto aviso = avisoSaturacion(Estado)) {
     // Opaque, so that the line between the charts and the panel does not cross it.
     dc.SetBkModeTransparente(false);

@@ -12,6 +12,7 @@ TEntrenaDialog::TEntrenaDialog(const plat::Ventana* padre, Estructura* datos)
 void TEntrenaDialog::SetupWindow() {
   SetDlgItemText(kEditIteraciones, textoLimiteIteraciones(datos->iter));
   SetDlgItemText(kEditError, textoLimiteError(datos->error));
+  SetDlgItemText(kEditPaciencia, textoLimiteIteraciones(datos->paciencia));
 }
 
 bool TEntrenaDialog::CanClose() {
@@ -20,8 +21,12 @@ bool TEntrenaDialog::CanClose() {
   if (!iter) return rechaza("Iteraciones Limite debe ser un entero de 0 a 65535...!!");
   const std::optional<float> error = leeLimiteError(GetDlgItemText(kEditError, kLargoEditLimite));
   if (!error) return rechaza("Error Limite debe ser un numero...!!");
+  const std::optional<std::uint16_t> paciencia =
+      leeLimiteIteraciones(GetDlgItemText(kEditPaciencia, kLargoEditLimite));
+  if (!paciencia) return rechaza("Paciencia debe ser un entero de 0 a 65535...!!");
   datos->iter = *iter;
   datos->error = *error;
+  datos->paciencia = *paciencia;
   return true;
 }
 
@@ -38,17 +43,22 @@ void TEntrenaDialog::WMCommand(int id) {
 plat::Plantilla plantillaOpciones() {
   using plat::TipoControl;
   return plat::Plantilla{
-      "OPCIONES", 0, "Límites...", 142, 120,
+      "OPCIONES", 0, "Límites...", 142, 166,
       {
           {TipoControl::TextoCentrado, 0, 31, 10, 80, 9, "Iteraciones Limite"},
           {TipoControl::Edicion, TEntrenaDialog::kEditIteraciones, 51, 20, 40, 11, ""},
           {TipoControl::TextoCentrado, 0, 31, 36, 80, 9, "Error Limite"},
           {TipoControl::Edicion, TEntrenaDialog::kEditError, 51, 46, 40, 11, ""},
           {TipoControl::Grupo, 0, 25, 4, 92, 62, ""},
-          {TipoControl::LineaHorizontal, 0, -3, 75, 148, 1, ""},
-          {TipoControl::BotonDefecto, 1, 10, 88, 32, 20, "&Aceptar"},
-          {TipoControl::Boton, 2, 55, 88, 32, 20, "&Cancelar"},
-          {TipoControl::Boton, plat::IdAyuda, 100, 88, 32, 20, "A&yuda"},
+          // Early stopping, beside the limits; 0 leaves the run to them alone.
+          {TipoControl::TextoCentrado, 0, 11, 74, 120, 9, "Paciencia (Generalización)"},
+          {TipoControl::Edicion, TEntrenaDialog::kEditPaciencia, 51, 84, 40, 11, ""},
+          {TipoControl::TextoCentrado, 0, 11, 97, 120, 9, "0: sin parada temprana"},
+          {TipoControl::Grupo, 0, 8, 68, 126, 42, ""},
+          {TipoControl::LineaHorizontal, 0, -3, 121, 148, 1, ""},
+          {TipoControl::BotonDefecto, 1, 10, 134, 32, 20, "&Aceptar"},
+          {TipoControl::Boton, 2, 55, 134, 32, 20, "&Cancelar"},
+          {TipoControl::Boton, plat::IdAyuda, 100, 134, 32, 20, "A&yuda"},
       }};
 }
 

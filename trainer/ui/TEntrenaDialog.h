@@ -1,4 +1,5 @@
-// The limits dialog ("OPCIONES", "Límites..."): iteration limit and error limit.
+// The limits dialog ("OPCIONES", "Límites..."): iteration limit, error limit and
+// the patience of early stopping.
 #pragma once
 
 #include <string>
@@ -25,6 +26,7 @@ class TEntrenaDialog : public plat::Dialogo {
   // The edit numbers.
   static constexpr int kEditIteraciones = 1902;
   static constexpr int kEditError = 1903;
+  static constexpr int kEditPaciencia = 1904;
 
  private:
   // Tells the user why OK was refused; false, to keep the dialog open.
