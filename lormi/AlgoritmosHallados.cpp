@@ -7,6 +7,7 @@
 
 #include "anfitrion/LibreriaAlgoritmo.h"
 #include "lormi/TextoCorto.h"
+#include "trainer/model/CarpetasEntrenador.h"
 
 namespace lormi {
 
@@ -24,6 +25,16 @@ std::string limites(const ParametroAlgoritmo& p) {
 }
 
 }  // namespace
+
+std::string carpetaDeAlgoritmos() {
+  const std::string carpeta = murvo::carpetaAlgoritmos();
+  return carpeta.empty() ? std::string("algoritmos") : carpeta;
+}
+
+std::string algoritmoPedido(const std::optional<std::string>& dado) {
+  if (!dado) return carpetaDeAlgoritmos() + "/libGradel.so";
+  return rutaDeAlgoritmo(*dado, carpetaDeAlgoritmos());
+}
 
 std::vector<AlgoritmoHallado> algoritmosEn(const std::string& carpeta) {
   std::vector<AlgoritmoHallado> hallados;

@@ -3,6 +3,7 @@
 // them with their named parameters.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ struct AlgoritmoHallado {
   std::string corto;  // "resiliente"
   std::string ruta;   // ".../algoritmos/libResiliente.so"
 };
+
+// The plug-ins' folder beside the program, where the trainer's dialog opens
+// ("algoritmos" when the program's path cannot be had).
+std::string carpetaDeAlgoritmos();
+// A library lormi was given with -a: a short name of one in carpetaDeAlgoritmos() or
+// a path; 'porOmision' (gradel) when none was given.
+std::string algoritmoPedido(const std::optional<std::string>& dado);
 
 // The libraries in 'carpeta', by short name; none when it cannot be read.
 std::vector<AlgoritmoHallado> algoritmosEn(const std::string& carpeta);

@@ -9,7 +9,6 @@
 #include "lormi/AlgoritmosHallados.h"
 #include "lormi/Archivos.h"
 #include "lormi/AyudaLormi.h"
-#include "trainer/model/CarpetasEntrenador.h"
 #include "lormi/CargaRedes.h"
 #include "lormi/DiagnosticoPatrones.h"
 #include "anfitrion/contrato/GradelAPI.h"
@@ -64,15 +63,6 @@ struct Pedido {
   bool guardarMejor = false;    // the network of the best generalization error is saved
 };
 
-// The plug-ins' folder beside the program, where the trainer's dialog opens.
-std::string carpetaDeAlgoritmos() {
-  const std::string carpeta = murvo::carpetaAlgoritmos();
-  return carpeta.empty() ? std::string("algoritmos") : carpeta;
-}
-
-// The plug-in the build puts there for back-propagation.
-std::string algoritmoPorOmision() { return carpetaDeAlgoritmos() + "/libGradel.so"; }
-
 // Each "NOMBRE=VALOR" of --parametro.
 Fallo leeParametrosNombrados(const Argumentos& a, Pedido& p) {
   for (const std::string& texto : a.valores("parametro")) {
@@ -94,8 +84,7 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
   p.salida = *a.valor("salida");
   if (p.salida == "-") return falla(Salida::Uso, "la red entrenada se guarda en un archivo, no en la salida estándar");
   p.generalizacion = a.valor("generalizacion").value_or("");
-  p.algoritmo = a.valor("algoritmo") ? rutaDeAlgoritmo(*a.valor("algoritmo"), carpetaDeAlgoritmos())
-                                     : algoritmoPorOmision();
+  p.algoritmo = algoritmoPedido(a.valor("algoritmo"));
   if (Fallo f = leeParametrosNombrados(a, p); !f.ok()) return f;
   p.registro = a.valor("registro").value_or("");
   p.inicializar = a.tiene("inicializar");
