@@ -83,6 +83,21 @@ TEST(EntrenarAlgoritmos, EtaAndAlfaReachLotesByName) {
   EXPECT_NE(e.salida.find("eta 1.5, alfa 0.5"), std::string::npos) << e.salida;
 }
 
+// evaluar's runs set --eta by name too, and refuse it where the algorithm has none.
+TEST(EntrenarAlgoritmos, EvaluarSetsEtaByNameOrRefusesIt) {
+  CarpetaCodificador carpeta;
+  const std::vector<std::string> linea{"evaluar", "4-2-4", "c.PAT", "--pliegues", "2", "-n", "20", "-e", "0",
+                                       "--eta", "0.5", "-a"};
+  std::vector<std::string> lotes = linea, resiliente = linea;
+  lotes.push_back("lotes");
+  resiliente.push_back("resiliente");
+  const Ejecucion bien = ejecutaLormi(carpeta.ruta(), lotes);
+  EXPECT_EQ(bien.codigo, 0) << bien.errores;
+  const Ejecucion mal = ejecutaLormi(carpeta.ruta(), resiliente);
+  EXPECT_EQ(mal.codigo, 8) << mal.errores;
+  EXPECT_NE(mal.errores.find("el algoritmo no aceptó --eta y --alfa"), std::string::npos) << mal.errores;
+}
+
 TEST(EntrenarAlgoritmos, HelpListsTheAlgorithmsWithTheirParameters) {
   CarpetaTemporal c;
   const Ejecucion e = ejecutaLormi(c.ruta(), {"entrenar", "--ayuda"});
