@@ -1,5 +1,6 @@
-// The sweeps themselves are PasosPorLotes.h's, compiled twice below: plainly and for
-// processors with 256-bit vectors, the one chosen once per iteration.
+// The sweeps themselves are PasosPorLotes.h's, compiled three times below: plainly, for
+// processors with 256-bit vectors and for those with 512-bit ones, the one that runs
+// chosen per group (the vectors withheld, hayVectores false, leave the plain one).
 #include "plugin/porlotes/GradientePorLotes.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "plugin/nucleos/ConAvx2.h"
 #include "plugin/nucleos/Procesador.h"
+#include "plugin/porlotes/ConAvx512.h"
 #include "plugin/porlotes/OrdenSumas.h"
 #include "plugin/porlotes/PasosPorLotes.h"
 
@@ -46,13 +48,28 @@ unsigned hilosPorDefecto() {
 
 }  // namespace
 
+RN_AVX512_INICIO
+namespace {
+
+template <unsigned L>
+void grupoAncho(const EstadoCompacto& e, double* s, double* err, unsigned cuantos, double* parcial, int paso) {
+  if (paso == 0) pasos::adelante<L>(e, s);
+  else if (paso == 1) pasos::atrasOcultas<L>(e, s, err);
+  else pasos::acumula<L>(e, s, err, cuantos, parcial);
+}
+
+}  // namespace
+RN_AVX512_FIN
+
 namespace {
 
 // One sweep (paso: 0 forward, 1 hidden error terms, 2 sums) of a group of 'carriles'
 // lanes, with the build the processor runs.
 void barre(bool vectores, unsigned carriles, int paso, const EstadoCompacto& e, double* s, double* err,
            unsigned cuantos, double* parcial) {
-  if (carriles == kCarriles)
+  if (carriles == kCarriles && vectores && hayAvx512())
+    grupoAncho<kCarriles>(e, s, err, cuantos, parcial, paso);
+  else if (carriles == kCarriles)
     (vectores ? grupoVector<kCarriles> : grupoPlano<kCarriles>)(e, s, err, cuantos, parcial, paso);
   else
     (vectores ? grupoVector<kCarrilesMenos> : grupoPlano<kCarrilesMenos>)(e, s, err, cuantos, parcial, paso);
