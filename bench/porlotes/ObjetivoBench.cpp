@@ -128,7 +128,8 @@ std::string fila(const std::vector<Resultado>& rs) {
   std::string epocas, acierto;
   double ms = 0;
   for (const Resultado& r : rs) {
-    epocas += (epocas.empty() ? "" : "/") + (r.epocas >= kMaximoEpocas ? std::string("-") : std::to_string(r.epocas));
+    if (!epocas.empty()) epocas += '/';
+    epocas += r.epocas >= kMaximoEpocas ? std::string("-") : std::to_string(r.epocas);
     std::snprintf(texto, sizeof texto, "%s%.0f", acierto.empty() ? "" : "/", r.acierto * 100);
     acierto += texto;
     ms += r.segundos * 1e3 / rs.size();
