@@ -16,13 +16,22 @@
 #define RN_AVX512_FIN _Pragma("GCC pop_options")
 #endif
 
+#include <atomic>
+
 namespace gradel {
 
-// True when the processor runs the 512-bit stretch.
+// Set by retieneAvx512: the 512-bit stretch is withheld.
+inline std::atomic<bool> avx512Retenido{false};
+
+// True when the processor runs the 512-bit stretch and it is not withheld.
 inline bool hayAvx512() {
   static const bool hay = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
                           __builtin_cpu_supports("avx512vl");
-  return hay;
+  return hay && !avx512Retenido;
 }
+
+// Withholds the 512-bit stretch (true) or gives it back, so that the 256-bit one can be
+// exercised on a processor that has both.
+inline void retieneAvx512(bool retener) { avx512Retenido = retener; }
 
 }  // namespace gradel

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "plugin/nucleos/Procesador.h"
+#include "plugin/porlotes/ConAvx512.h"
 #include "plugin/porlotes/GradientePorLotes.h"
 #include "plugin/porlotes/ReglaLotes.h"
 #include "plugin/porlotes/ReglaRapida.h"
@@ -58,16 +59,17 @@ std::unique_ptr<ReglaPorLotes> regla(Cual c) {
 
 // The fast gradient with each rule against the plain reference, over many iterations,
 // pattern counts below, across and off the stripes and lanes, with 1 to 4 threads,
-// with the vector sweeps and without.
+// with the plain, the 256-bit and the 512-bit sweeps (0, 1, 2: those the processor has).
 TEST(PorLotes, FastEqualsTheScalarReferenceBitForBitWithAnyThreads) {
   const std::size_t tam = 8;
-  for (bool sinVectores : {false, true})
+  for (int ancho : {2, 1, 0})
   for (Cual cual : {Cual::Resiliente, Cual::Rapida, Cual::Lotes})
     for (std::size_t n : {1u, 5u, 37u, 203u, 611u})
       for (unsigned hilos : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(testing::Message() << "regla " << int(cual) << " n " << n << " hilos " << hilos
-                                        << " sin vectores " << sinVectores);
-        retieneVectores(sinVectores);
+                                        << " vectores " << ancho);
+        retieneVectores(ancho == 0);
+        retieneAvx512(ancho < 2);
         const std::vector<float> filas = filasAlAzar(n, tam, 11);
         RedNeuEntBP rapida, referencia;
         preparaRed(rapida);
@@ -94,6 +96,7 @@ TEST(PorLotes, FastEqualsTheScalarReferenceBitForBitWithAnyThreads) {
           compara(rapida, referencia, it);
         }
         retieneVectores(false);
+        retieneAvx512(false);
         // Learning happened, and what is fixed stayed.
         EXPECT_NE(rapida.conexion(0).getPeso(), referencia.conexion(0).getPeso() + 1.0);
         EXPECT_EQ(rapida.conexion(4).getPeso(), fija);
