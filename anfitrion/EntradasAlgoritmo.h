@@ -4,6 +4,7 @@
 
 #include "anfitrion/contrato/GradelAPI.h"
 #include "anfitrion/contrato/GradelOpcional.h"
+#include "anfitrion/contrato/ParametrosNombrados.h"
 
 namespace murvo {
 
@@ -20,6 +21,7 @@ struct EntradasAlgoritmo {
   FuncPonParametros ponParametros = nullptr;
   FuncLeeParametros leeParametros = nullptr;
   FuncInicializaPesoSemilla inicializaPesoSemilla = nullptr;
+  FuncParametro parametro = nullptr;
   FuncCopiaPesos copiaPesos = nullptr;
 };
 

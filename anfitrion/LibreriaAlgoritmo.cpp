@@ -31,6 +31,7 @@ LibreriaAlgoritmo::Resultado LibreriaAlgoritmo::cargar(const std::string& ruta) 
   enlaza(*b, "ponParametros", e.ponParametros);
   enlaza(*b, "leeParametros", e.leeParametros);
   enlaza(*b, "inicializaPesoSemilla", e.inicializaPesoSemilla);
+  enlaza(*b, "parametro", e.parametro);
   enlaza(*b, "copiaPesos", e.copiaPesos);
   Biblioteca = std::move(b);
   Entradas = e;

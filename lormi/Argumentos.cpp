@@ -66,6 +66,7 @@ Fallo Argumentos::analiza(const std::vector<std::string>& palabras,
       pegado = palabras[++i];
     }
     Dadas[o->largo] = *pegado;
+    Todas[o->largo].push_back(*pegado);
   }
   return bien();
 }
@@ -148,6 +149,11 @@ Fallo rangoDeOpcion(const std::string& opcion, const std::string& texto, double&
     return falla(Salida::Uso, "--" + opcion + " espera MÍNIMO:MÁXIMO con MÍNIMO < MÁXIMO, números " +
                                   kRangoFloat.dicho + ", no «" + texto + "»");
   return bien();
+}
+
+std::vector<std::string> Argumentos::valores(const std::string& largo) const {
+  auto it = Todas.find(largo);
+  return it == Todas.end() ? std::vector<std::string>{} : it->second;
 }
 
 }  // namespace lormi

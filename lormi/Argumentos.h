@@ -33,6 +33,8 @@ class Argumentos {
   bool tiene(const std::string& largo) const { return Dadas.count(largo) != 0; }
   // The value of an option that takes one, when given.
   std::optional<std::string> valor(const std::string& largo) const;
+  // Every value given to an option that takes one, in order (a repeated option's too).
+  std::vector<std::string> valores(const std::string& largo) const;
   // The names, in order.
   const std::vector<std::string>& nombres() const { return Nombres; }
   // True when help was asked for.
@@ -40,6 +42,7 @@ class Argumentos {
 
  private:
   std::map<std::string, std::string> Dadas;
+  std::map<std::string, std::vector<std::string>> Todas;
   std::vector<std::string> Nombres;
 };
 

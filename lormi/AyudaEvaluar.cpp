@@ -28,7 +28,8 @@ Opciones:
   -s, --semilla S           fija los pliegues y los pesos (por omisión, al
                             azar; se imprime para poder repetirla)
   -j, --hilos N             procesos a la vez (por omisión, uno por núcleo)
-  -a, --algoritmo BIB       la biblioteca del algoritmo (la de «entrenar»)
+  -a, --algoritmo ALG       el algoritmo: un nombre corto o una ruta, como en
+                            «entrenar» (por omisión, gradel)
   -n, --iteraciones N       límite de iteraciones de cada corrida (1000)
   -e, --error E             límite del error máximo (0.1)
       --eta R, --alfa M     parámetros del algoritmo

@@ -78,14 +78,19 @@ Opciones:
   -o, --salida RED          dónde guardar la red entrenada (obligatoria)
   -g, --generalizacion PAT  patrones para el error de generalización, que se
                             mide después de cada iteración
-  -a, --algoritmo BIB       la biblioteca del algoritmo (por omisión,
-                            libGradel.so en la carpeta algoritmos junto a
-                            lormi, la que abre el entrenador)
+  -a, --algoritmo ALG       el algoritmo: un nombre corto de los de la carpeta
+                            algoritmos junto a lormi (gradel, resiliente,
+                            rapida, lotes; la lista va al final de esta
+                            página) o la ruta de una biblioteca (por omisión,
+                            gradel, la retropropagación del entrenador)
   -n, --iteraciones N       límite de iteraciones, de 1 a 4294967295 (100)
   -e, --error E             límite del error máximo, de 0 a 3.4e38 (0.1)
       --eta R               rata de aprendizaje, mayor que 0 y hasta 3.4e38
                             (la del algoritmo: 2)
       --alfa M              momento, de 0 a 1 (el del algoritmo: 0.9)
+  -p, --parametro N=V       da el valor V al parámetro N del algoritmo, como
+                            su diálogo de parámetros (-p eta+=1.3); se puede
+                            repetir
   -i, --inicializar         pesos al azar antes de entrenar, como responder
                             «Sí» a «Inicializar pesos?» en el entrenador
   -s, --semilla S           pesos al azar con esa semilla, de 0 a 4294967295:
@@ -101,8 +106,12 @@ Opciones:
   -h, --ayuda               esta página
 
 Sin --inicializar ni --semilla la red empieza con los pesos de su archivo.
---eta, --alfa y --semilla usan entradas opcionales del algoritmo (Gradel las
-tiene); con un algoritmo sin ellas, lormi lo dice y no entrena.
+--eta, --alfa, --parametro y --semilla usan entradas opcionales del algoritmo
+(los cuatro de ZE_Lormi las tienen); con un algoritmo sin ellas, o un parámetro
+que no tiene o fuera de sus límites, lormi lo dice y no entrena.
+Cuál elegir: resiliente no necesita rata de aprendizaje y suele llegar primero
+con datos reales; gradel corrige después de cada patrón y va bien en redes
+pequeñas; lotes y rapida corrigen una vez por iteración, repartida entre hilos.
 Ctrl+C, o la terminal que se cierra, para después de la iteración en curso y
 guarda la red (código 130). Si se cierra la salida estándar (como con
 «-r - | head»), el registro termina ahí y el entrenamiento sigue.
@@ -114,6 +123,8 @@ Ejemplos:
   lormi entrenar xor.RED xor.PAT -o xor-entrenada.RED -n 10000 -r xor.csv
   lormi entrenar mama.RED mama-ent.PAT -g mama-gen.PAT -o mama-entrenada.RED \
       -n 20000 -e 0 --eta 0.5 --alfa 0.9 --paciencia 500
+  lormi entrenar iris.RED iris-ent.PAT -o iris-entrenada.RED -a resiliente \
+      -p delta_max=1 -n 500 --semilla 7
 )";
 
 const std::string kPropagar = R"(Uso: lormi propagar RED.RED PATRONES.PAT [-o SALIDA.SAL] [OPCIONES]

@@ -26,8 +26,14 @@ Fallo preparaAlgoritmo(const PlanCorrida& plan, const EntradasAlgoritmo& e) {
   if (plan.eta || plan.alfa) {
     float eta = 0, alfa = 0;
     if (e.leeParametros != nullptr) e.leeParametros(&eta, &alfa);
-    if (e.ponParametros == nullptr || e.ponParametros(plan.eta.value_or(eta), plan.alfa.value_or(alfa)) != 0)
-      return falla(Salida::Algoritmo, "el algoritmo no aceptó --eta y --alfa", plan.algoritmo);
+    // Without the pair entry, by name: the batch algorithms answer for theirs.
+    auto porNombre = [&](const char* nombre, const std::optional<float>& v) {
+      return !v || e.parametro(nombre, 0, *v, nullptr) == PARAMETRO_HECHO;
+    };
+    const bool puestos = e.ponParametros != nullptr
+                             ? e.ponParametros(plan.eta.value_or(eta), plan.alfa.value_or(alfa)) == 0
+                             : e.parametro != nullptr && porNombre("eta", plan.eta) && porNombre("alfa", plan.alfa);
+    if (!puestos) return falla(Salida::Algoritmo, "el algoritmo no aceptó --eta y --alfa", plan.algoritmo);
   }
   if (e.inicializaPat(plan.entrenamiento.c_str(), 0) != INICIALIZAPAT_CARGADO)
     return falla(Salida::PatronesInvalidos, "el algoritmo no acepta los patrones", plan.entrenamiento);

@@ -4,8 +4,6 @@
 
 namespace lormi {
 
-namespace {
-
 // Help wins over every other fault of the line, so that it is always reachable.
 bool pideAyuda(const std::vector<std::string>& palabras) {
   for (const std::string& p : palabras) {
@@ -14,8 +12,6 @@ bool pideAyuda(const std::vector<std::string>& palabras) {
   }
   return false;
 }
-
-}  // namespace
 
 int leeLinea(Consola& consola, const char* orden, const std::vector<std::string>& palabras,
              std::span<const Opcion> opciones, const Nombres& nombres, Argumentos& a) {

@@ -23,10 +23,10 @@ int principal(const std::vector<std::string>& palabras, Consola& consola) {
   }
   const std::string& primera = palabras.front();
   if (primera == "--ayuda" || primera == "-h" || primera == "ayuda") {
-    if (palabras.size() > 1 && primera == "ayuda" && buscaOrden(palabras[1]) != nullptr) {
-      consola.salida << ayudaDe(palabras[1]);
-      return 0;
-    }
+    // The command itself answers, so that its page is the same both ways (entrenar's
+    // lists the algorithms at hand).
+    if (palabras.size() > 1 && primera == "ayuda" && buscaOrden(palabras[1]) != nullptr)
+      return buscaOrden(palabras[1])({"--ayuda"}, consola);
     consola.salida << ayudaGeneral();
     return 0;
   }

@@ -2,11 +2,13 @@
 // trainer's stop rules, running the iterations back to back.
 #include <charconv>
 #include <csignal>
+#include <strings.h>
 #include <cstdio>
 #include <limits>
 
+#include "lormi/AlgoritmosHallados.h"
 #include "lormi/Archivos.h"
-#include "trainer/model/CarpetasEntrenador.h"
+#include "lormi/AyudaLormi.h"
 #include "lormi/CargaRedes.h"
 #include "lormi/DiagnosticoPatrones.h"
 #include "anfitrion/contrato/GradelAPI.h"
@@ -43,7 +45,7 @@ constexpr Opcion kOpciones[] = {
     {"iteraciones", 'n', true},  {"error", 'e', true},          {"eta", 0, true},
     {"alfa", 0, true},           {"inicializar", 'i', false},   {"semilla", 's', true},
     {"registro", 'r', true},     {"silencioso", 'q', false},    {"paciencia", 0, true},
-    {"guardar-mejor", 0, false},
+    {"guardar-mejor", 0, false}, {"parametro", 'p', true},
 };
 
 
@@ -54,17 +56,24 @@ struct Pedido {
   float error = 0.1f;
   std::optional<float> eta, alfa;
   std::optional<std::uint32_t> semilla;
+  std::vector<std::pair<std::string, float>> parametros;  // --parametro, in order
   bool inicializar = false;
   bool silencioso = false;
   std::uint64_t paciencia = 0;  // 0: the run does not stop early
   bool guardarMejor = false;    // the network of the best generalization error is saved
 };
 
-// The plug-in the build puts in the plug-ins' folder beside the program, where the
-// trainer's dialog opens.
-std::string algoritmoPorOmision() {
-  const std::string carpeta = murvo::carpetaAlgoritmos();
-  return (carpeta.empty() ? std::string("algoritmos") : carpeta) + "/libGradel.so";
+// Each "NOMBRE=VALOR" of --parametro.
+Fallo leeParametrosNombrados(const Argumentos& a, Pedido& p) {
+  for (const std::string& texto : a.valores("parametro")) {
+    const std::size_t igual = texto.find('=');
+    double valor = 0;
+    if (igual == 0 || igual == std::string::npos || !leeNumero(std::string_view(texto).substr(igual + 1), valor) ||
+        !cabeEnFloat(valor))
+      return falla(Salida::Uso, "--parametro espera NOMBRE=VALOR con un número: «" + texto + "»");
+    p.parametros.emplace_back(texto.substr(0, igual), static_cast<float>(valor));
+  }
+  return bien();
 }
 
 Fallo leePedido(const Argumentos& a, Pedido& p) {
@@ -75,7 +84,8 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
   p.salida = *a.valor("salida");
   if (p.salida == "-") return falla(Salida::Uso, "la red entrenada se guarda en un archivo, no en la salida estándar");
   p.generalizacion = a.valor("generalizacion").value_or("");
-  p.algoritmo = a.valor("algoritmo").value_or(algoritmoPorOmision());
+  p.algoritmo = algoritmoPedido(a.valor("algoritmo"));
+  if (Fallo f = leeParametrosNombrados(a, p); !f.ok()) return f;
   p.registro = a.valor("registro").value_or("");
   p.inicializar = a.tiene("inicializar");
   p.silencioso = a.tiene("silencioso");
@@ -128,7 +138,10 @@ Fallo cargaAlgoritmo(const Pedido& p, LibreriaAlgoritmo& libreria) {
   switch (libreria.cargar(p.algoritmo)) {
     case LibreriaAlgoritmo::Cargada: break;
     case LibreriaAlgoritmo::NoSeCargo:
-      return falla(Salida::Algoritmo, "no se pudo cargar la biblioteca del algoritmo", p.algoritmo);
+      return falla(Salida::Algoritmo,
+                   "no se pudo cargar la biblioteca del algoritmo (los que hay: " +
+                       nombresCortos(carpetaDeAlgoritmos()) + ")",
+                   p.algoritmo);
     default:
       return falla(Salida::Algoritmo,
                    "no es un algoritmo de entrenamiento: le falta una de las siete entradas "
@@ -142,8 +155,12 @@ Fallo cargaAlgoritmo(const Pedido& p, LibreriaAlgoritmo& libreria) {
                                         entrada + "», que hace falta para " + para,
                  p.algoritmo);
   };
-  if ((p.eta || p.alfa) && e.ponParametros == nullptr) return falta("ponParametros", "--eta y --alfa");
-  if ((p.eta.has_value() != p.alfa.has_value()) && e.leeParametros == nullptr)
+  if (!p.parametros.empty() && e.parametro == nullptr) return falta("parametro", "--parametro");
+  // --eta and --alfa go through the named parameters when the pair entry is missing.
+  if ((p.eta || p.alfa) && e.ponParametros == nullptr && e.parametro == nullptr)
+    return falta("ponParametros", "--eta y --alfa");
+  if ((p.eta.has_value() != p.alfa.has_value()) && e.ponParametros != nullptr &&
+      e.leeParametros == nullptr)
     return falta("leeParametros", "dar --eta sin --alfa o al revés");
   if (p.semilla && e.inicializaPesoSemilla == nullptr) return falta("inicializaPesoSemilla", "--semilla");
   return bien();
@@ -209,8 +226,42 @@ Fallo cargaPatrones(const std::string& ruta, std::int16_t tipo, const Pedido& p,
                "el algoritmo no acepta los patrones (código " + std::to_string(codigo) + ")", ruta);
 }
 
+// Sets one named parameter of the loaded network; a refusal says what the algorithm has.
+Fallo ponNombrado(const Pedido& p, const EntradasAlgoritmo& e, const std::string& nombre, float valor,
+                  const char* opcion) {
+  ParametroAlgoritmo info{};
+  switch (e.parametro(nombre.c_str(), 0, valor, &info)) {
+    case PARAMETRO_HECHO: return bien();
+    case PARAMETRO_NO_EXISTE: {
+      std::string nombres;
+      for (std::uint16_t i = 0; e.parametro(nullptr, i, 0, &info) == PARAMETRO_HECHO; ++i)
+        nombres += (i ? ", " : "") + std::string(info.nombre);
+      return falla(Salida::Uso, std::string(opcion) + ": el algoritmo no tiene el parámetro «" + nombre +
+                                    "» (tiene: " + (nombres.empty() ? "ninguno" : nombres) + ")",
+                   p.algoritmo);
+    }
+    case PARAMETRO_FUERA:
+      for (std::uint16_t i = 0; e.parametro(nullptr, i, 0, &info) == PARAMETRO_HECHO; ++i)
+        if (strcasecmp(info.nombre, nombre.c_str()) == 0) break;
+      return falla(Salida::Uso, std::string(opcion) + ": «" + nombre + "» va de " + textoCorto(info.minimo) +
+                                    " a " + textoCorto(info.maximo) + " (" + info.descripcion + ")",
+                   p.algoritmo);
+    default:
+      return falla(Salida::Algoritmo, std::string("el algoritmo no aceptó ") + opcion, p.algoritmo);
+  }
+}
+
 Fallo preparaParametros(const Pedido& p, const EntradasAlgoritmo& e) {
+  for (const auto& [nombre, valor] : p.parametros)
+    if (Fallo f = ponNombrado(p, e, nombre, valor, "--parametro"); !f.ok()) return f;
   if (!p.eta && !p.alfa) return bien();
+  if (e.ponParametros == nullptr) {
+    if (p.eta)
+      if (Fallo f = ponNombrado(p, e, "eta", *p.eta, "--eta"); !f.ok()) return f;
+    if (p.alfa)
+      if (Fallo f = ponNombrado(p, e, "alfa", *p.alfa, "--alfa"); !f.ok()) return f;
+    return bien();
+  }
   float eta = 0, alfa = 0;
   if (e.leeParametros != nullptr) e.leeParametros(&eta, &alfa);
   if (e.ponParametros(p.eta.value_or(eta), p.alfa.value_or(alfa)) != 0)
@@ -330,6 +381,11 @@ void resume(Consola& c, const Pedido& p, const Corrida& r, const EntradasAlgorit
     float eta = 0, alfa = 0;
     e.leeParametros(&eta, &alfa);
     c.salida << "eta " << textoCorto(eta) << ", alfa " << textoCorto(alfa) << "\n";
+  } else if (e.parametro != nullptr) {
+    ParametroAlgoritmo info{};
+    for (std::uint16_t i = 0; e.parametro(nullptr, i, 0, &info) == PARAMETRO_HECHO; ++i)
+      c.salida << (i ? ", " : "") << info.nombre << " " << textoCorto(info.valor);
+    c.salida << "\n";
   }
   char tiempo[96];
   std::snprintf(tiempo, sizeof tiempo, "%.3f s, %.0f iteraciones por segundo", r.segundos, r.porSegundo);
@@ -439,6 +495,11 @@ int entrena(const Pedido& p, Consola& c) {
 }  // namespace
 
 int ordenEntrenar(const std::vector<std::string>& palabras, Consola& c) {
+  // The help page, and the algorithms this lormi has at hand.
+  if (pideAyuda(palabras)) {
+    c.salida << ayudaDe(kOrden) << ayudaAlgoritmos(carpetaDeAlgoritmos());
+    return 0;
+  }
   Argumentos a;
   if (int s = leeLinea(c, kOrden, palabras, kOpciones, {{"la red", "el archivo de patrones"}, 2}, a);
       s >= 0)

@@ -8,9 +8,9 @@
 #include <random>
 #include <sstream>
 
+#include "lormi/AlgoritmosHallados.h"
 #include "lormi/Archivos.h"
 #include "core/CarpetaPrivada.h"
-#include "trainer/model/CarpetasEntrenador.h"
 #include "lormi/CorridaEvaluacion.h"
 #include "lormi/DiagnosticoPatrones.h"
 #include "lormi/EscrituraPatrones.h"
@@ -50,11 +50,6 @@ struct Pedido {
   std::uint32_t semilla = 0;
   bool semillaDada = false, silencioso = false;
 };
-
-std::string algoritmoPorOmision() {
-  const std::string carpeta = murvo::carpetaAlgoritmos();
-  return (carpeta.empty() ? std::string("algoritmos") : carpeta) + "/libGradel.so";
-}
 
 Fallo leeNumeros(const Argumentos& a, Pedido& p) {
   struct Entero {
@@ -97,7 +92,7 @@ Fallo leePedido(const Argumentos& a, Pedido& p) {
   }
   p.patrones = a.nombres()[1];
   p.generalizacion = a.valor("generalizacion").value_or("");
-  p.algoritmo = a.valor("algoritmo").value_or(algoritmoPorOmision());
+  p.algoritmo = algoritmoPedido(a.valor("algoritmo"));
   p.csv = a.valor("csv").value_or("");
   p.mejor = a.valor("guardar-mejor").value_or("");
   p.silencioso = a.tiene("silencioso");

@@ -37,6 +37,9 @@ struct Nombres {
 
 // Reads a command's line into 'a'. -1 when the command goes on; otherwise the exit
 // status, after showing the help page that was asked for or the usage failure.
+// True when the words ask for help before a "--".
+bool pideAyuda(const std::vector<std::string>& palabras);
+
 int leeLinea(Consola& consola, const char* orden, const std::vector<std::string>& palabras,
              std::span<const Opcion> opciones, const Nombres& nombres, Argumentos& a);
 

@@ -7,7 +7,7 @@ RN_JOBS=${RN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # qt6-tools-dev: the help viewer's library; qt6-documentation-tools: qhelpgenerator, which
 # builds the help; libqt6sql6-sqlite: the database driver the help viewer reads it with;
-# python3-sklearn: the data sets the evaluation benchmark reads offline;
+# python3-sklearn: the data sets the evaluation and batch-algorithm benchmarks read offline;
 # xvfb, openbox, xdotool: the real-desktop tests (clicks, focus, native windows).
 RN_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev fonts-dejavu-core libfann-dev

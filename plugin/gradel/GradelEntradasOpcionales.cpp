@@ -3,8 +3,13 @@
 // of the network being trained, for hosts that show it.
 #include "anfitrion/contrato/GradelOpcional.h"
 
+#include <cfloat>
+
+#include "anfitrion/contrato/ParametrosNombrados.h"
+#include "plugin/porlotes/ParametrosEnLista.h"
+
 #include "plugin/gradel/ModuloBiblioteca.h"
-#include "core/RedEnMemoria.h"
+#include "plugin/motor/CopiaParaAnfitrion.h"
 
 using gradel::Estructura;
 using gradel::moduloBiblioteca;
@@ -28,27 +33,32 @@ GRADEL_EXPORTA void INICIALIZAPESOSEMILLA(uint32_t semilla) {
   moduloBiblioteca().inicializaPeso(semilla);
 }
 
+// Gradel's two parameters by name, without limits, as its dialog takes them.
+GRADEL_EXPORTA uint16_t PARAMETRO(const char* nombre, uint16_t indice, float valor,
+                                  ParametroAlgoritmo* info) {
+  const Estructura datos = moduloBiblioteca().parametros();
+  std::vector<gradel::ParametroRegla> lista{
+      {"eta", "Rata Aprendizaje", datos.eta, -FLT_MAX, FLT_MAX},
+      {"alfa", "Momento", datos.alpha, -FLT_MAX, FLT_MAX}};
+  std::size_t i = indice;
+  if (nombre != nullptr) {
+    i = gradel::buscaParametro(lista, nombre);
+    if (i == lista.size()) return PARAMETRO_NO_EXISTE;
+    if (moduloBiblioteca().red() == nullptr) return PARAMETRO_SIN_RED;
+    lista[i].valor = valor;
+    moduloBiblioteca().putParametros(Estructura{lista[0].valor, lista[1].valor});
+  } else if (i >= lista.size() || info == nullptr) {
+    return PARAMETRO_NO_EXISTE;
+  }
+  if (info != nullptr) gradel::describeParametro(lista[i], *info);
+  return PARAMETRO_HECHO;
+}
+
 GRADEL_EXPORTA uint16_t COPIAPESOS(NeuronaCopiada* neuronas, uint16_t maxNeuronas,
                                   ConexionCopiada* conexiones, uint16_t maxConexiones,
                                   uint16_t* numNeuronas, uint16_t* numConexiones) {
-  gradel::RedNeuEntBP* red = moduloBiblioteca().red();
-  const uint16_t n = red ? red->numNeuronas() : 0, c = red ? red->numConexiones() : 0;
-  if (numNeuronas != nullptr) *numNeuronas = n;
-  if (numConexiones != nullptr) *numConexiones = c;
-  if (red == nullptr) return 1;
-  if (n > maxNeuronas || c > maxConexiones || (n && !neuronas) || (c && !conexiones)) return 2;
-  RedEnMemoria copia;
-  red->copiar(copia);
-  for (std::size_t i = 0; i < copia.Neuronas.size(); ++i) {
-    const Neurona& x = copia.Neuronas[i];
-    neuronas[i] = {x.getID(), x.getTipo(), x.getFuncActiva(), x.getFijoUmbral(),
-                   x.getPOS().X, x.getPOS().Y, x.getUmbral()};
-  }
-  for (std::size_t k = 0; k < copia.Conexiones.size(); ++k) {
-    const Conexion& x = copia.Conexiones[k];
-    conexiones[k] = {x.getDesde(), x.getHasta(), x.getFija(), x.getPeso()};
-  }
-  return 0;
+  return gradel::copiaPesos(moduloBiblioteca().red(), neuronas, maxNeuronas, conexiones, maxConexiones,
+                            numNeuronas, numConexiones);
 }
 
 }  // extern "C"

@@ -54,6 +54,12 @@ std::uint16_t ModuloGradel::inicializaPat(const char* NA, std::int16_t tipo) {
   return PatOk;
 }
 
+Patrones* ModuloGradel::patrones(std::int16_t tipo) {
+  Patrones* conjunto = tipo ? PatronGen.get() : Patron.get();
+  if (!hayPatrones(tipo) || !encaja(*conjunto)) return nullptr;
+  return conjunto;
+}
+
 void ModuloGradel::inicializaPeso() {
   if (RedCargada) Red->inicializaPesos();
 }

@@ -52,6 +52,9 @@ class ModuloGradel {
   RedNeuEntBP* red() { return RedCargada ? Red.get() : nullptr; }
   // True when a set of that kind (0 training, else generalization) is loaded.
   bool hayPatrones(std::int16_t tipo) const { return tipo ? PatGenCargado : PatCargado; }
+  // The set of that kind when it is loaded and fits the network, or null: what an
+  // algorithm with its own iteration trains on.
+  Patrones* patrones(std::int16_t tipo);
 
  private:
   bool encaja(const Patrones& patrones) const;

@@ -92,6 +92,9 @@ class RedNeuEntBP : public RedNeu {
   std::uint16_t conexionHasta(std::uint16_t k) const { return Estado.salientes[k]; }
   // The flat state itself, for a kernel or a check beside the network's own.
   const EstadoCompacto& estado() const { return Estado; }
+  // The same for an algorithm that moves the weights and thresholds itself; the
+  // structure (counts, runs, order) must stay as it is.
+  EstadoCompacto& estadoPesos() { return Estado; }
 
   // Which kernel trains the ordered network.
   enum class Nucleo {

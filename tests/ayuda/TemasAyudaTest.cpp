@@ -89,7 +89,8 @@ TEST_F(TemasAyuda, EveryHelpFileHasAContentsPage) {
   std::set<std::string> archivos;
   for (const PedidoEsperado& p : pedidosDeTodos()) archivos.insert(p.pedido.archivo);
   EXPECT_EQ(archivos, (std::set<std::string>{"Dunmira.HLP", "Korpesa.HLP", "TASVEL.HLP",
-                                             "PELTIRA.HLP", "VARUNDO.HLP", "gradel.hlp"}));
+                                             "PELTIRA.HLP", "VARUNDO.HLP", "gradel.hlp", "resiliente.hlp",
+                                             "rapida.hlp", "lotes.hlp"}));
   std::vector<PedidoEsperado> contenidos;
   for (const std::string& a : archivos)
     contenidos.push_back({{a, plat::TipoAyuda::Contenido, 0}, "", a + ", contenido"});

@@ -40,6 +40,9 @@ done
 
 [ -s "$privada/ayuda/ayuda.qch" ] || falla "falta la ayuda junto a los programas"
 [ -s "$privada/algoritmos/libGradel.so" ] || falla "falta el algoritmo de entrenamiento"
+for a in Resiliente Rapida Lotes; do
+  [ -s "$privada/algoritmos/lib$a.so" ] || falla "falta el algoritmo $a"
+done
 gzip -t "$usr/share/man/man1/lormi.1.gz" || falla "manual de lormi"
 manual=$(zcat "$usr/share/man/man1/lormi.1.gz")
 grep -q '^\.SS entrenar' <<<"$manual" || falla "el manual no tiene las órdenes"

@@ -34,7 +34,7 @@ TEST_F(BibliotecaGradel, ExportsTheEntryPointsOnly) {
   std::sort(nombres.begin(), nombres.end());
   EXPECT_EQ(nombres, (std::vector<std::string>{"COPIAPESOS", "ERRORGENERALIZA", "INICIALIZAPAT", "INICIALIZAPESO",
                                                "INICIALIZAPESOSEMILLA", "INICIALIZARED", "ITERACION",
-                                               "LEEPARAMETROS", "PARAMETROS", "PONPARAMETROS",
+                                               "LEEPARAMETROS", "PARAMETRO", "PARAMETROS", "PONPARAMETROS",
                                                "SALVAR", "VENTANA"}));
 }
 
