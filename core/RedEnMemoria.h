@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/RedNeu.h"
+// From its own folder, as the network file's headers are: outside tools compile it with
+// this folder alone on their include path.
+#include "RedNeu.h"
 
 class RedEnMemoria : public RedNeu {
  public:
