@@ -8,11 +8,12 @@ RN_JOBS=${RN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 # qt6-tools-dev: the help viewer's library; qt6-documentation-tools: qhelpgenerator, which
 # builds the help; libqt6sql6-sqlite: the database driver the help viewer reads it with;
 # python3-sklearn: the data sets the evaluation and batch-algorithm benchmarks read offline;
-# xvfb, openbox, xdotool: the real-desktop tests (clicks, focus, native windows).
+# xvfb, openbox, xdotool: the real-desktop tests (clicks, focus, native windows);
+# file, dpkg-dev: cpack's Debian package reads its libraries' dependencies with them.
 RN_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev fonts-dejavu-core libfann-dev
              qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite python3-sklearn
-             xvfb openbox xdotool desktop-file-utils debootstrap)
+             xvfb openbox xdotool desktop-file-utils debootstrap file dpkg-dev)
 
 # Installs the missing packages when run as root; otherwise prints the apt-get line.
 rn_ensure_packages() {
