@@ -20,7 +20,7 @@ raiz="$salida/raiz"
 # The mirror apt uses here: the first deb822 "URIs:" line, else sources.list.
 espejo=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
 [ -n "$espejo" ] || espejo=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
-espejo=${espejo:-http://deb.debian.org/debian}
+[ -n "$espejo" ] || falla "apt no tiene ningún espejo configurado del que hacer la raíz nueva"
 
 # At the end the root goes (some 400 MB), but only once nothing is mounted in it.
 montados=()
