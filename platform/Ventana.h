@@ -276,6 +276,14 @@ class Ventana {
   void creaEn(QWidget* padreQt, bool documento);
   // WMDestroy, timers stopped, widgets hidden; runs once.
   void destruye();
+  // Defined beside the widget classes (VentanaWidgets.cpp), which this file and
+  // Ventana.cpp do not include.
+  void ocultaWidgets();
+  void sueltaWidgets();
+  // The window whose client widget is under screen point 'pantalla', or null when
+  // there are no widgets on screen.
+  static Ventana* bajoPuntero(Punto pantalla);
+  friend Ventana* WindowFromPoint(Punto pantalla);
 
   Ventana* padre_;
   std::string titulo_;
