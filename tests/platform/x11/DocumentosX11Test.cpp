@@ -54,7 +54,7 @@ class Documento : public plat::Ventana {
     // As a modified network asks whether to save: the user clicks Cancel.
     plat::alMostrarseModal([](QWidget* caja) {
       auto* box = qobject_cast<QMessageBox*>(caja);
-      if (!box || !QTest::qWaitForWindowExposed(box->windowHandle())) return;
+      if (!box || !QTest::qWaitForWindowExposed(box->windowHandle(), prueba::kEsperaEscritorio)) return;
       QAbstractButton* cancelar = box->button(QMessageBox::Cancel);
       clicEn(cancelar->mapToGlobal(cancelar->rect().center()));
       if (!esperaHasta([box] { return !box->isVisible(); }, 3000)) box->reject();
@@ -102,7 +102,7 @@ class DocumentosX11 : public ::testing::Test {
     marco->crea();
     QWidget* principal = marco->widget()->window();
     principal->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal, prueba::kEsperaEscritorio));
   }
   void TearDown() override {
     plat::ClipCursor(std::nullopt);

@@ -40,6 +40,9 @@ bool xdotool(const QStringList& argumentos);
 // Moves the pointer to 'pantalla' and clicks the left button there once.
 bool clicEn(QPoint pantalla);
 // Processes events until 'condicion' holds or 'ms' passed; true when it held.
-bool esperaHasta(const std::function<bool()>& condicion, int ms = 5000);
+// Generous by default: a loaded machine slows the server and the window manager, and a
+// wait that succeeds returns as soon as it does.
+constexpr int kEsperaEscritorio = 20000;
+bool esperaHasta(const std::function<bool()>& condicion, int ms = kEsperaEscritorio);
 
 }  // namespace prueba

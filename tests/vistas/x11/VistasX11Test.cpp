@@ -34,12 +34,12 @@ TEST(VistasX11, TheWindowManagerKnowsTheProgramsWindowOwnsTheView) {
   QWidget* principal = duenio.widget()->window();
   principal->resize(500, 400);
   principal->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, prueba::kEsperaEscritorio));
 
   vistas::VentanaVista vista(&duenio, "Diagrama de Pesos", vistas::TipoVista::Pesos, false, false);
   vistas::muestraEnPantalla(vista);
   QWidget* ventana = vista.widget()->window();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana, prueba::kEsperaEscritorio));
   EXPECT_EQ(duenioX11(static_cast<xcb_window_t>(ventana->winId())),
             static_cast<xcb_window_t>(principal->winId()));
 }
