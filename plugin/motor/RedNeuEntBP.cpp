@@ -138,12 +138,19 @@ void RedNeuEntBP::putHilos(unsigned hilos, std::uint32_t minimo) {
 }
 
 void RedNeuEntBP::preparaNucleo() {
-  // Below this the grouped kernel's plainer loops are faster (2-2-1 and 2-4-1 by a
-  // tenth); from here on the layered kernel is as fast (4-4-2) or up to a fifth faster
-  // (4-8-1, 4-6-3), with 3-3-1 the one small loss.
+  // Below this a layered network trains fastest on the tiny networks' kernel, whose
+  // plain loops carry no set-up per group or layer; from here on the layered kernel is
+  // as fast (4-4-2) or up to a fifth faster (4-8-1, 4-6-3).
   constexpr std::uint16_t kConexionesEnCapas = 16;
-  const bool enCapas = Eleccion == Nucleo::Capas ||
-                       (Eleccion == Nucleo::Automatico && Estado.NumConexiones >= kConexionesEnCapas);
+  const bool pequena = Estado.NumConexiones < kConexionesEnCapas;
+  const bool diminuto = Eleccion == Nucleo::Diminuto || (Eleccion == Nucleo::Automatico && pequena);
+  const bool enCapas = Eleccion == Nucleo::Capas || (Eleccion == Nucleo::Automatico && !pequena);
+  if (diminuto && Diminuto.prepara()) {
+    Capas.suelta();
+    Activo = &Diminuto;
+    return;
+  }
+  Diminuto.suelta();
   if (enCapas && Capas.prepara(Hilos, MinimoPorHilo)) {
     Activo = &Capas;
     return;

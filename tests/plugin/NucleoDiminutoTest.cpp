@@ -1,0 +1,130 @@
+// The tiny networks' kernel against the plain reference: the shapes it is chosen for
+// and larger ones forced on it, other activations and fixed thresholds, saturated
+// sums, the choice of kernel and the kernels taking turns.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "plugin/nucleos/Procesador.h"
+#include "tests/plugin/ComparaConReferencia.h"
+#include "tests/plugin/RedDePrueba.h"
+
+namespace gradel {
+namespace {
+
+std::string nombre(const std::vector<std::uint16_t>& capas) {
+  std::string s;
+  for (std::uint16_t c : capas) s += (s.empty() ? "" : "-") + std::to_string(c);
+  return s;
+}
+
+void carga(RedNeuEntBP& red, const DefinicionDePrueba& d,
+           RedNeuEntBP::Nucleo nucleo = RedNeuEntBP::Nucleo::Diminuto) {
+  red.eligeNucleo(nucleo);
+  llenaRed(red, d.neuronas, d.conexiones);
+  ASSERT_EQ(red.ordena(), 0);
+}
+
+// Every third neuron a hyperbolic tangent, every fifth linear, every fourth with its
+// threshold fixed.
+void mezcla(DefinicionDePrueba& d) {
+  for (std::size_t i = 0; i < d.neuronas.size(); ++i) {
+    NeuronaDePrueba& n = d.neuronas[i];
+    if (n.tipo == NeuEntrada) continue;
+    if (i % 3 == 0) n.funcion = FunTangh;
+    if (i % 5 == 0) n.funcion = FunLineal;
+    if (i % 4 == 0) n.fijo = 1;
+  }
+}
+
+const std::vector<std::vector<std::uint16_t>> kTopologias = {
+    {1, 1}, {2, 1}, {1, 1, 1}, {2, 2, 1}, {3, 1, 2}, {2, 3, 2, 1}, {4, 4, 2}, {3, 7, 5}, {16, 32, 4}};
+
+TEST(NucleoDiminuto, LayeredNetworksMatchThePlainReference) {
+  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+  std::mt19937 g(41);
+  for (bool mezclada : {false, true})
+    for (const auto& capas : kTopologias) {
+      SCOPED_TRACE(nombre(capas) + (mezclada ? " mixed" : " logistic"));
+      DefinicionDePrueba d = redEnCapas(capas, g);
+      if (mezclada) mezcla(d);
+      RedNeuEntBP red;
+      carga(red, d);
+      ASSERT_TRUE(red.entrenaDiminuto());
+      comparaConReferencia(red, g, 12);
+    }
+}
+
+// Weights two hundred times larger and a rate of 40: sums far beyond +-700, where the
+// logistic function clamps its argument, outputs at 0 and 1.
+TEST(NucleoDiminuto, SaturatedNetworksMatchThePlainReference) {
+  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+  std::mt19937 g(42);
+  for (const auto& capas : {std::vector<std::uint16_t>{2, 2, 1}, std::vector<std::uint16_t>{5, 4, 3}}) {
+    SCOPED_TRACE(nombre(capas));
+    DefinicionDePrueba d = redEnCapas(capas, g);
+    for (auto& c : d.conexiones) c.peso *= 200.0;
+    RedNeuEntBP red;
+    carga(red, d);
+    red.putEta(40.0f);
+    ASSERT_TRUE(red.entrenaDiminuto());
+    comparaConReferencia(red, g, 10);
+  }
+}
+
+// The automatic choice: the tiny kernel below 16 connections on layered networks, the
+// layered kernel from there, the grouped one for what is not layered; without the
+// vectors the grouped kernel everywhere, with the same results.
+TEST(NucleoDiminuto, TheAutomaticChoiceTakesItForTheSmallestLayeredNetworks) {
+  std::mt19937 g(43);
+  for (bool vectores : {true, false}) {
+    retieneVectores(!vectores);
+    const bool hay = hayVectores();
+    struct Caso {
+      std::vector<std::uint16_t> capas;
+      bool diminuto, enCapas;
+    } casos[] = {{{2, 2, 1}, hay, false}, {{3, 3, 1}, hay, false}, {{4, 4, 2}, false, hay}};
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(nombre(caso.capas) + (vectores ? "" : " without vectors"));
+      RedNeuEntBP red;
+      carga(red, redEnCapas(caso.capas, g), RedNeuEntBP::Nucleo::Automatico);
+      EXPECT_EQ(red.entrenaDiminuto(), caso.diminuto);
+      EXPECT_EQ(red.entrenaEnCapas(), caso.enCapas);
+      comparaConReferencia(red, g, 6);
+    }
+    // 2-2-1 with an input wired straight to the output: not layered.
+    DefinicionDePrueba d = redEnCapas({2, 2, 1}, g);
+    d.conexiones.push_back({1, 5, 0.25});
+    RedNeuEntBP red;
+    carga(red, d, RedNeuEntBP::Nucleo::Automatico);
+    EXPECT_FALSE(red.entrenaDiminuto());
+    comparaConReferencia(red, g, 6);
+  }
+  retieneVectores(false);
+}
+
+// Trains with the tiny and the layered kernel taking turns, each laying the weights out
+// its own way.
+struct Alternante : EntrenamientoDe {
+  void iteracion(const float* filas, std::uint16_t n, std::uint16_t tam, float& rms, float& max) {
+    red.eligeNucleo((vuelta++ % 2) ? RedNeuEntBP::Nucleo::Diminuto : RedNeuEntBP::Nucleo::Capas);
+    red.iteracion(filas, n, tam, rms, max);
+  }
+  int vuelta = 0;
+};
+
+TEST(NucleoDiminuto, SwitchingKernelsKeepsEveryWeightInItsPlace) {
+  if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
+  std::mt19937 g(44);
+  RedNeuEntBP red;
+  carga(red, redEnCapas({3, 7, 5}, g));
+  Alternante alternante{{red}};
+  comparaConReferencia(alternante, g, 9);
+  red.eligeNucleo(RedNeuEntBP::Nucleo::Diminuto);
+  EXPECT_TRUE(red.estado().enOrden());
+}
+
+}  // namespace
+}  // namespace gradel
