@@ -27,8 +27,8 @@ long entregadosAvx2(const float* x, std::size_t n) {
   return entregados;
 }
 
-void enLineaAvx2(const float* x, float* y, std::size_t n, double margen, int terminos) {
-  for (std::size_t i = 0; i < n; ++i) y[i] = logisticaEscalar(x[i], margen, terminos);
+void enLineaAvx2(const float* x, float* y, std::size_t n, double margen, int terminos, int grado) {
+  for (std::size_t i = 0; i < n; ++i) y[i] = logisticaEscalar(x[i], margen, terminos, grado);
 }
 
 RN_AVX2_FIN
@@ -44,10 +44,11 @@ void logisticaVectorial(const float* x, float* y, std::size_t n, double margen, 
   for (std::size_t i = 0; i < n; ++i) y[i] = funcSigmoide(x[i]);
 }
 
-void logisticaEnLinea(const float* x, float* y, std::size_t n, double margen, int terminos) {
+void logisticaEnLinea(const float* x, float* y, std::size_t n, double margen, int terminos, int grado) {
   if (terminos < 1 || terminos > 5) terminos = 5;
+  if (grado < 1 || grado > logistica::kGrado) grado = logistica::kGrado;
   if (hayVectores()) {
-    enLineaAvx2(x, y, n, margen, terminos);
+    enLineaAvx2(x, y, n, margen, terminos, grado);
     return;
   }
   for (std::size_t i = 0; i < n; ++i) y[i] = funcSigmoide(x[i]);

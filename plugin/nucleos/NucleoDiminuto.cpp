@@ -54,9 +54,14 @@ namespace {
     const double* x = v.salida + capa.fuente;
     const double* w = v.peso + capa.base;
     for (std::size_t j = 0; j < capa.tam; ++j, w += capa.numFuentes) {
-      float s = 0.0f;
-      for (std::size_t k = 0; k < capa.numFuentes; ++k) s = float(double(s) + x[k] * w[k]);
       const std::size_t i = capa.primera + j;
+      // 0 + the first term differs from the term only in the sign of a zero, which
+      // no later sum keeps but in another zero and which the logistic function does
+      // not see (0.5 either way): its sums start at their first term, one add sooner.
+      std::size_t k = 0;
+      float s = 0.0f;
+      if (v.logistica[i] && capa.numFuentes > 0) s = float(x[k++] * w[0]);
+      for (; k < capa.numFuentes; ++k) s = float(double(s) + x[k] * w[k]);
       v.salida[i] = activa(v, i, float(double(s) + v.umbral[i]));
     }
   }

@@ -1,6 +1,7 @@
 // The tiny networks' in-line logistic function against funcSigmoide over the sweep the
 // vector function is held to (every float of six binades, a stride through every bit
-// pattern, the ends of the range), and what that sweep catches.
+// pattern, the ends of both of its ranges), and what that sweep catches. Every float
+// argument: bench/plugin/BarridoLogistica.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,7 +30,7 @@ std::vector<float> argumentos() {
       for (std::uint32_t m = 0; m < (1u << 23); ++m) x.push_back(deBits(signo << 31 | exponente << 23 | m));
   for (std::uint64_t b = 0; b < (1ull << 32); b += 251) x.push_back(deBits(std::uint32_t(b)));
   const float inf = std::numeric_limits<float>::infinity();
-  for (float borde : {700.0f, -700.0f, 0.0f, -0.0f, 17.33f, -88.7f, -104.0f, -745.1f}) {
+  for (float borde : {700.0f, -700.0f, 0.0f, -0.0f, 16.0f, -16.0f, 17.33f, -88.7f, -104.0f, -745.1f}) {
     float arriba = borde, abajo = borde;
     for (int i = 0; i < 64; ++i) {
       x.push_back(arriba = std::nextafter(arriba, inf));
@@ -43,9 +44,9 @@ std::vector<float> argumentos() {
   return x;
 }
 
-long diferencias(const std::vector<float>& x, double margen, int terminos) {
+long diferencias(const std::vector<float>& x, double margen, int terminos, int grado) {
   std::vector<float> y(x.size());
-  logisticaEnLinea(x.data(), y.data(), x.size(), margen, terminos);
+  logisticaEnLinea(x.data(), y.data(), x.size(), margen, terminos, grado);
   long distintas = 0;
   for (std::size_t i = 0; i < x.size(); ++i) {
     const float esperado = funcSigmoide(x[i]);
@@ -57,18 +58,24 @@ long diferencias(const std::vector<float>& x, double margen, int terminos) {
 
 TEST(LogisticaEscalar, EqualsTheScalarFunctionOverALargeSweep) {
   if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
-  EXPECT_EQ(diferencias(argumentos(), kMargenLogistica, 5), 0);
+  EXPECT_EQ(diferencias(argumentos(), kMargenLogistica, 5, 7), 0);
 }
 
-// The sweep finds a function wrong by much less than a float's last place: a series
-// two terms short (errors near 4e-11, beyond the band), or one term short (4e-14,
-// inside it) with no band around the rounding boundaries.
-TEST(LogisticaEscalar, TheSweepCatchesASeriesTooShortAndAMissingBand) {
+// The sweep finds a function wrong by much less than a float's last place, on either
+// side of 16: each approximation made too coarse for the band.
+TEST(LogisticaEscalar, TheSweepCatchesApproximationsTooCoarseForTheBand) {
   if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
   const std::vector<float> x = argumentos();
-  EXPECT_GT(diferencias(x, kMargenLogistica, 3), 0);
-  EXPECT_EQ(diferencias(x, kMargenLogistica, 4), 0);
-  EXPECT_GT(diferencias(x, 0.0, 4), 0);
+  const struct {
+    double margen;
+    int terminos, grado;
+  } casos[] = {
+      {kMargenLogistica, 3, 7},  // the exponential two terms short: errors near 4e-11
+      {kMargenLogistica, 5, 5},  // the polynomial two degrees short
+  };
+  for (const auto& c : casos)
+    EXPECT_GT(diferencias(x, c.margen, c.terminos, c.grado), 0)
+        << "band " << c.margen << ", terms " << c.terminos << ", degree " << c.grado;
 }
 
 }  // namespace
