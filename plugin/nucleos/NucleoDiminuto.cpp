@@ -10,29 +10,14 @@
 #include "plugin/nucleos/LogisticaEscalar.h"
 #include "plugin/nucleos/PasosPeso.h"
 #include "plugin/nucleos/Procesador.h"
+#include "plugin/nucleos/VistaDiminuta.h"
 #include "core/RedNeu.h"
 
 namespace gradel {
 
 namespace {
 
-// What the passes read and change, taken from the state at each call: the state's
-// arrays may have been swapped or resized since the last.
-struct Vista {
-  const CapaCompleta* capas;
-  std::size_t numCapas;
-  const std::uint8_t* logistica;
-  const FuncionTransferencia* transf;
-  const FuncionTransferencia* deri;
-  const std::uint16_t* fijoUmbral;
-  double* salida;
-  float* error;
-  double* umbral;
-  float* anteriorUmbral;
-  double* peso;
-  float* anterior;
-  double eta, alpha;
-};
+using Vista = VistaDiminuta;
 
 }  // namespace
 
@@ -160,6 +145,13 @@ bool NucleoDiminuto::prepara() {
   Logistica.assign(n, 0);
   for (std::size_t i = 0; i < n; ++i)
     Logistica[i] = Estado.transf[i] == &funcSigmoide && Estado.deri[i] == &derivSigmoide;
+  // One hidden layer of at most kMaxFija neurons a layer, all logistic, no threshold
+  // fixed: the iteration compiled for its sizes.
+  Fija = nullptr;
+  bool plana = Capas.size() == 2;
+  for (std::size_t i = Estado.NumEntradas; plana && i < n; ++i)
+    plana = Logistica[i] != 0 && Estado.fijoUmbral[i] == 0;
+  if (plana) Fija = iteracionFijaPara(Estado.NumEntradas, Capas[0].tam, Capas[1].tam);
   Preparado = true;
   return true;
 }
@@ -179,7 +171,11 @@ void NucleoDiminuto::cambiaPesos() {
 void NucleoDiminuto::iteracion(const float* filas, std::uint16_t numPatrones,
                                std::uint16_t tamPatrones, float& rms, float& max) {
   if (!Preparado) return;
-  iteracionDiminuta(vistaDe(Estado, Capas, Logistica), Estado, filas, numPatrones, tamPatrones, rms, max);
+  const Vista v = vistaDe(Estado, Capas, Logistica);
+  if (Fija != nullptr)
+    Fija(v, filas, numPatrones, tamPatrones, rms, max);
+  else
+    iteracionDiminuta(v, Estado, filas, numPatrones, tamPatrones, rms, max);
 }
 
 }  // namespace gradel

@@ -16,6 +16,7 @@
 #include "plugin/estado/EstadoCompacto.h"
 #include "plugin/nucleos/CapasCompletas.h"
 #include "plugin/nucleos/NucleoEntrenamiento.h"
+#include "plugin/nucleos/VistaDiminuta.h"
 
 namespace gradel {
 
@@ -48,6 +49,8 @@ class NucleoDiminuto final : public NucleoEntrenamiento {
   std::vector<CapaCompleta> Capas;
   // Per neuron: 1 when it runs funcSigmoide and derivSigmoide, written out in line.
   std::vector<std::uint8_t> Logistica;
+  // The iteration compiled for the network's sizes, or null: the general one.
+  IteracionFija Fija = nullptr;
   bool Preparado = false;
 };
 

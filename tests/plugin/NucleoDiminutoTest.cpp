@@ -39,8 +39,12 @@ void mezcla(DefinicionDePrueba& d) {
   }
 }
 
+// One hidden layer of at most four neurons a layer takes the iterations compiled for
+// its sizes when every neuron is logistic with a free threshold (the mixed networks
+// do not); the others the general one.
 const std::vector<std::vector<std::uint16_t>> kTopologias = {
-    {1, 1}, {2, 1}, {1, 1, 1}, {2, 2, 1}, {3, 1, 2}, {2, 3, 2, 1}, {4, 4, 2}, {3, 7, 5}, {16, 32, 4}};
+    {1, 1},    {2, 1},       {1, 1, 1}, {2, 2, 1}, {3, 1, 2},   {1, 4, 3},
+    {4, 3, 4}, {2, 3, 2, 1}, {4, 4, 2}, {5, 2, 1}, {3, 7, 5},   {16, 32, 4}};
 
 TEST(NucleoDiminuto, LayeredNetworksMatchThePlainReference) {
   if (!hayVectores()) GTEST_SKIP() << "the processor has no AVX2 with FMA";
