@@ -3,10 +3,9 @@
 // time: the tiny networks' kernel runs two of these in a row per pattern, each
 // waiting for the one before, so it is their latency that counts.
 //
-// Where sums land, |x| <= 16, no exponential and no division: the value at -|x| is
-// a polynomial of degree 7 around the nearest of the points k/16 (|h| <= 1/32),
-// whose Taylor coefficients a table holds, and 1 minus it for x > 0; what the
-// series leaves out is about 2^-53 of the value. Beyond 16, e^-x reduced by whole
+// Where sums land, |x| <= 16, no exponential and no division: a polynomial of degree
+// 7 around the nearest of the points k/16 (|h| <= 1/32), whose Taylor coefficients a
+// table of 32 KB holds; what the series leaves out is about 2^-53 of the value. Beyond 16, e^-x reduced by whole
 // multiples of ln 2 / 64, the 64 powers 2^(j/64) looked up in a table and five terms
 // of the series on what is left (|r| <= 0.0055), within 2^-54 of the value.
 //
@@ -19,8 +18,6 @@
 //
 // Compiled for AVX2 and FMA: include it only in code the processor check guards.
 #pragma once
-
-#include <immintrin.h>
 
 #include <cmath>
 #include <cstdint>
@@ -44,20 +41,22 @@ struct PotenciasDeDos {
 };
 inline const PotenciasDeDos kPotencias;
 
-// Points k/16 for k from 0 to 256 (x from 0 down to -16) and the Taylor coefficients
-// of the logistic function at -k/16, sigma^(n) / n! for n below 8, in long double:
-// sigma(x0 + h) = y0 e^h / (1 + y0 (e^h - 1)) with y0 = sigma(x0) <= 1/2, a quotient
-// of two series whose terms shrink, so no coefficient loses digits to cancellation.
+// Points k/16 for k from -256 to 256 (x from -16 to 16) and the Taylor coefficients
+// of the logistic function there, sigma^(n) / n! for n below 8, in long double. At
+// x0 <= 0, sigma(x0 + h) = y0 e^h / (1 + y0 (e^h - 1)) with y0 = sigma(x0) <= 1/2, a
+// quotient of two series whose terms shrink, so no coefficient loses digits to
+// cancellation; at -x0 the coefficients follow from sigma(-x) = 1 - sigma(x).
 inline constexpr int kPuntosPorUnidad = 16;
-inline constexpr int kPuntos = 16 * kPuntosPorUnidad + 1;
+inline constexpr int kPuntosLado = 16 * kPuntosPorUnidad;
 inline constexpr int kGrado = 7;
 struct alignas(64) Coeficientes {
   double a[kGrado + 1];
 };
 struct TablaLogistica {
-  Coeficientes punto[kPuntos];
+  // Point k/16 at punto[k + kPuntosLado].
+  Coeficientes punto[2 * kPuntosLado + 1];
   TablaLogistica() {
-    for (int k = 0; k < kPuntos; ++k) {
+    for (int k = 0; k <= kPuntosLado; ++k) {
       const long double x0 = -static_cast<long double>(k) / kPuntosPorUnidad;
       const long double y0 = 1.0L / (1.0L + std::exp(-x0));
       long double numerador[kGrado + 1], divisor[kGrado + 1], a[kGrado + 1];
@@ -71,7 +70,10 @@ struct TablaLogistica {
         long double s = numerador[n];
         for (int j = 1; j <= n; ++j) s -= divisor[j] * a[n - j];
         a[n] = s;
-        punto[k].a[n] = static_cast<double>(s);
+        punto[kPuntosLado - k].a[n] = static_cast<double>(s);
+        // sigma(-x0 + h) = 1 - sigma(x0 - h): the odd terms keep their sign.
+        const long double espejo = n == 0 ? 1.0L - s : n % 2 ? s : -s;
+        punto[kPuntosLado + k].a[n] = static_cast<double>(espejo);
       }
     }
   }
@@ -133,21 +135,17 @@ inline constexpr double kDesplaza = 0x1.8p52;
 // sigma(x) for |x| <= 16 from the table, the polynomial of degree 'grado' (1 to 7;
 // lower degrees coarser on purpose, for the tests) by Estrin's scheme.
 [[gnu::always_inline]] inline double porTabla(double x, int grado) {
-  const __m128d signo = _mm_set_sd(-0.0);
-  // -|x|: the table's side; its point k = round(16 |x|), h = -|x| + k/16, exact.
-  const double negativo = _mm_cvtsd_f64(_mm_or_pd(_mm_set_sd(x), signo));
-  const double t = fma(negativo, -double(kPuntosPorUnidad), kDesplaza);
-  const std::uint64_t k = bitsDe(t) - bitsDe(kDesplaza);
-  const double h = fma(t - kDesplaza, 1.0 / kPuntosPorUnidad, negativo);
-  const double* a = kTabla.punto[k].a;
+  // The point k = round(16 x), h = x - k/16, exact.
+  const double t = fma(x, double(kPuntosPorUnidad), kDesplaza);
+  const std::int64_t k = std::int64_t(bitsDe(t) - bitsDe(kDesplaza));
+  const double h = fma(t - kDesplaza, -1.0 / kPuntosPorUnidad, x);
+  const double* a = kTabla.punto[k + kPuntosLado].a;
   auto c = [&](int n) { return n <= grado ? a[n] : 0.0; };
   const double h2 = h * h;
   const double h4 = h2 * h2;
   const double bajo = fma(fma(c(3), h, c(2)), h2, fma(c(1), h, c(0)));
   const double alto = fma(fma(c(7), h, c(6)), h2, fma(c(5), h, c(4)));
-  const double s = fma(alto, h4, bajo);
-  // sigma(x) = 1 - sigma(-x) for x > 0, chosen by the sign of -x without a branch.
-  return _mm_cvtsd_f64(_mm_blendv_pd(_mm_set_sd(s), _mm_set_sd(1.0 - s), _mm_xor_pd(_mm_set_sd(x), signo)));
+  return fma(alto, h4, bajo);
 }
 
 }  // namespace logistica
