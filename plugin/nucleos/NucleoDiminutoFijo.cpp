@@ -57,29 +57,38 @@ void iteracionFija(const VistaDiminuta& v, const float* filas, std::uint16_t num
   for (std::uint16_t p = 0; p < numPatrones; ++p) {
     const float* fila = filas + std::size_t(p) * tamPatrones;
     const float* objetivo = fila + NI;
+    #pragma GCC unroll 4
     for (int i = 0; i < NI; ++i) x[i] = fila[i];
     // Forward: the logistic sums start at their first term (see NucleoDiminuto.cpp).
+    #pragma GCC unroll 4
     for (int j = 0; j < NH; ++j) {
       float s = float(x[0] * wo[j][0]);
+      #pragma GCC unroll 4
       for (int k = 1; k < NI; ++k) s = float(double(s) + x[k] * wo[j][k]);
       yo[j] = logisticaEscalar(float(double(s) + uo[j]));
     }
+    #pragma GCC unroll 4
     for (int o = 0; o < NO; ++o) {
       float s = float(yo[0] * ws[o][0]);
+      #pragma GCC unroll 4
       for (int h = 1; h < NH; ++h) s = float(double(s) + yo[h] * ws[o][h]);
       ys[o] = logisticaEscalar(float(double(s) + us[o]));
     }
     // Backward, with the weights before the change.
+    #pragma GCC unroll 4
     for (int o = 0; o < NO; ++o)
       es[o] = float(derivadaLogistica(ys[o]) * (double(objetivo[o]) - ys[o]));
+    #pragma GCC unroll 4
     for (int h = 0; h < NH; ++h) {
       float s = 0.0f;
+      #pragma GCC unroll 4
       for (int o = 0; o < NO; ++o) s = float(double(s) + double(es[o]) * ws[o][h]);
       eo[h] = float(derivadaLogistica(yo[h]) * double(s));
     }
     // Both errors of the outputs, as EstadoCompacto::errorMAX and errorRMS.
     float m = 0.0f, r = 0.0f;
     bool diverge = false;
+    #pragma GCC unroll 4
     for (int o = 0; o < NO; ++o) {
       const float d = float(std::fabs(double(objetivo[o]) - ys[o]));
       diverge |= std::isnan(d);
@@ -90,13 +99,17 @@ void iteracionFija(const VistaDiminuta& v, const float* filas, std::uint16_t num
     if (diverge) m = std::numeric_limits<float>::quiet_NaN();
     r = float(std::sqrt(double(r) / 2.0));
     // The step, learning from this pattern's outputs.
+    #pragma GCC unroll 4
     for (int j = 0; j < NH; ++j) {
       const double errorPorEta = double(eo[j]) * eta;
+      #pragma GCC unroll 4
       for (int k = 0; k < NI; ++k) paso(wo[j][k], ao[j][k], errorPorEta * x[k], alpha);
       paso(uo[j], auo[j], errorPorEta, alpha);
     }
+    #pragma GCC unroll 4
     for (int o = 0; o < NO; ++o) {
       const double errorPorEta = double(es[o]) * eta;
+      #pragma GCC unroll 4
       for (int h = 0; h < NH; ++h) paso(ws[o][h], as[o][h], errorPorEta * yo[h], alpha);
       paso(us[o], aus[o], errorPorEta, alpha);
     }
