@@ -99,8 +99,9 @@ class RedNeuEntBP : public RedNeu {
 
   // Which kernel trains the ordered network.
   enum class Nucleo {
-    Automatico,  // the tiny networks' kernel on the smallest layered networks, the
-                 // layered kernel where it runs and pays, the grouped one elsewhere
+    Automatico,  // the tiny networks' kernel on small layered networks of narrow
+                 // layers, the layered kernel where it runs and pays, the grouped one
+                 // elsewhere
     Agrupado,    // always the grouped kernel
     Diminuto,    // the tiny networks' kernel wherever it runs, however large the network
     Capas,       // the layered kernel wherever it runs, however small the network

@@ -4,6 +4,7 @@
 // in the plain rendering's order.
 #include "plugin/nucleos/NucleoDiminuto.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "plugin/nucleos/ConAvx2.h"
@@ -141,6 +142,8 @@ bool NucleoDiminuto::prepara() {
   Preparado = false;
   if (!hayVectores() || !capasCompletas(Estado, Capas)) return false;
   Estado.disponeEnOrden();
+  AnchoMayor = 0;
+  for (const CapaCompleta& capa : Capas) AnchoMayor = std::max(AnchoMayor, capa.tam);
   const std::size_t n = Estado.NumNeuronas;
   Logistica.assign(n, 0);
   for (std::size_t i = 0; i < n; ++i)

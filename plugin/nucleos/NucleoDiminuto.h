@@ -33,6 +33,8 @@ class NucleoDiminuto final : public NucleoEntrenamiento {
   bool prepara();
   // Leaves the kernel idle, until the next prepara.
   void suelta() { Preparado = false; }
+  // The most neurons of a layer after the inputs (meaningful once prepared).
+  std::uint16_t anchoMayor() const { return AnchoMayor; }
   // Forward pass over the non-input positions; entradas may be null.
   void propaga(const float* entradas) override;
   // Backward pass against the targets of the output positions.
@@ -51,6 +53,7 @@ class NucleoDiminuto final : public NucleoEntrenamiento {
   std::vector<std::uint8_t> Logistica;
   // The iteration compiled for the network's sizes, or null: the general one.
   IteracionFija Fija = nullptr;
+  std::uint16_t AnchoMayor = 0;
   bool Preparado = false;
 };
 

@@ -78,9 +78,10 @@ TEST(NucleoDiminuto, SaturatedNetworksMatchThePlainReference) {
   }
 }
 
-// The automatic choice: the tiny kernel below 16 connections on layered networks, the
-// layered kernel from there, the grouped one for what is not layered; without the
-// vectors the grouped kernel everywhere, with the same results.
+// The automatic choice: the tiny kernel on layered networks below 16 connections, and
+// below 64 while no layer has more than six neurons; the layered kernel on the others
+// from 16 connections, the grouped one for what is not layered; without the vectors
+// the grouped kernel everywhere, with the same results.
 TEST(NucleoDiminuto, TheAutomaticChoiceTakesItForTheSmallestLayeredNetworks) {
   std::mt19937 g(43);
   for (bool vectores : {true, false}) {
@@ -89,7 +90,9 @@ TEST(NucleoDiminuto, TheAutomaticChoiceTakesItForTheSmallestLayeredNetworks) {
     struct Caso {
       std::vector<std::uint16_t> capas;
       bool diminuto, enCapas;
-    } casos[] = {{{2, 2, 1}, hay, false}, {{3, 3, 1}, hay, false}, {{4, 4, 2}, false, hay}};
+    } casos[] = {{{2, 2, 1}, hay, false}, {{1, 7, 1}, hay, false},  {{4, 4, 2}, hay, false},
+                 {{5, 5, 5}, hay, false}, {{7, 7, 1}, false, hay}, {{2, 16, 1}, false, hay},
+                 {{8, 8, 2}, false, hay}};
     for (const Caso& caso : casos) {
       SCOPED_TRACE(nombre(caso.capas) + (vectores ? "" : " without vectors"));
       RedNeuEntBP red;
