@@ -218,12 +218,14 @@ void NucleoCapas::propaga(const float* entradas) {
     for (std::size_t i = 0; i < e.NumEntradas; ++i) e.salida[i] = entradas[i];
   fuentesNuevas = fuentesPrevias = e.salida.data();
   barre(Paso::Adelante);
+  limpiaVectores();
 }
 
 void NucleoCapas::bpropaga(const float* objetivo) {
   if (!Preparado) return;
   erroresDeSalida(objetivo);
   atras();
+  limpiaVectores();
 }
 
 void NucleoCapas::cambiaPesos() {
@@ -231,6 +233,7 @@ void NucleoCapas::cambiaPesos() {
   // The step learns from the outputs the error terms were computed on.
   fuentesPrevias = fuentesNuevas = Estado.salida.data();
   barre(Paso::Cambio);
+  limpiaVectores();
 }
 
 // The previous pattern's step, learning from its outputs (kept in salidaPrevia), and
@@ -249,6 +252,8 @@ void NucleoCapas::iteracion(const float* filas, std::uint16_t numPatrones,
   if (!Preparado) return;
   iteracionEnLinea(*this, Estado, filas, numPatrones, tamPatrones, rms, max,
                    [this](const float* fila) { avanzaFusionado(fila); });
+  // The sweeps return with the upper halves of the registers in use.
+  limpiaVectores();
 }
 
 }  // namespace gradel
