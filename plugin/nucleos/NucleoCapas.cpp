@@ -245,6 +245,9 @@ void NucleoCapas::avanzaFusionado(const float* entradas) {
   fuentesPrevias = salidaPrevia.data();
   fuentesNuevas = e.salida.data();
   barre(Paso::Fusionado);
+  // Before the output error terms and the error measures, plain SSE code that would
+  // run slower with the halves in use.
+  limpiaVectores();
 }
 
 void NucleoCapas::iteracion(const float* filas, std::uint16_t numPatrones,
@@ -252,8 +255,6 @@ void NucleoCapas::iteracion(const float* filas, std::uint16_t numPatrones,
   if (!Preparado) return;
   iteracionEnLinea(*this, Estado, filas, numPatrones, tamPatrones, rms, max,
                    [this](const float* fila) { avanzaFusionado(fila); });
-  // The sweeps return with the upper halves of the registers in use.
-  limpiaVectores();
 }
 
 }  // namespace gradel
