@@ -17,12 +17,6 @@
 namespace gradel {
 namespace {
 
-std::string nombre(const std::vector<std::uint16_t>& capas) {
-  std::string s;
-  for (std::uint16_t c : capas) s += (s.empty() ? "" : "-") + std::to_string(c);
-  return s;
-}
-
 // Loads 'd' into 'red' with the kernel chosen and 'hilos' threads sharing every
 // layer, however small; orders it.
 void carga(RedNeuEntBP& red, const DefinicionDePrueba& d,
@@ -46,18 +40,6 @@ const std::vector<std::vector<std::uint16_t>> kTopologias = {
     {1, 1, 1},  {2, 1, 3},    {3, 5, 1},       {4, 4, 4},         {1, 6, 2},
     {5, 9, 6, 7}, {7, 6, 2, 3}, {6, 23, 18, 5}, {9, 13, 10},      {17, 3, 1, 1, 5},
     {2, 16, 32, 4}, {12, 37, 11}};
-
-// Every third neuron a hyperbolic tangent, every fifth linear, every fourth with its
-// threshold fixed: groups that take the scalar activation and threshold steps.
-void mezcla(DefinicionDePrueba& d) {
-  for (std::size_t i = 0; i < d.neuronas.size(); ++i) {
-    NeuronaDePrueba& n = d.neuronas[i];
-    if (n.tipo == NeuEntrada) continue;
-    if (i % 3 == 0) n.funcion = FunTangh;
-    if (i % 5 == 0) n.funcion = FunLineal;
-    if (i % 4 == 0) n.fijo = 1;
-  }
-}
 
 // The vector paths the layered kernel has: groups of eight in 512-bit registers and
 // groups of four in 256-bit ones, each forced in turn; the test skips, saying so, the

@@ -14,29 +14,11 @@
 namespace gradel {
 namespace {
 
-std::string nombre(const std::vector<std::uint16_t>& capas) {
-  std::string s;
-  for (std::uint16_t c : capas) s += (s.empty() ? "" : "-") + std::to_string(c);
-  return s;
-}
-
 void carga(RedNeuEntBP& red, const DefinicionDePrueba& d,
            RedNeuEntBP::Nucleo nucleo = RedNeuEntBP::Nucleo::Diminuto) {
   red.eligeNucleo(nucleo);
   llenaRed(red, d.neuronas, d.conexiones);
   ASSERT_EQ(red.ordena(), 0);
-}
-
-// Every third neuron a hyperbolic tangent, every fifth linear, every fourth with its
-// threshold fixed.
-void mezcla(DefinicionDePrueba& d) {
-  for (std::size_t i = 0; i < d.neuronas.size(); ++i) {
-    NeuronaDePrueba& n = d.neuronas[i];
-    if (n.tipo == NeuEntrada) continue;
-    if (i % 3 == 0) n.funcion = FunTangh;
-    if (i % 5 == 0) n.funcion = FunLineal;
-    if (i % 4 == 0) n.fijo = 1;
-  }
 }
 
 // One hidden layer of at most four neurons a layer takes the iterations compiled for
