@@ -22,12 +22,14 @@ void RedNeuSim::copiar(RedNeu& destino) {
 
 std::uint16_t RedNeuSim::add(const Neurona& origen) {
   if (NumNeuronas >= MaxNeuronas) return 0;
+  ++Cambios;
   Neuronas[NumNeuronas++] = NeuronaSim(origen, 0, 0, 0, 0);
   return 1;
 }
 
 std::int16_t RedNeuSim::add(const Conexion& origen) {
   if (NumConexiones >= MaxConexiones) return 0;
+  ++Cambios;
   Conexiones[NumConexiones++] = ConexionSim(origen);
   return 1;
 }
@@ -62,6 +64,7 @@ float RedNeuSim::consultaSalida(std::uint16_t i) {
 }
 
 std::uint16_t RedNeuSim::putMaxConexiones(std::uint16_t n) {
+  ++Cambios;
   Conexiones.reset();
   ConexionesHasta.reset();
   NumConexiones = 0;
@@ -78,6 +81,7 @@ std::uint16_t RedNeuSim::putMaxConexiones(std::uint16_t n) {
 }
 
 std::uint16_t RedNeuSim::putMaxNeuronas(std::uint16_t n) {
+  ++Cambios;
   Neuronas.reset();
   NumNeuronas = 0;
   MaxNeuronas = 0;
@@ -99,6 +103,7 @@ void RedNeuSim::printOn(std::ostream& s) {
 }
 
 std::uint16_t RedNeuSim::ordenaComo(ModoOrden modo) {
+  ++Cambios;
   OrdenRed orden;
   if (orden.ordenaArreglos(Neuronas.get(), NumNeuronas, Conexiones.get(), NumConexiones, modo))
     return 1;
@@ -110,6 +115,7 @@ std::uint16_t RedNeuSim::ordenaComo(ModoOrden modo) {
 std::uint16_t RedNeuSim::ordena() { return ordenaComo(ModoOrden::General); }
 
 void RedNeuSim::intercambiar(std::uint16_t a, std::uint16_t b) {
+  ++Cambios;
   std::swap(Neuronas[a], Neuronas[b]);
 }
 

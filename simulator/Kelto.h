@@ -11,6 +11,10 @@
 #include "../core/OrdenRed.h"
 #include "../core/RedNeu.h"
 
+namespace simulacion {
+struct Plan;
+}
+
 // Class identifiers the containers report for the two element types.
 inline constexpr classType kClaseNeuronaSim = 0x4B01;
 inline constexpr classType kClaseConexionSim = 0x4B02;
@@ -129,13 +133,16 @@ class RedNeuSim : public RedNeu {
   std::uint16_t MaxConexiones = 0;
   std::uint16_t NumEntradas = 0;
   std::uint16_t NumSalidas = 0;
+  // Counts every change of the arrays, so that what was prepared from them is known
+  // to be out of date.
+  std::uint32_t Cambios = 0;
 };
 
 // A feed-forward network: inputs first, hidden neurons in dependency order, outputs
 // last; one propagation is one pass.
 class RedNeuSimBP : public RedNeuSim {
  public:
-  RedNeuSimBP() = default;
+  RedNeuSimBP();
   ~RedNeuSimBP() override;
   // Inputs first and outputs last, each in their file order, hidden neurons after
   // their sources. 0; 1 when the network has a cycle (or is numbered wrongly); the
@@ -145,4 +152,14 @@ class RedNeuSimBP : public RedNeuSim {
   void propaga(float* vector = nullptr) override;
   // Copies the outputs of the last NumSalidas neurons into 'vector' when given.
   virtual void salidas(float* vector);
+
+ private:
+  // Whether the arrays stand as the last successful ordena left them.
+  bool ordenada() const { return Ordenada && OrdenadaEn == Cambios; }
+
+  bool Ordenada = false;
+  std::uint32_t OrdenadaEn = 0;
+  // The pass laid out for vector registers, prepared at the first propagation after
+  // ordering (and again when the registers allowed change).
+  std::unique_ptr<simulacion::Plan> PlanVectorial;
 };

@@ -1,12 +1,30 @@
 #include "Kelto.h"
+#include "PlanPropagacion.h"
+#include "VectoresSimulacion.h"
 
+RedNeuSimBP::RedNeuSimBP() = default;
 RedNeuSimBP::~RedNeuSimBP() = default;
 
-std::uint16_t RedNeuSimBP::ordena() { return ordenaComo(ModoOrden::EnCapas); }
+std::uint16_t RedNeuSimBP::ordena() {
+  PlanVectorial.reset();
+  const std::uint16_t fallo = ordenaComo(ModoOrden::EnCapas);
+  Ordenada = fallo == 0;
+  OrdenadaEn = Cambios;
+  return fallo;
+}
 
 void RedNeuSimBP::propaga(float* vector) {
   if (vector != nullptr)
     for (std::uint16_t p = 0; p < NumEntradas; ++p) Neuronas[p].salida = vector[p];
+  const int bits = simulacion::anchoVectores();
+  if (bits != 0 && ordenada()) {
+    const int ancho = bits == 512 ? 8 : 4;
+    if (!PlanVectorial || PlanVectorial->ancho != ancho)
+      PlanVectorial = std::make_unique<simulacion::Plan>(simulacion::preparaPlan(
+          Neuronas.get(), NumNeuronas, NumEntradas, Conexiones.get(), ancho));
+    simulacion::propagaConPlan(*PlanVectorial, Neuronas.get(), NumNeuronas, NumEntradas);
+    return;
+  }
   for (std::uint16_t p = NumEntradas; p < NumNeuronas; ++p) Neuronas[p].salida = calculaSalida(p);
 }
 

@@ -1,0 +1,132 @@
+// The pass of one run of neurons (PlanPropagacion.h), written once for both widths of
+// its wide groups: RN_TRAMO_ANCHO 4 (256-bit registers) or 8 (512-bit), in the
+// namespace RN_TRAMO_ESPACIO. Per source, every group of the pass adds the source's
+// output times its lanes' weights to their sums; several groups go side by side, so
+// that the chain of one sum (add, round to float, widen) never waits alone.
+//
+// The plain arithmetic, lane for lane: sum = float(sum + source x weight), output =
+// f(float(sum + threshold)), every operation in double. The product goes through
+// 'opaco' before it is added, so that no compiler, whatever its flags, fuses the two
+// into one rounding.
+//
+// No target and no include guard of its own: PropagacionTramos.cpp includes it once
+// for each width, between the markers of ConAvx2.h, after the lanes of Carriles.h.
+
+namespace RN_TRAMO_ESPACIO {
+
+using vectores::carriles::Carriles;
+
+template <typename T>
+[[gnu::always_inline]] inline T opaco(T v) {
+  asm("" : "+v"(v));
+  return v;
+}
+
+// One step of a group: source value x (all lanes), the group's weights at w.
+template <int W>
+[[gnu::always_inline]] inline void suma(typename Carriles<W>::D& s, typename Carriles<W>::D x,
+                                        const double* w) {
+  using C = Carriles<W>;
+  s = C::redondea(C::suma(s, opaco(C::producto(x, C::carga(w)))));
+}
+
+// The logistic function of a group's arguments; narrow groups one lane at a time.
+template <int W>
+[[gnu::always_inline]] inline typename Carriles<W>::D logistica(typename Carriles<W>::D t) {
+  using C = Carriles<W>;
+  if constexpr (W == 4) {
+    return vectores::logistica4(t);
+  } else if constexpr (W == 8) {
+    return C::junta(vectores::logistica4(C::baja(t)), vectores::logistica4(C::alta(t)));
+  } else {
+    alignas(64) double lanes[W];
+    C::guarda(lanes, t);
+    for (int j = 0; j < W; ++j) lanes[j] = double(funcSigmoide(float(lanes[j])));
+    return C::carga(lanes);
+  }
+}
+
+// The group whose first neuron is the run's o-th: threshold, rounding, activation.
+template <int W>
+[[gnu::always_inline]] inline void cierra(const simulacion::VistaTramo& v, std::size_t o,
+                                          typename Carriles<W>::D s) {
+  using C = Carriles<W>;
+  typename C::D t = C::redondea(C::suma(s, C::carga(v.umbrales + o)));
+  if (v.logisticos) t = logistica<W>(t);
+  C::guarda(v.salidas + o, t);
+}
+
+// BA groups of A lanes from the run's o-th neuron on, then one group of four (B4,
+// only when A is 8), of two (B2) and of one (B1), every source in order. The sums
+// live in plain local arrays, so that they stay in registers through the loop.
+template <int A, int BA, int B4, int B2, int B1>
+void pasada(const simulacion::VistaTramo& v, std::size_t o) {
+  using CA = Carriles<A>;
+  using C4 = Carriles<4>;
+  using C2 = Carriles<2>;
+  constexpr int NA = BA > 0 ? BA : 1;
+  const std::size_t n = v.numFuentes;
+  typename CA::D sA[NA];
+  const double* wA[NA];
+#pragma GCC unroll 8
+  for (int j = 0; j < BA; ++j) {
+    sA[j] = CA::cero();
+    wA[j] = v.pesos + (o + std::size_t(j) * A) * n;
+  }
+  const std::size_t o4 = o + std::size_t(BA) * A, o2 = o4 + 4 * B4, o1 = o2 + 2 * B2;
+  const double* w4 = v.pesos + o4 * n;
+  const double* w2 = v.pesos + o2 * n;
+  const double* w1 = v.pesos + o1 * n;
+  C4::D s4 = C4::cero();
+  C2::D s2 = C2::cero();
+  double s1 = 0.0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const double* x = v.valores + v.fuentes[k];
+    if constexpr (BA > 0) {
+      const typename CA::D xA = CA::difunde(x);
+#pragma GCC unroll 8
+      for (int j = 0; j < BA; ++j) suma<A>(sA[j], xA, wA[j] + A * k);
+    }
+    if constexpr (B4 > 0) suma<4>(s4, C4::difunde(x), w4 + 4 * k);
+    if constexpr (B2 > 0) suma<2>(s2, C2::difunde(x), w2 + 2 * k);
+    if constexpr (B1 > 0) suma<1>(s1, *x, w1 + k);
+  }
+#pragma GCC unroll 8
+  for (int j = 0; j < BA; ++j) cierra<A>(v, o + std::size_t(j) * A, sA[j]);
+  if constexpr (B4 > 0) cierra<4>(v, o4, s4);
+  if constexpr (B2 > 0) cierra<2>(v, o2, s2);
+  if constexpr (B1 > 0) cierra<1>(v, o1, s1);
+}
+
+// Groups side by side in a full pass.
+constexpr int kLado = 4;
+
+// The whole run: full passes of kLado wide groups, then the wide groups left
+// together with the narrow ones, in the order of anchosDeGrupos.
+inline void tramo(const simulacion::VistaTramo& v) {
+  constexpr int A = RN_TRAMO_ANCHO;
+  std::size_t o = 0;
+  const std::size_t n = v.cuantas;
+  for (; n - o >= std::size_t(kLado) * A; o += std::size_t(kLado) * A) pasada<A, kLado, 0, 0, 0>(v, o);
+  using Pasada = void (*)(const simulacion::VistaTramo&, std::size_t);
+  // By wide groups left, then narrow groups of four (only with A = 8), two and one.
+  static constexpr int kC = A == 8 ? 1 : 0;
+  static constexpr Pasada kFinales[4][2][2][2] = {
+      {{{nullptr, pasada<A, 0, 0, 0, 1>}, {pasada<A, 0, 0, 1, 0>, pasada<A, 0, 0, 1, 1>}},
+       {{pasada<A, 0, kC, 0, 0>, pasada<A, 0, kC, 0, 1>}, {pasada<A, 0, kC, 1, 0>, pasada<A, 0, kC, 1, 1>}}},
+      {{{pasada<A, 1, 0, 0, 0>, pasada<A, 1, 0, 0, 1>}, {pasada<A, 1, 0, 1, 0>, pasada<A, 1, 0, 1, 1>}},
+       {{pasada<A, 1, kC, 0, 0>, pasada<A, 1, kC, 0, 1>}, {pasada<A, 1, kC, 1, 0>, pasada<A, 1, kC, 1, 1>}}},
+      {{{pasada<A, 2, 0, 0, 0>, pasada<A, 2, 0, 0, 1>}, {pasada<A, 2, 0, 1, 0>, pasada<A, 2, 0, 1, 1>}},
+       {{pasada<A, 2, kC, 0, 0>, pasada<A, 2, kC, 0, 1>}, {pasada<A, 2, kC, 1, 0>, pasada<A, 2, kC, 1, 1>}}},
+      {{{pasada<A, 3, 0, 0, 0>, pasada<A, 3, 0, 0, 1>}, {pasada<A, 3, 0, 1, 0>, pasada<A, 3, 0, 1, 1>}},
+       {{pasada<A, 3, kC, 0, 0>, pasada<A, 3, kC, 0, 1>}, {pasada<A, 3, kC, 1, 0>, pasada<A, 3, kC, 1, 1>}}},
+  };
+  std::size_t resto = n - o;
+  const std::size_t anchos = resto / A;
+  resto %= A;
+  const std::size_t b4 = A == 8 ? resto / 4 : 0;
+  resto -= 4 * b4;
+  if (Pasada final = kFinales[anchos][b4][resto / 2][resto % 2]) final(v, o);
+}
+
+}  // namespace RN_TRAMO_ESPACIO

@@ -1,0 +1,91 @@
+#include "PlanPropagacion.h"
+
+#include "Kelto.h"
+#include "VectoresSimulacion.h"
+
+namespace simulacion {
+
+namespace {
+
+// Neurons a and b take the same sources in the same order.
+bool mismasFuentes(const NeuronaSim* neuronas, const ConexionSim* conexiones, std::uint16_t a,
+                   std::uint16_t b) {
+  const NeuronaSim& na = neuronas[a];
+  const NeuronaSim& nb = neuronas[b];
+  if (na.nConexionesEnt != nb.nConexionesEnt) return false;
+  for (std::uint16_t k = 0; k < na.nConexionesEnt; ++k)
+    if (conexiones[na.apunConexionesEnt + k].getDesde() != conexiones[nb.apunConexionesEnt + k].getDesde())
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<int> anchosDeGrupos(std::uint16_t n, int ancho) {
+  std::vector<int> anchos(n / ancho, ancho);
+  int resto = n % ancho;
+  for (int a : {4, 2, 1})
+    if (a < ancho && resto >= a) {
+      anchos.push_back(a);
+      resto -= a;
+    }
+  return anchos;
+}
+
+Plan preparaPlan(const NeuronaSim* neuronas, std::uint16_t numNeuronas, std::uint16_t numEntradas,
+                 const ConexionSim* conexiones, int ancho) {
+  Plan plan;
+  plan.ancho = ancho;
+  plan.umbrales.assign(numNeuronas, 0.0);
+  plan.valores.assign(numNeuronas, 0.0);
+  for (std::uint16_t p = numEntradas; p < numNeuronas;) {
+    Tramo t;
+    t.primera = p;
+    t.numFuentes = neuronas[p].nConexionesEnt;
+    t.fuentes = std::uint32_t(plan.fuentes.size());
+    t.pesos = std::uint32_t(plan.pesos.size());
+    t.logisticos = true;
+    std::uint16_t fin = p;
+    while (fin < numNeuronas && mismasFuentes(neuronas, conexiones, p, fin)) {
+      plan.umbrales[fin] = neuronas[fin].getUmbral();
+      t.logisticos = t.logisticos && neuronas[fin].funcTransf == funcSigmoide;
+      ++fin;
+    }
+    t.cuantas = std::uint16_t(fin - p);
+    for (std::uint16_t k = 0; k < t.numFuentes; ++k)
+      plan.fuentes.push_back(conexiones[neuronas[p].apunConexionesEnt + k].getDesde());
+    std::uint16_t primeraDelGrupo = p;
+    for (int a : anchosDeGrupos(t.cuantas, ancho)) {
+      for (std::uint16_t k = 0; k < t.numFuentes; ++k)
+        for (int j = 0; j < a; ++j) {
+          const NeuronaSim& n = neuronas[primeraDelGrupo + j];
+          plan.pesos.push_back(conexiones[n.apunConexionesEnt + k].getPeso());
+        }
+      primeraDelGrupo = std::uint16_t(primeraDelGrupo + a);
+    }
+    plan.tramos.push_back(t);
+    p = fin;
+  }
+  return plan;
+}
+
+void propagaConPlan(Plan& plan, NeuronaSim* neuronas, std::uint16_t numNeuronas,
+                    std::uint16_t numEntradas) {
+  double* valores = plan.valores.data();
+  for (std::uint16_t p = 0; p < numEntradas && p < numNeuronas; ++p) valores[p] = neuronas[p].salida;
+  for (const Tramo& t : plan.tramos) {
+    const VistaTramo v{plan.fuentes.data() + t.fuentes, plan.pesos.data() + t.pesos,
+                       plan.umbrales.data() + t.primera, valores, valores + t.primera, t.cuantas,
+                       t.numFuentes, t.logisticos};
+    if (plan.ancho == 8) propagaTramo512(v);
+    else propagaTramo256(v);
+    // The other functions, lane by lane, from the arguments the pass left.
+    for (std::uint16_t p = t.primera; p < t.primera + t.cuantas; ++p) {
+      NeuronaSim& n = neuronas[p];
+      if (!t.logisticos) valores[p] = double(n.funcTransf(float(valores[p])));
+      n.salida = float(valores[p]);
+    }
+  }
+}
+
+}  // namespace simulacion
