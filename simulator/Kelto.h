@@ -13,6 +13,7 @@
 
 namespace simulacion {
 struct Plan;
+struct Tramo;
 }
 
 // Class identifiers the containers report for the two element types.
@@ -152,13 +153,19 @@ class RedNeuSimBP : public RedNeuSim {
   void propaga(float* vector = nullptr) override;
   // Copies the outputs of the last NumSalidas neurons into 'vector' when given.
   virtual void salidas(float* vector);
+  // The registers the last propagation used, in bits: 512 or 256 for the vector
+  // pass, 0 for the plain one (no vectors allowed, or the network not ordered).
+  int vectoresDelPase() const { return VectoresDelPase; }
 
  private:
+  // The pass on the vector registers of the plan's width.
+  void propagaConPlan(simulacion::Plan& plan);
   // Whether the arrays stand as the last successful ordena left them.
   bool ordenada() const { return Ordenada && OrdenadaEn == Cambios; }
 
   bool Ordenada = false;
   std::uint32_t OrdenadaEn = 0;
+  int VectoresDelPase = 0;
   // The pass laid out for vector registers, prepared at the first propagation after
   // ordering (and again when the registers allowed change).
   std::unique_ptr<simulacion::Plan> PlanVectorial;

@@ -69,23 +69,13 @@ Plan preparaPlan(const NeuronaSim* neuronas, std::uint16_t numNeuronas, std::uin
   return plan;
 }
 
-void propagaConPlan(Plan& plan, NeuronaSim* neuronas, std::uint16_t numNeuronas,
-                    std::uint16_t numEntradas) {
+void propagaTramo(Plan& plan, const Tramo& t) {
   double* valores = plan.valores.data();
-  for (std::uint16_t p = 0; p < numEntradas && p < numNeuronas; ++p) valores[p] = neuronas[p].salida;
-  for (const Tramo& t : plan.tramos) {
-    const VistaTramo v{plan.fuentes.data() + t.fuentes, plan.pesos.data() + t.pesos,
-                       plan.umbrales.data() + t.primera, valores, valores + t.primera, t.cuantas,
-                       t.numFuentes, t.logisticos};
-    if (plan.ancho == 8) propagaTramo512(v);
-    else propagaTramo256(v);
-    // The other functions, lane by lane, from the arguments the pass left.
-    for (std::uint16_t p = t.primera; p < t.primera + t.cuantas; ++p) {
-      NeuronaSim& n = neuronas[p];
-      if (!t.logisticos) valores[p] = double(n.funcTransf(float(valores[p])));
-      n.salida = float(valores[p]);
-    }
-  }
+  const VistaTramo v{plan.fuentes.data() + t.fuentes, plan.pesos.data() + t.pesos,
+                     plan.umbrales.data() + t.primera, valores, valores + t.primera, t.cuantas,
+                     t.numFuentes, t.logisticos};
+  if (plan.ancho == 8) propagaTramo512(v);
+  else propagaTramo256(v);
 }
 
 }  // namespace simulacion

@@ -60,11 +60,11 @@ std::vector<int> anchosDeGrupos(std::uint16_t n, int ancho);
 Plan preparaPlan(const NeuronaSim* neuronas, std::uint16_t numNeuronas, std::uint16_t numEntradas,
                  const ConexionSim* conexiones, int ancho);
 
-// One pass: the inputs' outputs are taken from 'neuronas', every other neuron's
-// computed and written back. The plan must match the network and 'ancho' the
-// widest registers the processor has.
-void propagaConPlan(Plan& plan, NeuronaSim* neuronas, std::uint16_t numNeuronas,
-                    std::uint16_t numEntradas);
+// The pass of run t of the plan, the registers chosen by the plan's width: its
+// neurons' logistic outputs into Plan::valores when the run is all logistic, else
+// their arguments, for each neuron's own function. The outputs of the run's sources
+// must be in Plan::valores.
+void propagaTramo(Plan& plan, const Tramo& t);
 
 // A run's pass on 256-bit and on 512-bit registers: the pre-activation of every
 // neuron of the run into 'valores', or its logistic output when all are logistic.

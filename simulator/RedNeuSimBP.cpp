@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Kelto.h"
 #include "PlanPropagacion.h"
 #include "VectoresSimulacion.h"
@@ -17,15 +19,33 @@ void RedNeuSimBP::propaga(float* vector) {
   if (vector != nullptr)
     for (std::uint16_t p = 0; p < NumEntradas; ++p) Neuronas[p].salida = vector[p];
   const int bits = simulacion::anchoVectores();
-  if (bits != 0 && ordenada()) {
+  VectoresDelPase = ordenada() ? bits : 0;
+  if (VectoresDelPase != 0) {
     const int ancho = bits == 512 ? 8 : 4;
     if (!PlanVectorial || PlanVectorial->ancho != ancho)
       PlanVectorial = std::make_unique<simulacion::Plan>(simulacion::preparaPlan(
           Neuronas.get(), NumNeuronas, NumEntradas, Conexiones.get(), ancho));
-    simulacion::propagaConPlan(*PlanVectorial, Neuronas.get(), NumNeuronas, NumEntradas);
+    propagaConPlan(*PlanVectorial);
     return;
   }
   for (std::uint16_t p = NumEntradas; p < NumNeuronas; ++p) Neuronas[p].salida = calculaSalida(p);
+}
+
+void RedNeuSimBP::propagaConPlan(simulacion::Plan& plan) {
+  double* valores = plan.valores.data();
+  for (std::uint16_t p = 0; p < NumEntradas; ++p) valores[p] = Neuronas[p].salida;
+  for (const simulacion::Tramo& t : plan.tramos) {
+    simulacion::propagaTramo(plan, t);
+    for (std::uint16_t p = t.primera; p < t.primera + t.cuantas; ++p) {
+      NeuronaSim& n = Neuronas[p];
+      float y = t.logisticos ? float(valores[p]) : n.funcTransf(float(valores[p]));
+      // Which of two NaNs an addition keeps, and so the sign a NaN output shows, is
+      // the choice of the compiled plain pass: a NaN is that pass's own result.
+      if (std::isnan(y)) y = calculaSalida(p);
+      n.salida = y;
+      valores[p] = y;
+    }
+  }
 }
 
 void RedNeuSimBP::salidas(float* vector) {
