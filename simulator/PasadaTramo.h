@@ -98,35 +98,57 @@ void pasada(const simulacion::VistaTramo& v, std::size_t o) {
   if constexpr (B1 > 0) cierra<1>(v, o1, s1);
 }
 
-// Groups side by side in a full pass.
-constexpr int kLado = 4;
+// At most this many wide groups side by side in one pass: enough for the chains to
+// hide one another's wait, few enough for their sums to stay in registers.
+template <int A>
+constexpr int kLado = A == 2 ? 8 : RN_TRAMO_LADO;
 
-// The whole run: full passes of kLado wide groups, then the wide groups left
-// together with the narrow ones, in the order of anchosDeGrupos.
-inline void tramo(const simulacion::VistaTramo& v) {
-  constexpr int A = RN_TRAMO_ANCHO;
-  std::size_t o = 0;
+using Pasada = void (*)(const simulacion::VistaTramo&, std::size_t);
+
+// The pass of BA wide groups with the narrow groups chosen by [b4][b2][b1].
+template <int A, int BA>
+struct Pasadas {
+  static constexpr int kC = A == 8 ? 1 : 0;  // groups of four only beside groups of eight
+  static constexpr Pasada kTabla[2][2][2] = {
+      {{BA > 0 ? pasada<A, BA, 0, 0, 0> : nullptr, pasada<A, BA, 0, 0, 1>},
+       {pasada<A, BA, 0, 1, 0>, pasada<A, BA, 0, 1, 1>}},
+      {{pasada<A, BA, kC, 0, 0>, pasada<A, BA, kC, 0, 1>}, {pasada<A, BA, kC, 1, 0>, pasada<A, BA, kC, 1, 1>}}};
+};
+
+template <int A, std::size_t... BA>
+Pasada pasadaDe(std::size_t anchos, std::size_t b4, std::size_t b2, std::size_t b1,
+                std::index_sequence<BA...>) {
+  Pasada p = nullptr;
+  ((anchos == BA ? (p = Pasadas<A, int(BA)>::kTabla[b4][b2][b1], 0) : 0), ...);
+  return p;
+}
+
+// The whole run in as few passes as kLado allows, the wide groups shared out evenly
+// among them (a pass of few groups waits on its chains), the narrow groups in the
+// last, in the order of anchosDeGrupos.
+template <int A>
+void tramoDe(const simulacion::VistaTramo& v) {
   const std::size_t n = v.cuantas;
-  for (; n - o >= std::size_t(kLado) * A; o += std::size_t(kLado) * A) pasada<A, kLado, 0, 0, 0>(v, o);
-  using Pasada = void (*)(const simulacion::VistaTramo&, std::size_t);
-  // By wide groups left, then narrow groups of four (only with A = 8), two and one.
-  static constexpr int kC = A == 8 ? 1 : 0;
-  static constexpr Pasada kFinales[4][2][2][2] = {
-      {{{nullptr, pasada<A, 0, 0, 0, 1>}, {pasada<A, 0, 0, 1, 0>, pasada<A, 0, 0, 1, 1>}},
-       {{pasada<A, 0, kC, 0, 0>, pasada<A, 0, kC, 0, 1>}, {pasada<A, 0, kC, 1, 0>, pasada<A, 0, kC, 1, 1>}}},
-      {{{pasada<A, 1, 0, 0, 0>, pasada<A, 1, 0, 0, 1>}, {pasada<A, 1, 0, 1, 0>, pasada<A, 1, 0, 1, 1>}},
-       {{pasada<A, 1, kC, 0, 0>, pasada<A, 1, kC, 0, 1>}, {pasada<A, 1, kC, 1, 0>, pasada<A, 1, kC, 1, 1>}}},
-      {{{pasada<A, 2, 0, 0, 0>, pasada<A, 2, 0, 0, 1>}, {pasada<A, 2, 0, 1, 0>, pasada<A, 2, 0, 1, 1>}},
-       {{pasada<A, 2, kC, 0, 0>, pasada<A, 2, kC, 0, 1>}, {pasada<A, 2, kC, 1, 0>, pasada<A, 2, kC, 1, 1>}}},
-      {{{pasada<A, 3, 0, 0, 0>, pasada<A, 3, 0, 0, 1>}, {pasada<A, 3, 0, 1, 0>, pasada<A, 3, 0, 1, 1>}},
-       {{pasada<A, 3, kC, 0, 0>, pasada<A, 3, kC, 0, 1>}, {pasada<A, 3, kC, 1, 0>, pasada<A, 3, kC, 1, 1>}}},
-  };
-  std::size_t resto = n - o;
-  const std::size_t anchos = resto / A;
-  resto %= A;
+  const std::size_t grupos = n / A;
+  std::size_t resto = n % A;
   const std::size_t b4 = A == 8 ? resto / 4 : 0;
   resto -= 4 * b4;
-  if (Pasada final = kFinales[anchos][b4][resto / 2][resto % 2]) final(v, o);
+  const std::size_t pasadas = grupos == 0 ? 1 : (grupos + kLado<A> - 1) / kLado<A>;
+  std::size_t o = 0;
+  for (std::size_t p = 0; p < pasadas; ++p) {
+    const std::size_t anchos = grupos / pasadas + (p < grupos % pasadas ? 1 : 0);
+    const bool ultima = p + 1 == pasadas;
+    if (Pasada pasada = pasadaDe<A>(anchos, ultima ? b4 : 0, ultima ? resto / 2 : 0, ultima ? resto % 2 : 0,
+                                    std::make_index_sequence<kLado<A> + 1>{}))
+      pasada(v, o);
+    o += anchos * A;
+  }
+}
+
+// A run in the groups the plan chose for it: wide ones, or pairs for a narrow run.
+inline void tramo(const simulacion::VistaTramo& v) {
+  if (v.ancho == 2) tramoDe<2>(v);
+  else tramoDe<RN_TRAMO_ANCHO>(v);
 }
 
 }  // namespace RN_TRAMO_ESPACIO

@@ -32,6 +32,8 @@ std::vector<int> anchosDeGrupos(std::uint16_t n, int ancho) {
   return anchos;
 }
 
+int anchoDelTramo(std::uint16_t n, int ancho) { return n <= 16 ? 2 : ancho; }
+
 Plan preparaPlan(const NeuronaSim* neuronas, std::uint16_t numNeuronas, std::uint16_t numEntradas,
                  const ConexionSim* conexiones, int ancho) {
   Plan plan;
@@ -52,10 +54,11 @@ Plan preparaPlan(const NeuronaSim* neuronas, std::uint16_t numNeuronas, std::uin
       ++fin;
     }
     t.cuantas = std::uint16_t(fin - p);
+    t.ancho = anchoDelTramo(t.cuantas, ancho);
     for (std::uint16_t k = 0; k < t.numFuentes; ++k)
       plan.fuentes.push_back(conexiones[neuronas[p].apunConexionesEnt + k].getDesde());
     std::uint16_t primeraDelGrupo = p;
-    for (int a : anchosDeGrupos(t.cuantas, ancho)) {
+    for (int a : anchosDeGrupos(t.cuantas, t.ancho)) {
       for (std::uint16_t k = 0; k < t.numFuentes; ++k)
         for (int j = 0; j < a; ++j) {
           const NeuronaSim& n = neuronas[primeraDelGrupo + j];
@@ -73,7 +76,7 @@ void propagaTramo(Plan& plan, const Tramo& t) {
   double* valores = plan.valores.data();
   const VistaTramo v{plan.fuentes.data() + t.fuentes, plan.pesos.data() + t.pesos,
                      plan.umbrales.data() + t.primera, valores, valores + t.primera, t.cuantas,
-                     t.numFuentes, t.logisticos};
+                     t.numFuentes, t.logisticos, t.ancho};
   if (plan.ancho == 8) propagaTramo512(v);
   else propagaTramo256(v);
 }

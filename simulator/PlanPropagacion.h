@@ -25,6 +25,7 @@ struct Tramo {
   std::uint32_t fuentes = 0;     // where its sources' positions start in Plan::fuentes
   std::uint32_t pesos = 0;       // where its weights start in Plan::pesos
   bool logisticos = false;       // every neuron has the logistic function
+  int ancho = 0;                 // lanes of its groups: the plan's, or 2 for a narrow run
 };
 
 // What one run's pass reads and writes. The run's neurons are cut into groups of
@@ -40,6 +41,7 @@ struct VistaTramo {
   std::uint16_t cuantas;
   std::uint16_t numFuentes;
   bool logisticos;
+  int ancho;
 };
 
 // The network prepared for the pass with groups 'ancho' lanes wide (4 or 8).
@@ -55,6 +57,11 @@ struct Plan {
 // The widths of the groups a run of n neurons is cut into for groups 'ancho' wide:
 // whole groups, then at most one each of 4 (only when ancho is 8), 2 and 1 lanes.
 std::vector<int> anchosDeGrupos(std::uint16_t n, int ancho);
+// The lanes of the groups of a run of n neurons in a plan for groups 'ancho' wide.
+// A narrow run in wide groups would be one or two long chains, each waiting on its
+// own additions, and a wide register's round trip to float and back takes longer
+// than a narrow one's: such a run goes in pairs, several chains side by side.
+int anchoDelTramo(std::uint16_t n, int ancho);
 
 // Lays out the neurons from numEntradas on, which stand after their sources.
 Plan preparaPlan(const NeuronaSim* neuronas, std::uint16_t numNeuronas, std::uint16_t numEntradas,

@@ -3,6 +3,7 @@
 #include <immintrin.h>
 
 #include <cstddef>
+#include <utility>
 
 #include "PlanPropagacion.h"
 #include "../core/RedNeu.h"
@@ -13,18 +14,22 @@
 
 RN_AVX2_INICIO
 #define RN_TRAMO_ANCHO 4
+#define RN_TRAMO_LADO 16
 #define RN_TRAMO_ESPACIO tramo256
 #include "PasadaTramo.h"
 #undef RN_TRAMO_ANCHO
+#undef RN_TRAMO_LADO
 #undef RN_TRAMO_ESPACIO
 
 RN_AVX2_FIN
 
 RN_AVX512_INICIO
 #define RN_TRAMO_ANCHO 8
+#define RN_TRAMO_LADO 10
 #define RN_TRAMO_ESPACIO tramo512
 #include "PasadaTramo.h"
 #undef RN_TRAMO_ANCHO
+#undef RN_TRAMO_LADO
 #undef RN_TRAMO_ESPACIO
 
 RN_AVX512_FIN

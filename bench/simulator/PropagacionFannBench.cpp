@@ -2,7 +2,9 @@
 // the pass that Kelto, `lormi propagar` and the generated program share) against FANN's
 // fann_run on the same fully connected logistic networks, the two interleaved in one
 // process: each round times both, one after the other in an order turned each round.
-// Prints the median of the rounds' ratios with its quartiles. Measurement only.
+// Prints the median of the rounds' ratios with its quartiles, and which registers the
+// simulator's pass used (KELTO_VECTORES=0, 256 or 512 forces a narrower path).
+// Measurement only.
 #include <floatfann.h>
 
 #include <algorithm>
@@ -88,8 +90,10 @@ void mide(const std::vector<unsigned>& capas, const char* nombre) {
     nuestros.push_back(double(n) / t[0]);
     suyos.push_back(double(n) / t[1]);
   }
-  std::printf("%-11s simulator %.0f patterns/s, FANN %.0f patterns/s, ratio %.2f (%.2f-%.2f)\n", nombre,
-              mediana(nuestros), mediana(suyos), mediana(razon), mediana(razon, 0.25), mediana(razon, 0.75));
+  std::printf("%-11s %3d-bit pass: simulator %.0f (%.0f-%.0f) patterns/s, FANN %.0f (%.0f-%.0f) patterns/s, ratio %.2f (%.2f-%.2f)\n",
+              nombre, red.vectoresDelPase(), mediana(nuestros), mediana(nuestros, 0.25), mediana(nuestros, 0.75),
+              mediana(suyos), mediana(suyos, 0.25), mediana(suyos, 0.75), mediana(razon), mediana(razon, 0.25),
+              mediana(razon, 0.75));
   fann_destroy(ann);
 }
 
