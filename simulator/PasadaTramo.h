@@ -30,7 +30,8 @@ template <int W>
   s = C::redondea(C::suma(s, opaco(C::producto(x, C::carga(w)))));
 }
 
-// The logistic function of a group's arguments; narrow groups one lane at a time.
+// The logistic function of a group's arguments; a narrow group's in the low lanes
+// of four, the others 0, whose result is no lane's concern.
 template <int W>
 [[gnu::always_inline]] inline typename Carriles<W>::D logistica(typename Carriles<W>::D t) {
   using C = Carriles<W>;
@@ -38,11 +39,10 @@ template <int W>
     return vectores::logistica4(t);
   } else if constexpr (W == 8) {
     return C::junta(vectores::logistica4(C::baja(t)), vectores::logistica4(C::alta(t)));
+  } else if constexpr (W == 2) {
+    return _mm256_castpd256_pd128(vectores::logistica4(_mm256_set_m128d(_mm_setzero_pd(), t)));
   } else {
-    alignas(64) double lanes[W];
-    C::guarda(lanes, t);
-    for (int j = 0; j < W; ++j) lanes[j] = double(funcSigmoide(float(lanes[j])));
-    return C::carga(lanes);
+    return _mm256_cvtsd_f64(vectores::logistica4(_mm256_set_pd(0.0, 0.0, 0.0, t)));
   }
 }
 

@@ -73,6 +73,14 @@ Plan preparaPlan(const NeuronaSim* neuronas, std::uint16_t numNeuronas, std::uin
 // must be in Plan::valores.
 void propagaTramo(Plan& plan, const Tramo& t);
 
+// The inputs' outputs into Plan::valores, first set from 'vector' when given.
+void tomaEntradas(Plan& plan, NeuronaSim* neuronas, std::uint16_t numEntradas, const float* vector);
+
+// After run t's pass, when the run is all logistic: each neuron's output from
+// Plan::valores into the neuron. False, with some written or none, when the run is
+// not all logistic or an output is NaN: those are the caller's to finish.
+bool entregaSalidas(const Plan& plan, const Tramo& t, NeuronaSim* neuronas);
+
 // A run's pass on 256-bit and on 512-bit registers: the pre-activation of every
 // neuron of the run into 'valores', or its logistic output when all are logistic.
 void propagaTramo256(const VistaTramo& v);

@@ -5,8 +5,18 @@
 #include <cstddef>
 #include <utility>
 
+#include "Kelto.h"
 #include "PlanPropagacion.h"
 #include "../core/RedNeu.h"
+
+// A generated program is built with no optimisation unless its user asks (the
+// documented line has none), and unoptimised lanes run at a tenth of their speed:
+// the passes, and the lanes they are built of, are optimised whatever the line says.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC push_options
+#pragma GCC optimize("O2")
+#endif
+
 #include "../core/vectores/ConAvx2.h"
 #include "../core/vectores/Carriles.h"
 #include "../core/vectores/Carriles512.h"
@@ -35,5 +45,28 @@ RN_AVX512_INICIO
 RN_AVX512_FIN
 
 // Outside the marked stretches: the declarations in PlanPropagacion.h have no target.
+// Here, and not beside the rest of the plan, for the optimisation above.
 void simulacion::propagaTramo256(const VistaTramo& v) { tramo256::tramo(v); }
 void simulacion::propagaTramo512(const VistaTramo& v) { tramo512::tramo(v); }
+
+void simulacion::tomaEntradas(Plan& plan, NeuronaSim* neuronas, std::uint16_t numEntradas,
+                              const float* vector) {
+  for (std::uint16_t p = 0; p < numEntradas; ++p) {
+    if (vector != nullptr) neuronas[p].salida = vector[p];
+    plan.valores[p] = neuronas[p].salida;
+  }
+}
+
+bool simulacion::entregaSalidas(const Plan& plan, const Tramo& t, NeuronaSim* neuronas) {
+  if (!t.logisticos) return false;
+  for (std::uint16_t p = t.primera; p < t.primera + t.cuantas; ++p) {
+    const float y = float(plan.valores[p]);
+    if (y != y) return false;
+    neuronas[p].salida = y;
+  }
+  return true;
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC pop_options
+#endif

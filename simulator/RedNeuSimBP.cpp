@@ -16,8 +16,6 @@ std::uint16_t RedNeuSimBP::ordena() {
 }
 
 void RedNeuSimBP::propaga(float* vector) {
-  if (vector != nullptr)
-    for (std::uint16_t p = 0; p < NumEntradas; ++p) Neuronas[p].salida = vector[p];
   const int bits = simulacion::anchoVectores();
   VectoresDelPase = ordenada() ? bits : 0;
   if (VectoresDelPase != 0) {
@@ -25,17 +23,20 @@ void RedNeuSimBP::propaga(float* vector) {
     if (!PlanVectorial || PlanVectorial->ancho != ancho)
       PlanVectorial = std::make_unique<simulacion::Plan>(simulacion::preparaPlan(
           Neuronas.get(), NumNeuronas, NumEntradas, Conexiones.get(), ancho));
+    simulacion::tomaEntradas(*PlanVectorial, Neuronas.get(), NumEntradas, vector);
     propagaConPlan(*PlanVectorial);
     return;
   }
+  if (vector != nullptr)
+    for (std::uint16_t p = 0; p < NumEntradas; ++p) Neuronas[p].salida = vector[p];
   for (std::uint16_t p = NumEntradas; p < NumNeuronas; ++p) Neuronas[p].salida = calculaSalida(p);
 }
 
 void RedNeuSimBP::propagaConPlan(simulacion::Plan& plan) {
   double* valores = plan.valores.data();
-  for (std::uint16_t p = 0; p < NumEntradas; ++p) valores[p] = Neuronas[p].salida;
   for (const simulacion::Tramo& t : plan.tramos) {
     simulacion::propagaTramo(plan, t);
+    if (simulacion::entregaSalidas(plan, t, Neuronas.get())) continue;
     for (std::uint16_t p = t.primera; p < t.primera + t.cuantas; ++p) {
       NeuronaSim& n = Neuronas[p];
       float y = t.logisticos ? float(valores[p]) : n.funcTransf(float(valores[p]));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "simulator/Kelto.h"
@@ -99,7 +100,19 @@ void mide(const std::vector<unsigned>& capas, const char* nombre) {
 
 }  // namespace
 
+#ifdef RN_COMO_PROGRAMA
+// Built as a generated program is, with the sources simulator/programa gathers for it
+// (programa.sh): their main calls the program's body, and the network is built here.
+int inicializaRed(RedNeu&) { return 0; }
+
+void mainDelProgramaGenerado() {
+  mide({64, 128, 10}, "64-128-10");
+  mide({200, 200, 10}, "200-200-10");
+  std::exit(0);
+}
+#else
 int main() {
   mide({64, 128, 10}, "64-128-10");
   mide({200, 200, 10}, "200-200-10");
 }
+#endif

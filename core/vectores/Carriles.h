@@ -25,22 +25,22 @@ struct Carriles<4> {
   using D = __m256d;  // four doubles
   using F = __m128;   // four floats
 
-  static D carga(const double* p) { return _mm256_loadu_pd(p); }
-  static void guarda(double* p, D v) { _mm256_storeu_pd(p, v); }
-  static F cargaF(const float* p) { return _mm_loadu_ps(p); }
-  static void guardaF(float* p, F v) { _mm_storeu_ps(p, v); }
-  static D difunde(const double* p) { return _mm256_broadcast_sd(p); }
-  static D uno() { return _mm256_set1_pd(1.0); }
-  static D cero() { return _mm256_setzero_pd(); }
-  static D deFloat(F f) { return _mm256_cvtps_pd(f); }
-  static F aFloat(D d) { return _mm256_cvtpd_ps(d); }
+  [[gnu::always_inline]] static D carga(const double* p) { return _mm256_loadu_pd(p); }
+  [[gnu::always_inline]] static void guarda(double* p, D v) { _mm256_storeu_pd(p, v); }
+  [[gnu::always_inline]] static F cargaF(const float* p) { return _mm_loadu_ps(p); }
+  [[gnu::always_inline]] static void guardaF(float* p, F v) { _mm_storeu_ps(p, v); }
+  [[gnu::always_inline]] static D difunde(const double* p) { return _mm256_broadcast_sd(p); }
+  [[gnu::always_inline]] static D uno() { return _mm256_set1_pd(1.0); }
+  [[gnu::always_inline]] static D cero() { return _mm256_setzero_pd(); }
+  [[gnu::always_inline]] static D deFloat(F f) { return _mm256_cvtps_pd(f); }
+  [[gnu::always_inline]] static F aFloat(D d) { return _mm256_cvtpd_ps(d); }
   // The float rounding of every lane, widened again.
-  static D redondea(D d) { return deFloat(aFloat(d)); }
-  static D suma(D a, D b) { return _mm256_add_pd(a, b); }
-  static D resta(D a, D b) { return _mm256_sub_pd(a, b); }
-  static D producto(D a, D b) { return _mm256_mul_pd(a, b); }
+  [[gnu::always_inline]] static D redondea(D d) { return deFloat(aFloat(d)); }
+  [[gnu::always_inline]] static D suma(D a, D b) { return _mm256_add_pd(a, b); }
+  [[gnu::always_inline]] static D resta(D a, D b) { return _mm256_sub_pd(a, b); }
+  [[gnu::always_inline]] static D producto(D a, D b) { return _mm256_mul_pd(a, b); }
   // a x b + c rounded once: only where a x b is exact.
-  static D sumaProductoExacto(D a, D b, D c) { return _mm256_fmadd_pd(a, b, c); }
+  [[gnu::always_inline]] static D sumaProductoExacto(D a, D b, D c) { return _mm256_fmadd_pd(a, b, c); }
 };
 
 template <>
@@ -48,25 +48,25 @@ struct Carriles<2> {
   using D = __m128d;
   using F = __m128;  // the two floats in the low lanes
 
-  static D carga(const double* p) { return _mm_loadu_pd(p); }
-  static void guarda(double* p, D v) { _mm_storeu_pd(p, v); }
+  [[gnu::always_inline]] static D carga(const double* p) { return _mm_loadu_pd(p); }
+  [[gnu::always_inline]] static void guarda(double* p, D v) { _mm_storeu_pd(p, v); }
   // Eight bytes, never more: the two floats may end an array.
-  static F cargaF(const float* p) {
+  [[gnu::always_inline]] static F cargaF(const float* p) {
     return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
   }
-  static void guardaF(float* p, F v) {
+  [[gnu::always_inline]] static void guardaF(float* p, F v) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v));
   }
-  static D difunde(const double* p) { return _mm_loaddup_pd(p); }
-  static D uno() { return _mm_set1_pd(1.0); }
-  static D cero() { return _mm_setzero_pd(); }
-  static D deFloat(F f) { return _mm_cvtps_pd(f); }
-  static F aFloat(D d) { return _mm_cvtpd_ps(d); }
-  static D redondea(D d) { return deFloat(aFloat(d)); }
-  static D suma(D a, D b) { return _mm_add_pd(a, b); }
-  static D resta(D a, D b) { return _mm_sub_pd(a, b); }
-  static D producto(D a, D b) { return _mm_mul_pd(a, b); }
-  static D sumaProductoExacto(D a, D b, D c) { return _mm_fmadd_pd(a, b, c); }
+  [[gnu::always_inline]] static D difunde(const double* p) { return _mm_loaddup_pd(p); }
+  [[gnu::always_inline]] static D uno() { return _mm_set1_pd(1.0); }
+  [[gnu::always_inline]] static D cero() { return _mm_setzero_pd(); }
+  [[gnu::always_inline]] static D deFloat(F f) { return _mm_cvtps_pd(f); }
+  [[gnu::always_inline]] static F aFloat(D d) { return _mm_cvtpd_ps(d); }
+  [[gnu::always_inline]] static D redondea(D d) { return deFloat(aFloat(d)); }
+  [[gnu::always_inline]] static D suma(D a, D b) { return _mm_add_pd(a, b); }
+  [[gnu::always_inline]] static D resta(D a, D b) { return _mm_sub_pd(a, b); }
+  [[gnu::always_inline]] static D producto(D a, D b) { return _mm_mul_pd(a, b); }
+  [[gnu::always_inline]] static D sumaProductoExacto(D a, D b, D c) { return _mm_fmadd_pd(a, b, c); }
 };
 
 template <>
@@ -74,21 +74,21 @@ struct Carriles<1> {
   using D = double;
   using F = float;
 
-  static D carga(const double* p) { return *p; }
-  static void guarda(double* p, D v) { *p = v; }
-  static F cargaF(const float* p) { return *p; }
-  static void guardaF(float* p, F v) { *p = v; }
-  static D difunde(const double* p) { return *p; }
-  static D uno() { return 1.0; }
-  static D cero() { return 0.0; }
-  static D deFloat(F f) { return double(f); }
-  static F aFloat(D d) { return float(d); }
-  static D redondea(D d) { return double(float(d)); }
-  static D suma(D a, D b) { return a + b; }
-  static D resta(D a, D b) { return a - b; }
-  static D producto(D a, D b) { return a * b; }
+  [[gnu::always_inline]] static D carga(const double* p) { return *p; }
+  [[gnu::always_inline]] static void guarda(double* p, D v) { *p = v; }
+  [[gnu::always_inline]] static F cargaF(const float* p) { return *p; }
+  [[gnu::always_inline]] static void guardaF(float* p, F v) { *p = v; }
+  [[gnu::always_inline]] static D difunde(const double* p) { return *p; }
+  [[gnu::always_inline]] static D uno() { return 1.0; }
+  [[gnu::always_inline]] static D cero() { return 0.0; }
+  [[gnu::always_inline]] static D deFloat(F f) { return double(f); }
+  [[gnu::always_inline]] static F aFloat(D d) { return float(d); }
+  [[gnu::always_inline]] static D redondea(D d) { return double(float(d)); }
+  [[gnu::always_inline]] static D suma(D a, D b) { return a + b; }
+  [[gnu::always_inline]] static D resta(D a, D b) { return a - b; }
+  [[gnu::always_inline]] static D producto(D a, D b) { return a * b; }
   // Two roundings of which the first is exact: the same value.
-  static D sumaProductoExacto(D a, D b, D c) { return a * b + c; }
+  [[gnu::always_inline]] static D sumaProductoExacto(D a, D b, D c) { return a * b + c; }
 };
 
 // Four doubles as two halves of two lanes. A 128-bit round trip to float and back
