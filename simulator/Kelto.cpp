@@ -128,14 +128,18 @@ std::uint16_t RedNeuSim::verifica(std::uint16_t i, const std::uint16_t* iden) {
   return 0xFFFF;
 }
 
-float RedNeuSim::calculaSalida(std::uint16_t p) const {
-  const NeuronaSim& n = Neuronas[p];
+float salidaCalculada(const NeuronaSim* neuronas, const ConexionSim* conexiones, std::uint16_t p) {
+  const NeuronaSim& n = neuronas[p];
   float acumulado = 0.0f;
   for (std::uint16_t k = 0; k < n.nConexionesEnt; ++k) {
-    const ConexionSim& c = Conexiones[n.apunConexionesEnt + k];
-    acumulado = static_cast<float>(acumulado + Neuronas[c.getDesde()].salida * c.getPeso());
+    const ConexionSim& c = conexiones[n.apunConexionesEnt + k];
+    acumulado = static_cast<float>(acumulado + neuronas[c.getDesde()].salida * c.getPeso());
   }
   return n.funcTransf(static_cast<float>(acumulado + n.getUmbral()));
+}
+
+float RedNeuSim::calculaSalida(std::uint16_t p) const {
+  return salidaCalculada(Neuronas.get(), Conexiones.get(), p);
 }
 
 void RedNeuSim::propaga(float*) {

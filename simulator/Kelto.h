@@ -13,7 +13,6 @@
 
 namespace simulacion {
 struct Plan;
-struct Tramo;
 }
 
 // Class identifiers the containers report for the two element types.
@@ -68,6 +67,10 @@ class ConexionSim : public Conexion, public Object {
 
   float anterior = 0.0f;
 };
+
+// The activation of the neuron at position p from the current outputs: the plain
+// pass's arithmetic, one addition after another, each rounded to a float.
+float salidaCalculada(const NeuronaSim* neuronas, const ConexionSim* conexiones, std::uint16_t p);
 
 // A general (possibly recurrent) network: one propagation is one synchronous step.
 class RedNeuSim : public RedNeu {
@@ -143,7 +146,7 @@ class RedNeuSim : public RedNeu {
 // last; one propagation is one pass.
 class RedNeuSimBP : public RedNeuSim {
  public:
-  RedNeuSimBP();
+  RedNeuSimBP() = default;
   ~RedNeuSimBP() override;
   // Inputs first and outputs last, each in their file order, hidden neurons after
   // their sources. 0; 1 when the network has a cycle (or is numbered wrongly); the
@@ -158,15 +161,11 @@ class RedNeuSimBP : public RedNeuSim {
   int vectoresDelPase() const { return VectoresDelPase; }
 
  private:
-  // The pass on the vector registers of the plan's width.
-  void propagaConPlan(simulacion::Plan& plan);
-  // Whether the arrays stand as the last successful ordena left them.
-  bool ordenada() const { return Ordenada && OrdenadaEn == Cambios; }
-
   bool Ordenada = false;
   std::uint32_t OrdenadaEn = 0;
   int VectoresDelPase = 0;
   // The pass laid out for vector registers, prepared at the first propagation after
   // ordering (and again when the registers allowed change).
-  std::unique_ptr<simulacion::Plan> PlanVectorial;
+  // (shared_ptr: its type is complete only where it is prepared.)
+  std::shared_ptr<simulacion::Plan> PlanVectorial;
 };

@@ -1,5 +1,7 @@
 #include "PlanPropagacion.h"
 
+#include <cmath>
+
 #include "Kelto.h"
 #include "VectoresSimulacion.h"
 
@@ -79,6 +81,25 @@ void propagaTramo(Plan& plan, const Tramo& t) {
                      t.numFuentes, t.logisticos, t.ancho};
   if (plan.ancho == 8) propagaTramo512(v);
   else propagaTramo256(v);
+}
+
+void propagaConPlan(Plan& plan, NeuronaSim* neuronas, const ConexionSim* conexiones,
+                    std::uint16_t numEntradas, const float* vector) {
+  tomaEntradas(plan, neuronas, numEntradas, vector);
+  double* valores = plan.valores.data();
+  for (const Tramo& t : plan.tramos) {
+    propagaTramo(plan, t);
+    if (entregaSalidas(plan, t, neuronas)) continue;
+    for (std::uint16_t p = t.primera; p < t.primera + t.cuantas; ++p) {
+      NeuronaSim& n = neuronas[p];
+      float y = t.logisticos ? float(valores[p]) : n.funcTransf(float(valores[p]));
+      // Which of two NaNs an addition keeps, and so the sign a NaN output shows, is
+      // the choice of the compiled plain pass: a NaN is that pass's own result.
+      if (std::isnan(y)) y = salidaCalculada(neuronas, conexiones, p);
+      n.salida = y;
+      valores[p] = y;
+    }
+  }
 }
 
 }  // namespace simulacion

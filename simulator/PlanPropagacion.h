@@ -67,6 +67,11 @@ int anchoDelTramo(std::uint16_t n, int ancho);
 Plan preparaPlan(const NeuronaSim* neuronas, std::uint16_t numNeuronas, std::uint16_t numEntradas,
                  const ConexionSim* conexiones, int ancho);
 
+// One pass with the plan: the inputs' outputs from 'vector' when given (else as they
+// stand), then every other neuron's. The plan must match the network.
+void propagaConPlan(Plan& plan, NeuronaSim* neuronas, const ConexionSim* conexiones,
+                    std::uint16_t numEntradas, const float* vector);
+
 // The pass of run t of the plan, the registers chosen by the plan's width: its
 // neurons' logistic outputs into Plan::valores when the run is all logistic, else
 // their arguments, for each neuron's own function. The outputs of the run's sources

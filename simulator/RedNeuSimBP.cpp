@@ -1,10 +1,7 @@
-#include <cmath>
-
 #include "Kelto.h"
 #include "PlanPropagacion.h"
 #include "VectoresSimulacion.h"
 
-RedNeuSimBP::RedNeuSimBP() = default;
 RedNeuSimBP::~RedNeuSimBP() = default;
 
 std::uint16_t RedNeuSimBP::ordena() {
@@ -17,36 +14,19 @@ std::uint16_t RedNeuSimBP::ordena() {
 
 void RedNeuSimBP::propaga(float* vector) {
   const int bits = simulacion::anchoVectores();
-  VectoresDelPase = ordenada() ? bits : 0;
+  // The vector pass needs the arrays as the last successful ordena left them.
+  VectoresDelPase = Ordenada && OrdenadaEn == Cambios ? bits : 0;
   if (VectoresDelPase != 0) {
     const int ancho = bits == 512 ? 8 : 4;
     if (!PlanVectorial || PlanVectorial->ancho != ancho)
-      PlanVectorial = std::make_unique<simulacion::Plan>(simulacion::preparaPlan(
+      PlanVectorial = std::make_shared<simulacion::Plan>(simulacion::preparaPlan(
           Neuronas.get(), NumNeuronas, NumEntradas, Conexiones.get(), ancho));
-    simulacion::tomaEntradas(*PlanVectorial, Neuronas.get(), NumEntradas, vector);
-    propagaConPlan(*PlanVectorial);
+    simulacion::propagaConPlan(*PlanVectorial, Neuronas.get(), Conexiones.get(), NumEntradas, vector);
     return;
   }
   if (vector != nullptr)
     for (std::uint16_t p = 0; p < NumEntradas; ++p) Neuronas[p].salida = vector[p];
   for (std::uint16_t p = NumEntradas; p < NumNeuronas; ++p) Neuronas[p].salida = calculaSalida(p);
-}
-
-void RedNeuSimBP::propagaConPlan(simulacion::Plan& plan) {
-  double* valores = plan.valores.data();
-  for (const simulacion::Tramo& t : plan.tramos) {
-    simulacion::propagaTramo(plan, t);
-    if (simulacion::entregaSalidas(plan, t, Neuronas.get())) continue;
-    for (std::uint16_t p = t.primera; p < t.primera + t.cuantas; ++p) {
-      NeuronaSim& n = Neuronas[p];
-      float y = t.logisticos ? float(valores[p]) : n.funcTransf(float(valores[p]));
-      // Which of two NaNs an addition keeps, and so the sign a NaN output shows, is
-      // the choice of the compiled plain pass: a NaN is that pass's own result.
-      if (std::isnan(y)) y = calculaSalida(p);
-      n.salida = y;
-      valores[p] = y;
-    }
-  }
 }
 
 void RedNeuSimBP::salidas(float* vector) {
