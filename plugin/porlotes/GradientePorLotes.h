@@ -15,6 +15,7 @@
 
 #include "plugin/estado/EstadoCompacto.h"
 #include "plugin/nucleos/Cuadrilla.h"
+#include "plugin/porlotes/TramosPorLotes.h"
 
 namespace gradel {
 
@@ -41,18 +42,24 @@ class GradientePorLotes {
   const std::vector<double>& suma() const { return Suma; }
 
  private:
-  // One thread's scratch: outputs and error terms per neuron and lane, and the
-  // stripe's partial sums per weight and threshold.
+  // One thread's scratch: outputs per neuron and lane of the group passing; error terms
+  // and the runs' source pairs of each group of a batch; the stripe's partial sums per
+  // weight and threshold.
   struct Borrador {
-    std::vector<double> salida, error, parcial;
+    std::vector<double> salida, error, pares, parcial;
   };
   void calculaFranja(unsigned f, Borrador& b);
+  // One group forward and backward, its error terms into err.
+  void pasaGrupo(Borrador& b, double* err, std::size_t primero, unsigned carriles, unsigned cuantos);
   void cargaGrupo(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
-  void atras(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos) const;
+  void atras(double* s, double* err, std::size_t primero, unsigned carriles, unsigned cuantos) const;
   void midePatrones(const Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
 
   EstadoCompacto& Estado;
   std::vector<Borrador> Borradores;
+  std::vector<TramoPorLotes> Tramos;  // the sweeps' runs of neurons
+  std::vector<std::size_t> InicioPares;  // each run's first source pair in a group's copy
+  std::size_t PasoError = 0, PasoPares = 0;  // a group's share of Borrador's error and pares
   std::unique_ptr<Cuadrilla> Trabajo;
   std::vector<double> Franjas;  // kFranjas rows of one sum per weight and threshold
   std::vector<double> Suma;
