@@ -23,9 +23,6 @@ namespace gradel::pasos {
 
 static_assert(kParciales == 4, "a quad of lanes is one step of a weight's partials");
 
-using Dobles4 = double __attribute__((vector_size(32), aligned(8)));
-using Mascara8 = long long __attribute__((vector_size(64)));
-
 // The batch of groups the partial sums go over, in pattern order.
 struct Tanda {
   const double* error;         // per group: error terms, L per neuron

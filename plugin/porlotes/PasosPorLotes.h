@@ -12,15 +12,11 @@
 #include "plugin/nucleos/LogisticaVectorial.h"
 #include "plugin/porlotes/OrdenSumas.h"
 #include "plugin/porlotes/TramosPorLotes.h"
+#include "plugin/porlotes/VectoresPorLotes.h"
 
 #define RN_EN_LINEA [[gnu::always_inline]] inline
 
 namespace gradel::pasos {
-
-// Eight doubles, and eight floats, side by side: the compiler gives them the registers
-// of the build (one 512-bit, two 256-bit or four 128-bit ones), loaded from anywhere.
-using Dobles8 = double __attribute__((vector_size(64), aligned(8)));
-using Floats8 = float __attribute__((vector_size(32), aligned(4)));
 
 // x rounded to a float in every lane, widened again (in place: a vector returned by
 // value would change the plain build's calling convention). The 512-bit build widens

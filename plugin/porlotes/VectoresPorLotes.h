@@ -1,0 +1,17 @@
+// Doubles, floats and lane masks side by side for the batch engine's loops: the compiler
+// gives them the registers of the build they are compiled in (one 512-bit, two 256-bit
+// or four 128-bit ones), and each lane rounds exactly as the plain arithmetic does.
+// Loaded from anywhere: a double's alignment is all they ask.
+#pragma once
+
+namespace gradel::pasos {
+
+using Dobles8 = double __attribute__((vector_size(64), aligned(8)));
+using Floats8 = float __attribute__((vector_size(32), aligned(4)));
+using Dobles4 = double __attribute__((vector_size(32), aligned(8)));
+// All ones in a lane that holds, all zeros in one that does not.
+using Mascara8 = long long __attribute__((vector_size(64)));
+// Eight flags of the state (a fixed weight's fija), as they are stored.
+using Fijos8 = unsigned short __attribute__((vector_size(16), aligned(2)));
+
+}  // namespace gradel::pasos
