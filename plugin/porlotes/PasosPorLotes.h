@@ -19,13 +19,17 @@
 namespace gradel::pasos {
 
 // x rounded to a float in every lane, widened again (in place: a vector returned by
-// value would change the plain build's calling convention). The 512-bit build widens
+// value would change the plain build's calling convention). GCC's 512-bit build widens
 // with the one instruction written out, as GCC 12 splits the widening into halves.
 template <bool Ancho>
 RN_EN_LINEA void redondea(Dobles8& x) {
   const Floats8 f = __builtin_convertvector(x, Floats8);
+#if defined(__clang__)
+  x = __builtin_convertvector(f, Dobles8);
+#else
   if constexpr (Ancho) asm("vcvtps2pd %1, %0" : "=v"(x) : "v"(f));
   else x = __builtin_convertvector(f, Dobles8);
+#endif
 }
 
 // The sums of B neurons of one run from 'primera' on, lane by lane: for each source in
