@@ -4,8 +4,9 @@
 // Lane l of a stripe feeds partial l mod kParciales, so four consecutive lanes (a quad)
 // are one step of a weight's four partials. The source values of a run are copied once
 // per group in pairs of consecutive sources, a quad of one beside the same quad of the
-// next (copiaPares), so that one 8-wide product is a step of two weights, and each pair
-// meets a block of destination neurons whose error quads it shares: the partials stay
+// next (copiaPares), and the error terms with each quad twice (duplicaErrores), so that
+// one 8-wide product is a step of two weights, and each pair meets a block of
+// destination neurons whose error quads it shares: the partials stay
 // in registers over every lane of the batch. The last batch of a stripe adds each
 // weight's partials in order (0 + 1 + 2 + 3) and leaves the stripe's sum.
 #pragma once
@@ -25,7 +26,7 @@ static_assert(kParciales == 4, "a quad of lanes is one step of a weight's partia
 
 // The batch of groups the partial sums go over, in pattern order.
 struct Tanda {
-  const double* error;         // per group: error terms, L per neuron
+  const double* error;         // per group: error terms, each quad twice (duplicaErrores)
   const double* pares;         // per group: the runs' source pairs (copiaPares)
   std::size_t pasoError;       // doubles from one group's error terms to the next's
   std::size_t pasoPares;       // and from one group's pairs to the next's
@@ -55,6 +56,15 @@ RN_EN_LINEA void copiaPares(const EstadoCompacto& e, const TramoPorLotes& t, con
   }
 }
 
+// Copies the error terms of the non-input neurons with each quad twice, so that one
+// load meets a pair: quad g of neuron i at doble[(i * L/4 + g) * 8], both halves.
+template <unsigned L>
+RN_EN_LINEA void duplicaErrores(const EstadoCompacto& e, const double* err, double* doble) {
+  for (std::size_t i = e.NumEntradas; i < e.NumNeuronas; ++i)
+    for (unsigned g = 0; g < L / 4; ++g)
+      for (unsigned h = 0; h < 2; ++h) std::memcpy(doble + (i * 2 * L + 8 * g + 4 * h), err + i * L + 4 * g, 4 * sizeof(double));
+}
+
 // Quads of the batch's group 'grupo', and the lanes of its last quad that hold patterns.
 template <unsigned L>
 RN_EN_LINEA unsigned cuadrosDe(const Tanda& t, unsigned grupo, unsigned& enUltimo) {
@@ -63,17 +73,11 @@ RN_EN_LINEA unsigned cuadrosDe(const Tanda& t, unsigned grupo, unsigned& enUltim
   return (cuantos + 3) / 4;
 }
 
-// The lanes below 'n' of a quad, in both halves of a pair (filled in place: a vector
-// returned by value would change the plain build's calling convention).
-RN_EN_LINEA void mascaraDe(unsigned n, Mascara8& m) {
-  for (unsigned q = 0; q < 8; ++q) m[q] = (q % 4) < n ? -1 : 0;
-}
-
 // Stores the two weights' partials of a pair at p (the second's only when 'ambos'), or
 // their sums in order into f.
-RN_EN_LINEA void terminaPar(const Dobles8& a, bool ambos, const Tanda& t, double* p, double* f) {
+RN_EN_LINEA void terminaPar(const double* a, bool ambos, const Tanda& t, double* p, double* f) {
   if (t.franja == nullptr) {
-    std::memcpy(p, &a, (ambos ? 8 : 4) * sizeof(double));
+    std::memcpy(p, a, (ambos ? 8 : 4) * sizeof(double));
     return;
   }
   f[0] = ((a[0] + a[1]) + a[2]) + a[3];
@@ -81,46 +85,58 @@ RN_EN_LINEA void terminaPar(const Dobles8& a, bool ambos, const Tanda& t, double
 }
 
 // BJ destination neurons from j of run t times BP of its pairs from p: each product
-// of a pair's quad and a neuron's error quad is a step of two weights' partials.
-template <unsigned L, unsigned BJ, unsigned BP>
+// of a pair's quad and a neuron's error quad is a step of two weights' partials, held
+// in 8 / W registers of W lanes.
+template <unsigned L, unsigned BJ, unsigned BP, unsigned W>
 RN_EN_LINEA void bloque(const EstadoCompacto& e, const Tanda& t, const double* paresTramo, std::size_t j,
                         std::size_t p, std::size_t m, double* parcial) {
-  Dobles8 a[BJ][BP];
+  using D = typename Registro<W>::D;
+  constexpr unsigned P = 8 / W;  // registers a pair
+  D a[BJ][BP][P];
   for (unsigned bj = 0; bj < BJ; ++bj)
     for (unsigned bp = 0; bp < BP; ++bp) {
-      a[bj][bp] = Dobles8{};
-      if (!t.primera) std::memcpy(&a[bj][bp], parcial + (e.apunEnt[j + bj] + 2 * (p + bp)) * 4, 4 * sizeof(double) * (2 * (p + bp) + 1 < m ? 2 : 1));
+      for (unsigned pp = 0; pp < P; ++pp) a[bj][bp][pp] = D{};
+      if (!t.primera)
+        std::memcpy(a[bj][bp], parcial + (e.apunEnt[j + bj] + 2 * (p + bp)) * 4,
+                    4 * sizeof(double) * (2 * (p + bp) + 1 < m ? 2 : 1));
     }
   for (unsigned grupo = 0; grupo < t.grupos; ++grupo) {
-    const Dobles8* par = reinterpret_cast<const Dobles8*>(paresTramo + grupo * t.pasoPares) + p * (L / 4);
+    const D* par = reinterpret_cast<const D*>(paresTramo + grupo * t.pasoPares) + p * (L / 4) * P;
     const double* err = t.error + grupo * t.pasoError;
     unsigned enUltimo;
     const unsigned cuadros = cuadrosDe<L>(t, grupo, enUltimo);
     for (unsigned g = 0; g < cuadros; ++g) {
-      Dobles8 x[BP];
-      for (unsigned bp = 0; bp < BP; ++bp) x[bp] = par[bp * (L / 4) + g];
+      D x[BP][P];
+      for (unsigned bp = 0; bp < BP; ++bp)
+        for (unsigned pp = 0; pp < P; ++pp) x[bp][pp] = par[(bp * (L / 4) + g) * P + pp];
       const bool entero = g + 1 < cuadros || enUltimo == 4;
-      Mascara8 mascara;
-      mascaraDe(enUltimo, mascara);
       for (unsigned bj = 0; bj < BJ; ++bj) {
-        const Dobles4 cuadro = *reinterpret_cast<const Dobles4*>(err + (j + bj) * L + 4 * g);
-        const Dobles8 d = __builtin_shufflevector(cuadro, cuadro, 0, 1, 2, 3, 0, 1, 2, 3);
-        for (unsigned bp = 0; bp < BP; ++bp) {
-          if (entero) a[bj][bp] += x[bp] * d;
-          else a[bj][bp] = mascara ? a[bj][bp] + x[bp] * d : a[bj][bp];
-        }
+        const D* d = reinterpret_cast<const D*>(err + (j + bj) * 2 * L) + g * P;
+        for (unsigned bp = 0; bp < BP; ++bp)
+          for (unsigned pp = 0; pp < P; ++pp) {
+            D& suma = a[bj][bp][pp];
+            if (entero) {
+              suma += x[bp][pp] * d[pp];
+            } else {
+              // The stripe's last quad: only its lanes that hold patterns.
+              for (unsigned q = 0; q < W; ++q)
+                if ((pp * W + q) % 4 < enUltimo) suma[q] += x[bp][pp][q] * d[pp][q];
+            }
+          }
       }
     }
   }
   for (unsigned bj = 0; bj < BJ; ++bj)
     for (unsigned bp = 0; bp < BP; ++bp) {
       const std::size_t k = e.apunEnt[j + bj] + 2 * (p + bp);
-      terminaPar(a[bj][bp], 2 * (p + bp) + 1 < m, t, parcial + k * 4, t.franja + k);
+      double sumas[8];
+      std::memcpy(sumas, a[bj][bp], sizeof sumas);
+      terminaPar(sumas, 2 * (p + bp) + 1 < m, t, parcial + k * 4, t.franja + k);
     }
 }
 
 // Every weight of run t, BJ neurons by BP pairs at a time.
-template <unsigned L, unsigned BJ, unsigned BP>
+template <unsigned L, unsigned BJ, unsigned BP, unsigned W>
 RN_EN_LINEA void acumulaTramo(const EstadoCompacto& e, const Tanda& t, const TramoPorLotes& tramo,
                               const double* paresTramo, double* parcial) {
   const std::size_t m = e.nEnt[tramo.primera], pares = paresDe(m);
@@ -128,13 +144,13 @@ RN_EN_LINEA void acumulaTramo(const EstadoCompacto& e, const Tanda& t, const Tra
   std::size_t j = tramo.primera;
   for (; j + BJ <= fin; j += BJ) {
     std::size_t p = 0;
-    for (; p + BP <= pares; p += BP) bloque<L, BJ, BP>(e, t, paresTramo, j, p, m, parcial);
-    for (; p < pares; ++p) bloque<L, BJ, 1>(e, t, paresTramo, j, p, m, parcial);
+    for (; p + BP <= pares; p += BP) bloque<L, BJ, BP, W>(e, t, paresTramo, j, p, m, parcial);
+    for (; p < pares; ++p) bloque<L, BJ, 1, W>(e, t, paresTramo, j, p, m, parcial);
   }
   for (; j < fin; ++j) {
     std::size_t p = 0;
-    for (; p + BP <= pares; p += BP) bloque<L, 1, BP>(e, t, paresTramo, j, p, m, parcial);
-    for (; p < pares; ++p) bloque<L, 1, 1>(e, t, paresTramo, j, p, m, parcial);
+    for (; p + BP <= pares; p += BP) bloque<L, 1, BP, W>(e, t, paresTramo, j, p, m, parcial);
+    for (; p < pares; ++p) bloque<L, 1, 1, W>(e, t, paresTramo, j, p, m, parcial);
   }
 }
 
@@ -146,11 +162,11 @@ RN_EN_LINEA void acumulaUmbrales(const EstadoCompacto& e, const Tanda& t, double
     Dobles4 a{};
     if (!t.primera) std::memcpy(&a, parcial + (c + i) * 4, sizeof a);
     for (unsigned grupo = 0; grupo < t.grupos; ++grupo) {
-      const double* err = t.error + grupo * t.pasoError + i * L;
+      const double* err = t.error + grupo * t.pasoError + i * 2 * L;
       unsigned enUltimo;
       const unsigned cuadros = cuadrosDe<L>(t, grupo, enUltimo);
       for (unsigned g = 0; g < cuadros; ++g) {
-        const Dobles4 d = *reinterpret_cast<const Dobles4*>(err + 4 * g);
+        const Dobles4 d = *reinterpret_cast<const Dobles4*>(err + 8 * g);
         if (g + 1 < cuadros || enUltimo == 4) {
           a += d;
         } else {
@@ -165,11 +181,11 @@ RN_EN_LINEA void acumulaUmbrales(const EstadoCompacto& e, const Tanda& t, double
 
 // The batch's steps of every partial sum; 'inicioPares' gives each run's first pair in a
 // group's copy.
-template <unsigned L, unsigned BJ, unsigned BP>
+template <unsigned L, unsigned BJ, unsigned BP, unsigned W>
 RN_EN_LINEA void acumulaTanda(const EstadoCompacto& e, const std::vector<TramoPorLotes>& tramos,
                               const std::vector<std::size_t>& inicioPares, const Tanda& t, double* parcial) {
   for (std::size_t r = 0; r < tramos.size(); ++r)
-    acumulaTramo<L, BJ, BP>(e, t, tramos[r], t.pares + inicioPares[r] * 2 * L, parcial);
+    acumulaTramo<L, BJ, BP, W>(e, t, tramos[r], t.pares + inicioPares[r] * 2 * L, parcial);
   acumulaUmbrales<L>(e, t, parcial);
 }
 

@@ -31,17 +31,17 @@ struct Barrido {
 
 enum Paso { kAdelante, kAtras, kAcumula };
 
-// One sweep of L lanes, up to B neurons (BJ x BP weights) at a time, Ancho in the
-// 512-bit build.
-template <unsigned L, unsigned B, unsigned BJ, unsigned BP, bool Ancho>
+// One sweep of L lanes, up to B neurons (BJ x BP weights) at a time, W lanes a
+// register.
+template <unsigned L, unsigned B, unsigned BJ, unsigned BP, unsigned W>
 [[gnu::always_inline]] inline void sweep(const Barrido& b, Paso paso) {
-  if (paso == kAdelante) pasos::adelante<L, B, Ancho>(b.e, b.tramos, b.s);
+  if (paso == kAdelante) pasos::adelante<L, B, W>(b.e, b.tramos, b.s);
   else if (paso == kAtras) pasos::atrasOcultas<L>(b.e, b.s, b.err);
-  else pasos::acumulaTanda<L, BJ, BP>(b.e, b.tramos, b.inicioPares, *b.tanda, b.parcial);
+  else pasos::acumulaTanda<L, BJ, BP, W>(b.e, b.tramos, b.inicioPares, *b.tanda, b.parcial);
 }
 
 template <unsigned L>
-void grupoPlano(const Barrido& b, Paso paso) { sweep<L, 1, 1, 2, false>(b, paso); }
+void grupoPlano(const Barrido& b, Paso paso) { sweep<L, 1, 1, 1, 2>(b, paso); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ RN_AVX2_INICIO
 namespace {
 
 template <unsigned L>
-void grupoVector(const Barrido& b, Paso paso) { sweep<L, 2, 2, 2, false>(b, paso); }
+void grupoVector(const Barrido& b, Paso paso) { sweep<L, 2, 2, 2, 4>(b, paso); }
 
 }  // namespace
 RN_AVX2_FIN
@@ -67,7 +67,7 @@ RN_AVX512_AUTO_INICIO
 namespace {
 
 template <unsigned L>
-void grupoAncho(const Barrido& b, Paso paso) { sweep<L, 4, 4, 4, true>(b, paso); }
+void grupoAncho(const Barrido& b, Paso paso) { sweep<L, 4, 4, 4, 8>(b, paso); }
 
 }  // namespace
 RN_AVX512_AUTO_FIN
@@ -76,8 +76,8 @@ namespace {
 
 // One sweep of a group of 'carriles' lanes, with the build the processor runs.
 void barre(bool vectores, unsigned carriles, Paso paso, const Barrido& b) {
-  if (carriles == kCarriles && vectores && hayAvx512Auto())
-    grupoAncho<kCarriles>(b, paso);
+  if (vectores && hayAvx512Auto())
+    (carriles == kCarriles ? grupoAncho<kCarriles> : grupoAncho<kCarrilesMenos>)(b, paso);
   else if (carriles == kCarriles)
     (vectores ? grupoVector<kCarriles> : grupoPlano<kCarriles>)(b, paso);
   else
@@ -97,7 +97,7 @@ void GradientePorLotes::prepara(unsigned hilos) {
     InicioPares.push_back(pares);
     pares += pasos::paresDe(e.nEnt[t.primera]);
   }
-  PasoError = n * kCarriles;
+  PasoError = n * 2 * kCarriles;
   PasoPares = pares * 2 * kCarriles;
   unsigned total = std::min(hilos == 0 ? hilosPorDefecto() : hilos, kFranjas);
   Trabajo.reset();
@@ -105,7 +105,8 @@ void GradientePorLotes::prepara(unsigned hilos) {
   Borradores.assign(total, Borrador{});
   for (Borrador& b : Borradores) {
     b.salida.assign(n * kCarriles, 0.0);
-    b.error.assign(kGruposTanda * PasoError, 0.0);
+    b.error.assign(n * kCarriles, 0.0);
+    b.errorDoble.assign(kGruposTanda * PasoError, 0.0);
     b.pares.assign(kGruposTanda * PasoPares, 0.0);
     b.parcial.assign((c + n) * kParciales, 0.0);
   }
@@ -153,15 +154,11 @@ void GradientePorLotes::calculaFranja(unsigned f, Borrador& b) {
   bool primera = true;
   for (std::size_t j = inicioFranja(f, NumPatrones); j < fin;) {
     const unsigned carriles = fin - j >= kCarriles ? kCarriles : kCarrilesMenos;
-    pasos::Tanda tanda{b.error.data(), b.pares.data(), PasoError, PasoPares, 0, 0, primera, nullptr};
+    pasos::Tanda tanda{b.errorDoble.data(), b.pares.data(), PasoError, PasoPares, 0, 0, primera, nullptr};
     while (tanda.grupos < kGruposTanda && j < fin && (fin - j >= kCarriles) == (carriles == kCarriles)) {
       const unsigned cuantos = static_cast<unsigned>(std::min<std::size_t>(carriles, fin - j));
-      double* err = b.error.data() + tanda.grupos * PasoError;
-      pasaGrupo(b, err, j, carriles, cuantos);
-      double* pares = b.pares.data() + tanda.grupos * PasoPares;
-      for (std::size_t r = 0; r < Tramos.size(); ++r)
-        (carriles == kCarriles ? pasos::copiaPares<kCarriles> : pasos::copiaPares<kCarrilesMenos>)(
-            Estado, Tramos[r], b.salida.data(), pares + InicioPares[r] * 2 * carriles);
+      pasaGrupo(b, j, carriles, cuantos);
+      copiaGrupo(b, tanda.grupos, carriles);
       tanda.cuantosUltimo = cuantos;
       ++tanda.grupos;
       j += cuantos;
@@ -173,13 +170,27 @@ void GradientePorLotes::calculaFranja(unsigned f, Borrador& b) {
   }
 }
 
-void GradientePorLotes::pasaGrupo(Borrador& b, double* err, std::size_t primero, unsigned carriles,
-                                  unsigned cuantos) {
+void GradientePorLotes::pasaGrupo(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos) {
   cargaGrupo(b, primero, carriles, cuantos);
-  const Barrido barrido{Estado, Tramos, InicioPares, b.salida.data(), err, nullptr, nullptr};
+  const Barrido barrido{Estado, Tramos, InicioPares, b.salida.data(), b.error.data(), nullptr, nullptr};
   barre(Vectores, carriles, kAdelante, barrido);
   midePatrones(b, primero, carriles, cuantos);
-  atras(b.salida.data(), err, primero, carriles, cuantos);
+  atras(b.salida.data(), b.error.data(), primero, carriles, cuantos);
+}
+
+void GradientePorLotes::copiaGrupo(Borrador& b, unsigned grupo, unsigned carriles) {
+  double* pares = b.pares.data() + grupo * PasoPares;
+  double* doble = b.errorDoble.data() + grupo * PasoError;
+  if (carriles == kCarriles) {
+    for (std::size_t r = 0; r < Tramos.size(); ++r)
+      pasos::copiaPares<kCarriles>(Estado, Tramos[r], b.salida.data(), pares + InicioPares[r] * 2 * kCarriles);
+    pasos::duplicaErrores<kCarriles>(Estado, b.error.data(), doble);
+  } else {
+    for (std::size_t r = 0; r < Tramos.size(); ++r)
+      pasos::copiaPares<kCarrilesMenos>(Estado, Tramos[r], b.salida.data(),
+                                        pares + InicioPares[r] * 2 * kCarrilesMenos);
+    pasos::duplicaErrores<kCarrilesMenos>(Estado, b.error.data(), doble);
+  }
 }
 
 void GradientePorLotes::cargaGrupo(Borrador& b, std::size_t primero, unsigned L, unsigned cuantos) {

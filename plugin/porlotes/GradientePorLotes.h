@@ -42,15 +42,17 @@ class GradientePorLotes {
   const std::vector<double>& suma() const { return Suma; }
 
  private:
-  // One thread's scratch: outputs per neuron and lane of the group passing; error terms
-  // and the runs' source pairs of each group of a batch; the stripe's partial sums per
-  // weight and threshold.
+  // One thread's scratch: outputs and error terms per neuron and lane of the group
+  // passing; the runs' source pairs and the doubled error quads of each group of a
+  // batch; the stripe's partial sums per weight and threshold.
   struct Borrador {
-    std::vector<double> salida, error, pares, parcial;
+    std::vector<double> salida, error, pares, errorDoble, parcial;
   };
   void calculaFranja(unsigned f, Borrador& b);
-  // One group forward and backward, its error terms into err.
-  void pasaGrupo(Borrador& b, double* err, std::size_t primero, unsigned carriles, unsigned cuantos);
+  // One group forward and backward.
+  void pasaGrupo(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
+  // Its source pairs and doubled error quads into the batch's place 'grupo'.
+  void copiaGrupo(Borrador& b, unsigned grupo, unsigned carriles);
   void cargaGrupo(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
   void atras(double* s, double* err, std::size_t primero, unsigned carriles, unsigned cuantos) const;
   void midePatrones(const Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
@@ -59,7 +61,7 @@ class GradientePorLotes {
   std::vector<Borrador> Borradores;
   std::vector<TramoPorLotes> Tramos;  // the sweeps' runs of neurons
   std::vector<std::size_t> InicioPares;  // each run's first source pair in a group's copy
-  std::size_t PasoError = 0, PasoPares = 0;  // a group's share of Borrador's error and pares
+  std::size_t PasoError = 0, PasoPares = 0;  // a group's share of errorDoble and pares
   std::unique_ptr<Cuadrilla> Trabajo;
   std::vector<double> Franjas;  // kFranjas rows of one sum per weight and threshold
   std::vector<double> Suma;

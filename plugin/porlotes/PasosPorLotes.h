@@ -21,46 +21,49 @@ namespace gradel::pasos {
 // x rounded to a float in every lane, widened again (in place: a vector returned by
 // value would change the plain build's calling convention). GCC's 512-bit build widens
 // with the one instruction written out, as GCC 12 splits the widening into halves.
-template <bool Ancho>
-RN_EN_LINEA void redondea(Dobles8& x) {
-  const Floats8 f = __builtin_convertvector(x, Floats8);
-#if defined(__clang__)
-  x = __builtin_convertvector(f, Dobles8);
-#else
-  if constexpr (Ancho) asm("vcvtps2pd %1, %0" : "=v"(x) : "v"(f));
-  else x = __builtin_convertvector(f, Dobles8);
+template <unsigned W>
+RN_EN_LINEA void redondea(typename Registro<W>::D& x) {
+  using D = typename Registro<W>::D;
+  const typename Registro<W>::F f = __builtin_convertvector(x, typename Registro<W>::F);
+#if !defined(__clang__)
+  if constexpr (W == 8) {
+    asm("vcvtps2pd %1, %0" : "=v"(x) : "v"(f));
+    return;
+  }
 #endif
+  x = __builtin_convertvector(f, D);
 }
 
 // The sums of B neurons of one run from 'primera' on, lane by lane: for each source in
 // connection order, the float sum (held as a double) plus source value times weight in
-// double, rounded to a float. The B x L/8 chains of additions are independent, so they
-// overlap where one neuron's alone would wait on each rounding.
-template <unsigned L, unsigned B, bool Ancho>
+// double, rounded to a float. The B x L/W chains of additions (W lanes a register) are
+// independent, so they overlap where one neuron's alone would wait on each rounding.
+template <unsigned L, unsigned B, unsigned W>
 RN_EN_LINEA void sumasBloque(const EstadoCompacto& e, const double* s, std::size_t primera, double* sumas) {
-  static_assert(L % 8 == 0);
-  constexpr unsigned V = L / 8;
-  Dobles8 suma[B][V];
+  using D = typename Registro<W>::D;
+  static_assert(L % W == 0);
+  constexpr unsigned V = L / W;
+  D suma[B][V];
   for (unsigned b = 0; b < B; ++b)
-    for (unsigned v = 0; v < V; ++v) suma[b][v] = Dobles8{};
+    for (unsigned v = 0; v < V; ++v) suma[b][v] = D{};
   const std::size_t m = e.nEnt[primera];
   const std::uint16_t* desde = e.desde.data() + e.apunEnt[primera];
   const double* peso[B];
   for (unsigned b = 0; b < B; ++b) peso[b] = e.peso.data() + e.apunEnt[primera + b];
   for (std::size_t t = 0; t < m; ++t) {
-    const Dobles8* fuente = reinterpret_cast<const Dobles8*>(s + std::size_t(desde[t]) * L);
-    Dobles8 f[V];
+    const D* fuente = reinterpret_cast<const D*>(s + std::size_t(desde[t]) * L);
+    D f[V];
     for (unsigned v = 0; v < V; ++v) f[v] = fuente[v];
     for (unsigned b = 0; b < B; ++b) {
       const double w = peso[b][t];
       for (unsigned v = 0; v < V; ++v) {
         suma[b][v] += f[v] * w;
-        redondea<Ancho>(suma[b][v]);
+        redondea<W>(suma[b][v]);
       }
     }
   }
   for (unsigned b = 0; b < B; ++b)
-    for (unsigned v = 0; v < V; ++v) reinterpret_cast<Dobles8*>(sumas + b * L)[v] = suma[b][v];
+    for (unsigned v = 0; v < V; ++v) reinterpret_cast<D*>(sumas + b * L)[v] = suma[b][v];
 }
 
 // Output of neuron i in every lane from its sum: the transfer function of the sum plus
@@ -75,9 +78,9 @@ RN_EN_LINEA void salidas(const EstadoCompacto& e, std::size_t i, const double* s
   for (unsigned l = 0; l < L; ++l) s[i * L + l] = y[l];
 }
 
-// Forward pass of the non-input neurons, run by run, up to B neurons at a time (Ancho:
-// in the 512-bit build); s holds the inputs already.
-template <unsigned L, unsigned B, bool Ancho>
+// Forward pass of the non-input neurons, run by run, up to B neurons at a time, W
+// lanes a register; s holds the inputs already.
+template <unsigned L, unsigned B, unsigned W>
 RN_EN_LINEA void adelante(const EstadoCompacto& e, const std::vector<TramoPorLotes>& tramos, double* s) {
   alignas(64) double sumas[B * L];
   for (const TramoPorLotes& t : tramos)
@@ -85,17 +88,17 @@ RN_EN_LINEA void adelante(const EstadoCompacto& e, const std::vector<TramoPorLot
       const std::size_t resto = fin - i;
       unsigned hechas = 1;
       if (resto >= B) {
-        sumasBloque<L, B, Ancho>(e, s, i, sumas);
+        sumasBloque<L, B, W>(e, s, i, sumas);
         hechas = B;
       } else if constexpr (B > 2) {
         if (resto >= 2) {
-          sumasBloque<L, 2, Ancho>(e, s, i, sumas);
+          sumasBloque<L, 2, W>(e, s, i, sumas);
           hechas = 2;
         } else {
-          sumasBloque<L, 1, Ancho>(e, s, i, sumas);
+          sumasBloque<L, 1, W>(e, s, i, sumas);
         }
       } else {
-        sumasBloque<L, 1, Ancho>(e, s, i, sumas);
+        sumasBloque<L, 1, W>(e, s, i, sumas);
       }
       for (unsigned b = 0; b < hechas; ++b) salidas<L>(e, i + b, sumas + b * L, s);
       i += hechas;
