@@ -105,6 +105,12 @@ RN_EN_LINEA void bloque(const EstadoCompacto& e, const Tanda& t, const double* p
     const double* err = t.error + grupo * t.pasoError;
     unsigned enUltimo;
     const unsigned cuadros = cuadrosDe<L>(t, grupo, enUltimo);
+    // Which lanes of the last quad hold patterns, register by register.
+    using M = typename Registro<W>::M;
+    alignas(64) static constexpr long long kEnCuadro[8] = {0, 1, 2, 3, 0, 1, 2, 3};
+    M hay[P];
+    for (unsigned pp = 0; pp < P; ++pp)
+      hay[pp] = *reinterpret_cast<const M*>(kEnCuadro + (pp * W) % 4) < (M{} + (long long)enUltimo);
     for (unsigned g = 0; g < cuadros; ++g) {
       D x[BP][P];
       for (unsigned bp = 0; bp < BP; ++bp)
@@ -115,13 +121,9 @@ RN_EN_LINEA void bloque(const EstadoCompacto& e, const Tanda& t, const double* p
         for (unsigned bp = 0; bp < BP; ++bp)
           for (unsigned pp = 0; pp < P; ++pp) {
             D& suma = a[bj][bp][pp];
-            if (entero) {
-              suma += x[bp][pp] * d[pp];
-            } else {
-              // The stripe's last quad: only its lanes that hold patterns.
-              for (unsigned q = 0; q < W; ++q)
-                if ((pp * W + q) % 4 < enUltimo) suma[q] += x[bp][pp][q] * d[pp][q];
-            }
+            // In the stripe's last quad, only the lanes that hold patterns.
+            if (entero) suma += x[bp][pp] * d[pp];
+            else suma = hay[pp] ? suma + x[bp][pp] * d[pp] : suma;
           }
       }
     }

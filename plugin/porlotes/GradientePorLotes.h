@@ -4,6 +4,11 @@
 // Patterns travel up to kCarriles at a time, side by side, and the stripes are shared out
 // among worker threads; neither changes a bit of the result.
 //
+// Each neuron's incoming connections are one run of the ordered state's connection
+// array; consecutive neurons with the same sources (a layer) are swept together
+// (TramosPorLotes.h), and the slopes of a batch of up to kGruposTanda groups are summed
+// weight pair by weight pair with the partials in registers (AcumulaPorLotes.h).
+//
 // Outputs, error terms and both error measures are those of Gradel's forward and
 // backward pass, to the last bit: the same network state gives the same errorRMS and
 // errorMAX whichever algorithm trains it.

@@ -18,12 +18,12 @@ using Fijos8 = unsigned short __attribute__((vector_size(16), aligned(2)));
 using Dobles2 = double __attribute__((vector_size(16), aligned(8)));
 using Floats2 = float __attribute__((vector_size(8), aligned(4)));
 
-// W doubles and the floats they round to: W the lanes of one register
+// W doubles, the floats they round to and W lane masks: W the lanes of one register
 // of the build (2 plainly, 4 with 256-bit vectors, 8 with 512-bit ones), so that no
 // operation is split up lane by lane.
 template <unsigned W> struct Registro;
-template <> struct Registro<2> { using D = Dobles2; using F = Floats2; };
-template <> struct Registro<4> { using D = Dobles4; using F = Floats4; };
-template <> struct Registro<8> { using D = Dobles8; using F = Floats8; };
+template <> struct Registro<2> { using D = Dobles2; using F = Floats2; using M = long long __attribute__((vector_size(16))); };
+template <> struct Registro<4> { using D = Dobles4; using F = Floats4; using M = long long __attribute__((vector_size(32))); };
+template <> struct Registro<8> { using D = Dobles8; using F = Floats8; using M = Mascara8; };
 
 }  // namespace gradel::pasos
