@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "anfitrion/contrato/GradelAPI.h"
+
 namespace gradel {
 
 struct Estructura;
@@ -30,8 +32,7 @@ inline constexpr const char* kEntradaDialogoRegla = "gradel_dialogo_regla";
 using EntradaDialogoRegla = std::uint16_t (*)(void* padre, const DescripcionAlgoritmo* d,
                                               ReglaPorLotes* regla);
 
-// What PARAMETROS answers when the dialog library cannot be loaded: -1 as a 16-bit
-// code, as a dialog that could not be created answers.
-inline constexpr std::uint16_t kDialogoSinCrear = 0xFFFF;
+// What PARAMETROS answers when the dialog library cannot be loaded.
+inline constexpr std::uint16_t kDialogoSinCrear = PARAMETROS_SIN_DIALOGO;
 
 }  // namespace gradel
