@@ -2,7 +2,10 @@
 // layer: training never maps Qt, and a plug-in whose dialog library is not beside
 // it says so instead of opening a dialog.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,6 +78,25 @@ TEST(AlgoritmosSinVentanas, DialogLibraryMissingBesideThePlugInIsReported) {
         << dicho;
     EXPECT_EQ(bibliotecasDeVentanas(), "");
   }
+}
+
+// The search path is no way in: with the folder that holds the real dialog library
+// on LD_LIBRARY_PATH, the copies above still find none beside them. This program runs
+// the test above again as a new process, since the loader reads the variable at start.
+TEST(AlgoritmosSinVentanas, TheLibrarySearchPathDoesNotLendADialogLibrary) {
+  const pid_t hijo = ::fork();
+  ASSERT_NE(hijo, -1);
+  if (hijo == 0) {
+    ::setenv("LD_LIBRARY_PATH", RN_ALGORITMOS_DIR, 1);
+    ::execl("/proc/self/exe", "/proc/self/exe",
+            "--gtest_filter=AlgoritmosSinVentanas.DialogLibraryMissingBesideThePlugInIsReported",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
 }
 
 }  // namespace
