@@ -199,10 +199,12 @@ bool procesadorCon512() {
 
 // GCC 12's own 512-bit intrinsics start from an undefined register, which its flow
 // analysis takes for an uninitialised read.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 
 // The lanes whose power 10^k the table holds: 0 <= k <= kMaxPotencia.
 [[gnu::target("avx512f")]] inline __mmask8 enTabla(__m512i k) {
@@ -269,7 +271,9 @@ bool procesadorCon512() {
   f.negativos |= static_cast<std::uint32_t>(_mm256_movemask_ps(flotantes)) << i;
   f.exactas |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(~bien)) << i;
 }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 #else
 bool procesadorCon512() { return false; }
 #endif
