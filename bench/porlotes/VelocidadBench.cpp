@@ -1,7 +1,7 @@
 // Per-epoch speed of the batch algorithms against FANN's same algorithm, on one core
 // and with workers, measured side by side in one process: each round times ours with
 // one thread, ours with four and FANN, one after the other, and the table gives the
-// medians of the rounds' times and ratios.
+// medians of the rounds' times and the median and quartiles of their ratios.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,10 +16,16 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 constexpr std::uint16_t kPatrones = 256;
 
-double mediana(std::vector<double> v) {
+// The value a fraction 'q' of the way through the sorted values (0.5 the median, 0.25
+// the lower quartile), between the two nearest by straight interpolation.
+double cuantil(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+  const double x = q * double(v.size() - 1);
+  const std::size_t i = static_cast<std::size_t>(x);
+  return i + 1 < v.size() ? v[i] + (x - double(i)) * (v[i + 1] - v[i]) : v[i];
 }
+
+double mediana(const std::vector<double>& v) { return cuantil(v, 0.5); }
 
 // Seconds per epoch of ours with 'hilos' threads over 'epocas' epochs.
 struct Nuestro {
@@ -67,9 +73,10 @@ void mide(const Topologia& t, Algoritmo a, int rondas) {
     rUno.push_back(tFann.back() / tUno.back());
     rCuatro.push_back(tFann.back() / tCuatro.back());
   }
-  std::printf("| %-10s | %-10s | %9.3f | %9.3f | %9.3f | %5.2f | %5.2f |\n", t.nombre, nombre(a),
-              mediana(tFann) * 1e3, mediana(tUno) * 1e3, mediana(tCuatro) * 1e3, mediana(rUno),
-              mediana(rCuatro));
+  std::printf("| %-10s | %-10s | %7.3f | %7.3f | %7.3f | %5.2f (%5.2f-%5.2f) | %5.2f (%5.2f-%5.2f) |\n",
+              t.nombre, nombre(a), mediana(tFann) * 1e3, mediana(tUno) * 1e3, mediana(tCuatro) * 1e3,
+              mediana(rUno), cuantil(rUno, 0.25), cuantil(rUno, 0.75), mediana(rCuatro), cuantil(rCuatro, 0.25),
+              cuantil(rCuatro, 0.75));
   std::fflush(stdout);
   fann_destroy_train(d);
   fann_destroy(ann);
@@ -82,8 +89,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strncmp(argv[i], "--rondas=", 9) == 0) rondas = std::max(1, std::atoi(argv[i] + 9));
   const Topologia formas[] = {{"16-32-4", {16, 32, 4}}, {"64-128-10", {64, 128, 10}}, {"200-200-10", {200, 200, 10}}};
-  std::printf("%u patterns per epoch, %d rounds; ms per epoch, ratio = FANN time / ours\n\n", kPatrones, rondas);
-  std::printf("| network    | algorithm  | FANN ms   | 1 thread  | 4 threads | x1    | x4    |\n");
+  std::printf("%u patterns per epoch, %d rounds; ms per epoch (medians), ratio = FANN time / ours: median"
+              " (lower-upper quartile)\n\n", kPatrones, rondas);
+  std::printf("| network | algorithm | FANN ms | 1 thread ms | 4 threads ms | FANN / 1 thread | FANN / 4 threads |\n");
   std::printf("|---|---|---|---|---|---|---|\n");
   for (const Topologia& t : formas)
     for (Algoritmo a : {Algoritmo::Resiliente, Algoritmo::Rapida, Algoritmo::Lotes}) mide(t, a, rondas);

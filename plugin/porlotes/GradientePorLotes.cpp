@@ -1,6 +1,7 @@
-// The sweeps themselves are PasosPorLotes.h's, compiled three times below: plainly, for
-// processors with 256-bit vectors and for those with 512-bit ones, the one that runs
-// chosen per group (the vectors withheld, hayVectores false, leave the plain one).
+// The sweeps themselves are PasosPorLotes.h's and AcumulaPorLotes.h's, compiled three
+// times below: plainly, for processors with 256-bit vectors and for those with 512-bit
+// ones, the one that runs chosen per group (the vectors withheld, hayVectores false,
+// leave the plain one).
 #include "plugin/porlotes/GradientePorLotes.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "plugin/nucleos/ConAvx2.h"
 #include "plugin/nucleos/Procesador.h"
+#include "plugin/porlotes/AcumulaPorLotes.h"
 #include "plugin/porlotes/ConAvx512.h"
 #include "plugin/porlotes/OrdenSumas.h"
 #include "plugin/porlotes/PasosPorLotes.h"
@@ -16,13 +18,30 @@ namespace gradel {
 
 namespace {
 
-// One group of L lanes through the network and into the partial sums.
-template <unsigned L>
-void grupoPlano(const EstadoCompacto& e, double* s, double* err, unsigned cuantos, double* parcial, int paso) {
-  if (paso == 0) pasos::adelante<L>(e, s);
-  else if (paso == 1) pasos::atrasOcultas<L>(e, s, err);
-  else pasos::acumula<L>(e, s, err, cuantos, parcial);
+// What one sweep of a group (or of a batch of groups) needs.
+struct Barrido {
+  const EstadoCompacto& e;
+  const std::vector<TramoPorLotes>& tramos;
+  const std::vector<std::size_t>& inicioPares;
+  double* s;
+  double* err;
+  double* parcial;
+  const pasos::Tanda* tanda;
+};
+
+enum Paso { kAdelante, kAtras, kAcumula };
+
+// One sweep of L lanes, up to B neurons (BJ x BP weights) at a time, W lanes a
+// register.
+template <unsigned L, unsigned B, unsigned BJ, unsigned BP, unsigned W>
+[[gnu::always_inline]] inline void sweep(const Barrido& b, Paso paso) {
+  if (paso == kAdelante) pasos::adelante<L, B, W>(b.e, b.tramos, b.s);
+  else if (paso == kAtras) pasos::atrasOcultas<L>(b.e, b.s, b.err);
+  else pasos::acumulaTanda<L, BJ, BP, W>(b.e, b.tramos, b.inicioPares, *b.tanda, b.parcial);
 }
+
+template <unsigned L>
+void grupoPlano(const Barrido& b, Paso paso) { sweep<L, 1, 1, 1, 2>(b, paso); }
 
 }  // namespace
 
@@ -30,11 +49,7 @@ RN_AVX2_INICIO
 namespace {
 
 template <unsigned L>
-void grupoVector(const EstadoCompacto& e, double* s, double* err, unsigned cuantos, double* parcial, int paso) {
-  if (paso == 0) pasos::adelante<L>(e, s);
-  else if (paso == 1) pasos::atrasOcultas<L>(e, s, err);
-  else pasos::acumula<L>(e, s, err, cuantos, parcial);
-}
+void grupoVector(const Barrido& b, Paso paso) { sweep<L, 2, 2, 2, 4>(b, paso); }
 
 }  // namespace
 RN_AVX2_FIN
@@ -52,27 +67,21 @@ RN_AVX512_AUTO_INICIO
 namespace {
 
 template <unsigned L>
-void grupoAncho(const EstadoCompacto& e, double* s, double* err, unsigned cuantos, double* parcial, int paso) {
-  if (paso == 0) pasos::adelante<L>(e, s);
-  else if (paso == 1) pasos::atrasOcultas<L>(e, s, err);
-  else pasos::acumula<L>(e, s, err, cuantos, parcial);
-}
+void grupoAncho(const Barrido& b, Paso paso) { sweep<L, 4, 4, 4, 8>(b, paso); }
 
 }  // namespace
 RN_AVX512_AUTO_FIN
 
 namespace {
 
-// One sweep (paso: 0 forward, 1 hidden error terms, 2 sums) of a group of 'carriles'
-// lanes, with the build the processor runs.
-void barre(bool vectores, unsigned carriles, int paso, const EstadoCompacto& e, double* s, double* err,
-           unsigned cuantos, double* parcial) {
-  if (carriles == kCarriles && vectores && hayAvx512Auto())
-    grupoAncho<kCarriles>(e, s, err, cuantos, parcial, paso);
+// One sweep of a group of 'carriles' lanes, with the build the processor runs.
+void barre(bool vectores, unsigned carriles, Paso paso, const Barrido& b) {
+  if (vectores && hayAvx512Auto())
+    (carriles == kCarriles ? grupoAncho<kCarriles> : grupoAncho<kCarrilesMenos>)(b, paso);
   else if (carriles == kCarriles)
-    (vectores ? grupoVector<kCarriles> : grupoPlano<kCarriles>)(e, s, err, cuantos, parcial, paso);
+    (vectores ? grupoVector<kCarriles> : grupoPlano<kCarriles>)(b, paso);
   else
-    (vectores ? grupoVector<kCarrilesMenos> : grupoPlano<kCarrilesMenos>)(e, s, err, cuantos, parcial, paso);
+    (vectores ? grupoVector<kCarrilesMenos> : grupoPlano<kCarrilesMenos>)(b, paso);
 }
 
 }  // namespace
@@ -81,6 +90,15 @@ void GradientePorLotes::prepara(unsigned hilos) {
   EstadoCompacto& e = Estado;
   if (!e.enOrden()) e.disponeEnOrden();
   const std::size_t n = e.NumNeuronas, c = e.NumConexiones;
+  Tramos = tramosDe(e);
+  InicioPares.clear();
+  std::size_t pares = 0;
+  for (const TramoPorLotes& t : Tramos) {
+    InicioPares.push_back(pares);
+    pares += pasos::paresDe(e.nEnt[t.primera]);
+  }
+  PasoError = n * 2 * kCarriles;
+  PasoPares = pares * 2 * kCarriles;
   unsigned total = std::min(hilos == 0 ? hilosPorDefecto() : hilos, kFranjas);
   Trabajo.reset();
   if (total > 1) Trabajo = std::make_unique<Cuadrilla>(total);
@@ -88,6 +106,8 @@ void GradientePorLotes::prepara(unsigned hilos) {
   for (Borrador& b : Borradores) {
     b.salida.assign(n * kCarriles, 0.0);
     b.error.assign(n * kCarriles, 0.0);
+    b.errorDoble.assign(kGruposTanda * PasoError, 0.0);
+    b.pares.assign(kGruposTanda * PasoPares, 0.0);
     b.parcial.assign((c + n) * kParciales, 0.0);
   }
   Franjas.assign(kFranjas * (c + n), 0.0);
@@ -127,25 +147,49 @@ void GradientePorLotes::calcula(const float* filas, std::uint16_t numPatrones,
 
 void GradientePorLotes::calculaFranja(unsigned f, Borrador& b) {
   const std::size_t fin = inicioFranja(f + 1, NumPatrones);
-  std::fill(b.parcial.begin(), b.parcial.end(), 0.0);
-  // Every group starts at a multiple of kParciales within the stripe, so that lane l
-  // of a group feeds partial l mod kParciales.
+  double* franja = Franjas.data() + f * Suma.size();
+  // Batches of up to kGruposTanda groups of one width. Every group starts at a multiple
+  // of kParciales within the stripe, so that lane l of a group feeds partial l mod
+  // kParciales.
+  bool primera = true;
   for (std::size_t j = inicioFranja(f, NumPatrones); j < fin;) {
     const unsigned carriles = fin - j >= kCarriles ? kCarriles : kCarrilesMenos;
-    const unsigned cuantos = static_cast<unsigned>(std::min<std::size_t>(carriles, fin - j));
-    cargaGrupo(b, j, carriles, cuantos);
-    barre(Vectores, carriles, 0, Estado, b.salida.data(), b.error.data(), cuantos, nullptr);
-    midePatrones(b, j, carriles, cuantos);
-    atras(b, j, carriles, cuantos);
-    barre(Vectores, carriles, 2, Estado, b.salida.data(), b.error.data(), cuantos, b.parcial.data());
-    j += cuantos;
+    pasos::Tanda tanda{b.errorDoble.data(), b.pares.data(), PasoError, PasoPares, 0, 0, primera, nullptr};
+    while (tanda.grupos < kGruposTanda && j < fin && (fin - j >= kCarriles) == (carriles == kCarriles)) {
+      const unsigned cuantos = static_cast<unsigned>(std::min<std::size_t>(carriles, fin - j));
+      pasaGrupo(b, j, carriles, cuantos);
+      copiaGrupo(b, tanda.grupos, carriles);
+      tanda.cuantosUltimo = cuantos;
+      ++tanda.grupos;
+      j += cuantos;
+    }
+    if (j == fin) tanda.franja = franja;
+    const Barrido barrido{Estado, Tramos, InicioPares, nullptr, nullptr, b.parcial.data(), &tanda};
+    barre(Vectores, carriles, kAcumula, barrido);
+    primera = false;
   }
-  double* franja = Franjas.data() + f * Suma.size();
-  for (std::size_t k = 0; k < Suma.size(); ++k) {
-    const double* p = b.parcial.data() + k * kParciales;
-    double suma = p[0];
-    for (unsigned q = 1; q < kParciales; ++q) suma += p[q];
-    franja[k] = suma;
+}
+
+void GradientePorLotes::pasaGrupo(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos) {
+  cargaGrupo(b, primero, carriles, cuantos);
+  const Barrido barrido{Estado, Tramos, InicioPares, b.salida.data(), b.error.data(), nullptr, nullptr};
+  barre(Vectores, carriles, kAdelante, barrido);
+  midePatrones(b, primero, carriles, cuantos);
+  atras(b.salida.data(), b.error.data(), primero, carriles, cuantos);
+}
+
+void GradientePorLotes::copiaGrupo(Borrador& b, unsigned grupo, unsigned carriles) {
+  double* pares = b.pares.data() + grupo * PasoPares;
+  double* doble = b.errorDoble.data() + grupo * PasoError;
+  if (carriles == kCarriles) {
+    for (std::size_t r = 0; r < Tramos.size(); ++r)
+      pasos::copiaPares<kCarriles>(Estado, Tramos[r], b.salida.data(), pares + InicioPares[r] * 2 * kCarriles);
+    pasos::duplicaErrores<kCarriles>(Estado, b.error.data(), doble);
+  } else {
+    for (std::size_t r = 0; r < Tramos.size(); ++r)
+      pasos::copiaPares<kCarrilesMenos>(Estado, Tramos[r], b.salida.data(),
+                                        pares + InicioPares[r] * 2 * kCarrilesMenos);
+    pasos::duplicaErrores<kCarrilesMenos>(Estado, b.error.data(), doble);
   }
 }
 
@@ -177,18 +221,17 @@ void GradientePorLotes::midePatrones(const Borrador& b, std::size_t primero, uns
   }
 }
 
-void GradientePorLotes::atras(Borrador& b, std::size_t primero, unsigned L, unsigned cuantos) const {
+void GradientePorLotes::atras(double* s, double* err, std::size_t primero, unsigned L, unsigned cuantos) const {
   const EstadoCompacto& e = Estado;
   const std::size_t base = e.primeraSalida();
-  double* s = b.salida.data();
-  double* err = b.error.data();
   for (std::size_t p = base; p < e.NumNeuronas; ++p)
     for (unsigned l = 0; l < L; ++l) {
       const float y = float(s[p * L + l]);
       const double t = l < cuantos ? Filas[(primero + l) * TamPatrones + e.NumEntradas + p - base] : y;
       err[p * L + l] = float(double(e.deri[p](y)) * (t - double(y)));
     }
-  barre(Vectores, L, 1, e, s, err, cuantos, nullptr);
+  const Barrido barrido{e, Tramos, InicioPares, s, err, nullptr, nullptr};
+  barre(Vectores, L, kAtras, barrido);
 }
 
 }  // namespace gradel

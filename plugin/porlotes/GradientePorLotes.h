@@ -4,6 +4,11 @@
 // Patterns travel up to kCarriles at a time, side by side, and the stripes are shared out
 // among worker threads; neither changes a bit of the result.
 //
+// Each neuron's incoming connections are one run of the ordered state's connection
+// array; consecutive neurons with the same sources (a layer) are swept together
+// (TramosPorLotes.h), and the slopes of a batch of up to kGruposTanda groups are summed
+// weight pair by weight pair with the partials in registers (AcumulaPorLotes.h).
+//
 // Outputs, error terms and both error measures are those of Gradel's forward and
 // backward pass, to the last bit: the same network state gives the same errorRMS and
 // errorMAX whichever algorithm trains it.
@@ -15,6 +20,7 @@
 
 #include "plugin/estado/EstadoCompacto.h"
 #include "plugin/nucleos/Cuadrilla.h"
+#include "plugin/porlotes/TramosPorLotes.h"
 
 namespace gradel {
 
@@ -41,18 +47,26 @@ class GradientePorLotes {
   const std::vector<double>& suma() const { return Suma; }
 
  private:
-  // One thread's scratch: outputs and error terms per neuron and lane, and the
-  // stripe's partial sums per weight and threshold.
+  // One thread's scratch: outputs and error terms per neuron and lane of the group
+  // passing; the runs' source pairs and the doubled error quads of each group of a
+  // batch; the stripe's partial sums per weight and threshold.
   struct Borrador {
-    std::vector<double> salida, error, parcial;
+    std::vector<double> salida, error, pares, errorDoble, parcial;
   };
   void calculaFranja(unsigned f, Borrador& b);
+  // One group forward and backward.
+  void pasaGrupo(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
+  // Its source pairs and doubled error quads into the batch's place 'grupo'.
+  void copiaGrupo(Borrador& b, unsigned grupo, unsigned carriles);
   void cargaGrupo(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
-  void atras(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos) const;
+  void atras(double* s, double* err, std::size_t primero, unsigned carriles, unsigned cuantos) const;
   void midePatrones(const Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos);
 
   EstadoCompacto& Estado;
   std::vector<Borrador> Borradores;
+  std::vector<TramoPorLotes> Tramos;  // the sweeps' runs of neurons
+  std::vector<std::size_t> InicioPares;  // each run's first source pair in a group's copy
+  std::size_t PasoError = 0, PasoPares = 0;  // a group's share of errorDoble and pares
   std::unique_ptr<Cuadrilla> Trabajo;
   std::vector<double> Franjas;  // kFranjas rows of one sum per weight and threshold
   std::vector<double> Suma;

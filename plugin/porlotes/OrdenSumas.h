@@ -21,6 +21,8 @@ inline constexpr unsigned kParciales = 4;
 // Patterns a thread carries through the network side by side at most, and at least.
 inline constexpr unsigned kCarriles = 32;
 inline constexpr unsigned kCarrilesMenos = 8;
+// Groups whose partial sums are added in one sweep at most.
+inline constexpr unsigned kGruposTanda = 2;
 
 // The first pattern of stripe f out of n.
 inline std::size_t inicioFranja(unsigned f, std::size_t n) { return f * n / kFranjas; }

@@ -5,28 +5,104 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "plugin/estado/EstadoCompacto.h"
+#include "core/RedNeu.h"
+#include "plugin/nucleos/LogisticaVectorial.h"
 #include "plugin/porlotes/OrdenSumas.h"
+#include "plugin/porlotes/TramosPorLotes.h"
+#include "plugin/porlotes/VectoresPorLotes.h"
 
 #define RN_EN_LINEA [[gnu::always_inline]] inline
 
 namespace gradel::pasos {
 
-// Forward pass of the non-input neurons; s holds the inputs already.
-template <unsigned L>
-RN_EN_LINEA void adelante(const EstadoCompacto& e, double* s) {
-  const double* peso = e.peso.data();
-  for (std::size_t i = e.NumEntradas; i < e.NumNeuronas; ++i) {
-    float suma[L] = {};
-    const std::size_t fin = std::size_t(e.apunEnt[i]) + e.nEnt[i];
-    for (std::size_t k = e.apunEnt[i]; k < fin; ++k) {
-      const double* fuente = s + std::size_t(e.desde[k]) * L;
-      const double w = peso[k];
-      for (unsigned l = 0; l < L; ++l) suma[l] = float(double(suma[l]) + fuente[l] * w);
-    }
-    for (unsigned l = 0; l < L; ++l) s[i * L + l] = e.transf[i](float(double(suma[l]) + e.umbral[i]));
+// x rounded to a float in every lane, widened again (in place: a vector returned by
+// value would change the plain build's calling convention). GCC's 512-bit build widens
+// with the one instruction written out, as GCC 12 splits the widening into halves.
+template <unsigned W>
+RN_EN_LINEA void redondea(typename Registro<W>::D& x) {
+  using D = typename Registro<W>::D;
+  const typename Registro<W>::F f = __builtin_convertvector(x, typename Registro<W>::F);
+#if !defined(__clang__)
+  if constexpr (W == 8) {
+    asm("vcvtps2pd %1, %0" : "=v"(x) : "v"(f));
+    return;
   }
+#endif
+  x = __builtin_convertvector(f, D);
+}
+
+// The sums of B neurons of one run from 'primera' on, lane by lane: for each source in
+// connection order, the float sum (held as a double) plus source value times weight in
+// double, rounded to a float. The B x L/W chains of additions (W lanes a register) are
+// independent, so they overlap where one neuron's alone would wait on each rounding.
+template <unsigned L, unsigned B, unsigned W>
+RN_EN_LINEA void sumasBloque(const EstadoCompacto& e, const double* s, std::size_t primera, double* sumas) {
+  using D = typename Registro<W>::D;
+  static_assert(L % W == 0);
+  constexpr unsigned V = L / W;
+  D suma[B][V];
+  for (unsigned b = 0; b < B; ++b)
+    for (unsigned v = 0; v < V; ++v) suma[b][v] = D{};
+  const std::size_t m = e.nEnt[primera];
+  const std::uint16_t* desde = e.desde.data() + e.apunEnt[primera];
+  const double* peso[B];
+  for (unsigned b = 0; b < B; ++b) peso[b] = e.peso.data() + e.apunEnt[primera + b];
+  for (std::size_t t = 0; t < m; ++t) {
+    const D* fuente = reinterpret_cast<const D*>(s + std::size_t(desde[t]) * L);
+    D f[V];
+    for (unsigned v = 0; v < V; ++v) f[v] = fuente[v];
+    for (unsigned b = 0; b < B; ++b) {
+      const double w = peso[b][t];
+      for (unsigned v = 0; v < V; ++v) {
+        suma[b][v] += f[v] * w;
+        redondea<W>(suma[b][v]);
+      }
+    }
+  }
+  for (unsigned b = 0; b < B; ++b)
+    for (unsigned v = 0; v < V; ++v) reinterpret_cast<D*>(sumas + b * L)[v] = suma[b][v];
+}
+
+// Output of neuron i in every lane from its sum: the transfer function of the sum plus
+// the threshold, rounded to a float; the logistic one four lanes at a time.
+template <unsigned L>
+RN_EN_LINEA void salidas(const EstadoCompacto& e, std::size_t i, const double* suma, double* s) {
+  float x[L], y[L];
+  for (unsigned l = 0; l < L; ++l) x[l] = float(suma[l] + e.umbral[i]);
+  if (e.transf[i] == &funcSigmoide) logisticaVectorial(x, y, L);
+  else
+    for (unsigned l = 0; l < L; ++l) y[l] = e.transf[i](x[l]);
+  for (unsigned l = 0; l < L; ++l) s[i * L + l] = y[l];
+}
+
+// Forward pass of the non-input neurons, run by run, up to B neurons at a time, W
+// lanes a register; s holds the inputs already.
+template <unsigned L, unsigned B, unsigned W>
+RN_EN_LINEA void adelante(const EstadoCompacto& e, const std::vector<TramoPorLotes>& tramos, double* s) {
+  alignas(64) double sumas[B * L];
+  for (const TramoPorLotes& t : tramos)
+    for (std::size_t i = t.primera, fin = t.primera + std::size_t(t.cuantas); i < fin;) {
+      const std::size_t resto = fin - i;
+      unsigned hechas = 1;
+      if (resto >= B) {
+        sumasBloque<L, B, W>(e, s, i, sumas);
+        hechas = B;
+      } else if constexpr (B > 2) {
+        if (resto >= 2) {
+          sumasBloque<L, 2, W>(e, s, i, sumas);
+          hechas = 2;
+        } else {
+          sumasBloque<L, 1, W>(e, s, i, sumas);
+        }
+      } else {
+        sumasBloque<L, 1, W>(e, s, i, sumas);
+      }
+      for (unsigned b = 0; b < hechas; ++b) salidas<L>(e, i + b, sumas + b * L, s);
+      i += hechas;
+    }
 }
 
 // Error terms of the hidden neurons, the outputs' already in err.
@@ -47,32 +123,6 @@ RN_EN_LINEA void atrasOcultas(const EstadoCompacto& e, const double* s, double* 
       err[i * L + l] = float(double(e.deri[i](y)) * double(suma[l]));
     }
   }
-}
-
-// Adds the group's products to the stripe's partial sums (kParciales per weight and
-// threshold), lane l to partial l mod kParciales; 'cuantos' lanes hold patterns.
-template <unsigned L>
-RN_EN_LINEA void acumula(const EstadoCompacto& e, const double* s, const double* err, unsigned cuantos,
-                         double* parcial) {
-  static_assert(L % kParciales == 0);
-  constexpr unsigned P = kParciales;
-  const std::size_t c = e.NumConexiones;
-  for (std::size_t k = 0; k < c; ++k) {
-    const double* fuente = s + std::size_t(e.desde[k]) * L;
-    const double* destino = err + std::size_t(e.hasta[k]) * L;
-    double* p = parcial + k * P;
-    if (cuantos == L) {
-      double a[P];
-      for (unsigned q = 0; q < P; ++q) a[q] = p[q];
-      for (unsigned g = 0; g < L; g += P)
-        for (unsigned q = 0; q < P; ++q) a[q] += destino[g + q] * fuente[g + q];
-      for (unsigned q = 0; q < P; ++q) p[q] = a[q];
-    } else {
-      for (unsigned l = 0; l < cuantos; ++l) p[l % P] += destino[l] * fuente[l];
-    }
-  }
-  for (std::size_t i = e.NumEntradas; i < e.NumNeuronas; ++i)
-    for (unsigned l = 0; l < cuantos; ++l) parcial[(c + i) * P + l % P] += err[i * L + l];
 }
 
 }  // namespace gradel::pasos

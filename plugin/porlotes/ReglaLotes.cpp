@@ -1,5 +1,7 @@
 #include "plugin/porlotes/ReglaLotes.h"
 
+#include "plugin/porlotes/PasosReglas.h"
+
 namespace gradel {
 
 std::vector<ParametroRegla> ReglaLotes::valores() {
@@ -8,12 +10,9 @@ std::vector<ParametroRegla> ReglaLotes::valores() {
 }
 
 void ReglaLotes::aplica(EstadoCompacto& e, const std::vector<double>& suma, std::uint16_t n) {
-  const double rata = double(valor(Eta)) / double(n), momento = valor(Alfa);
-  recorreEntrenables(e, [&](double& w, std::size_t i) {
-    const double cambio = rata * suma[i] + momento * Anterior[i];
-    w += cambio;
-    Anterior[i] = cambio;
-  });
+  const pasos::Dobles8 cero{};
+  const PasoLotes paso{cero + double(valor(Eta)) / double(n), cero + valor(Alfa)};
+  recorreConPaso(e, suma, Anterior.data(), nullptr, paso);
 }
 
 }  // namespace gradel

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "plugin/motor/ParametrosTexto.h"
+#include "plugin/nucleos/ConAvx2.h"
+#include "plugin/nucleos/Procesador.h"
+#include "plugin/porlotes/ConAvx512.h"
+#include "plugin/porlotes/PasosReglas.h"
 
 namespace gradel {
 
@@ -31,6 +35,68 @@ bool ReglaPorLotes::ponParametro(std::size_t i, float v) {
   for (const ParametroRegla& p : Parametros) valores.push_back(p.valor);
   valores[i] = v;
   return ponValores(valores);
+}
+
+// The rules' steps compiled plainly, for 256-bit and for 512-bit vectors.
+namespace {
+
+template <class Paso>
+void recorrePlano(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
+                  const Paso& paso) {
+  recorreEntrenablesEnOcho(e, suma, memoria, otra, paso);
+}
+
+}  // namespace
+
+RN_AVX2_INICIO
+namespace {
+
+template <class Paso>
+void recorreVector(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
+                   const Paso& paso) {
+  recorreEntrenablesEnOcho(e, suma, memoria, otra, paso);
+}
+
+}  // namespace
+RN_AVX2_FIN
+
+RN_AVX512_AUTO_INICIO
+namespace {
+
+template <class Paso>
+void recorreAncho(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
+                  const Paso& paso) {
+  recorreEntrenablesEnOcho(e, suma, memoria, otra, paso);
+}
+
+}  // namespace
+RN_AVX512_AUTO_FIN
+
+namespace {
+
+template <class Paso>
+void recorreElegido(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
+                    const Paso& paso) {
+  if (hayVectores() && hayAvx512Auto()) recorreAncho(e, suma, memoria, otra, paso);
+  else if (hayVectores()) recorreVector(e, suma, memoria, otra, paso);
+  else recorrePlano(e, suma, memoria, otra, paso);
+}
+
+}  // namespace
+
+void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
+                    const PasoResiliente& paso) {
+  recorreElegido(e, suma, memoria, otra, paso);
+}
+
+void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
+                    const PasoRapida& paso) {
+  recorreElegido(e, suma, memoria, otra, paso);
+}
+
+void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
+                    const PasoLotes& paso) {
+  recorreElegido(e, suma, memoria, otra, paso);
 }
 
 }  // namespace gradel

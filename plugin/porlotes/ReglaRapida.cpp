@@ -1,5 +1,7 @@
 #include "plugin/porlotes/ReglaRapida.h"
 
+#include "plugin/porlotes/PasosReglas.h"
+
 namespace gradel {
 
 std::vector<ParametroRegla> ReglaRapida::valores() {
@@ -14,30 +16,11 @@ void ReglaRapida::reinicia(std::size_t entrenables) {
 }
 
 void ReglaRapida::aplica(EstadoCompacto& e, const std::vector<double>& suma, std::uint16_t n) {
-  const double mu = valor(Mu), decaimiento = valor(Decaimiento);
-  const double epsilon = double(valor(Eta)) / double(n);
-  const double encoge = mu / (1.0 + mu);
-  // A step this small counts as none: the weight starts again from the gradient.
-  constexpr double kQuieto = 0.001;
-  recorreEntrenables(e, [&](double& w, std::size_t i) {
-    const double g = suma[i] + decaimiento * w;
-    const double antes = Paso[i], gAntes = Anterior[i];
-    double paso = 0.0;
-    if (antes > kQuieto) {
-      if (g > 0.0) paso += epsilon * g;
-      if (g > encoge * gAntes) paso += mu * antes;
-      else paso += antes * g / (gAntes - g);
-    } else if (antes < -kQuieto) {
-      if (g < 0.0) paso += epsilon * g;
-      if (g < encoge * gAntes) paso += mu * antes;
-      else paso += antes * g / (gAntes - g);
-    } else {
-      paso += epsilon * g;
-    }
-    Paso[i] = paso;
-    Anterior[i] = g;
-    w += paso;
-  });
+  const pasos::Dobles8 cero{};
+  const double mu = valor(Mu);
+  const PasoRapida paso{cero + mu, cero + valor(Decaimiento), cero + double(valor(Eta)) / double(n),
+                        cero + mu / (1.0 + mu)};
+  recorreConPaso(e, suma, Paso.data(), Anterior.data(), paso);
 }
 
 }  // namespace gradel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "plugin/porlotes/PasosReglas.h"
+
 namespace gradel {
 
 std::vector<ParametroRegla> ReglaResiliente::valores() {
@@ -25,23 +27,11 @@ void ReglaResiliente::reinicia(std::size_t entrenables) {
 }
 
 void ReglaResiliente::aplica(EstadoCompacto& e, const std::vector<double>& suma, std::uint16_t) {
-  const double mas = valor(EtaMas), menos = valor(EtaMenos);
-  const double minimo = valor(DeltaMin), maximo = valor(DeltaMax), primero = valor(Delta0);
-  recorreEntrenables(e, [&](double& w, std::size_t i) {
-    double g = suma[i];
-    double& paso = Paso[i];
-    if (paso < 0.0) paso = std::clamp(primero, minimo, maximo);
-    const double signo = Anterior[i] * g;
-    if (signo > 0.0) {
-      paso = std::min(paso * mas, maximo);
-    } else if (signo < 0.0) {
-      paso = std::max(paso * menos, minimo);
-      g = 0.0;
-    }
-    if (g > 0.0) w += paso;
-    else if (g < 0.0) w -= paso;
-    Anterior[i] = g;
-  });
+  const pasos::Dobles8 cero{};
+  const double minimo = valor(DeltaMin), maximo = valor(DeltaMax);
+  const PasoResiliente paso{cero + valor(EtaMas), cero + valor(EtaMenos), cero + minimo, cero + maximo,
+                            cero + std::clamp(double(valor(Delta0)), minimo, maximo)};
+  recorreConPaso(e, suma, Paso.data(), Anterior.data(), paso);
 }
 
 }  // namespace gradel

@@ -14,15 +14,31 @@
 namespace gradel {
 namespace {
 
-// A 5-7-3 network with a tanh and a linear neuron, a fixed weight and a fixed
-// threshold, ordered, on the scalar kernel.
-void preparaRed(RedNeuEntBP& red) {
+// The networks the fast passes are held to the reference on.
+enum class Forma {
+  Mixta,      // 5-7-3 with a tanh and a linear neuron, a fixed weight and a fixed threshold
+  Ancha,      // 13-9-6: blocks of neurons and of source pairs with every remainder
+  Irregular,  // 5-7-3 with a connection missing and two skipping the hidden layer
+};
+
+// The network of 'forma', ordered, on the scalar kernel.
+void preparaRed(RedNeuEntBP& red, Forma forma = Forma::Mixta) {
   std::mt19937 g(7);
-  DefinicionDePrueba d = redEnCapas({5, 7, 3}, g);
-  d.neuronas[6].funcion = FunTangh;
-  d.neuronas[13].funcion = FunLineal;
-  d.neuronas[8].fijo = 1;
-  d.conexiones[4].fija = 1;
+  DefinicionDePrueba d = redEnCapas(forma == Forma::Ancha ? std::vector<std::uint16_t>{13, 9, 6}
+                                                          : std::vector<std::uint16_t>{5, 7, 3},
+                                    g);
+  if (forma == Forma::Mixta) {
+    d.neuronas[6].funcion = FunTangh;
+    d.neuronas[13].funcion = FunLineal;
+    d.neuronas[8].fijo = 1;
+    d.conexiones[4].fija = 1;
+  }
+  if (forma == Forma::Irregular) {
+    // Hidden neuron 9 loses its input from 2; output 14 hears inputs 1 and 4 besides.
+    d.conexiones.erase(d.conexiones.begin() + 16);
+    d.conexiones.push_back({1, 14, 0.3});
+    d.conexiones.push_back({4, 14, -0.2});
+  }
   llenaRed(red, d.neuronas, d.conexiones);
   ASSERT_EQ(red.ordena(), 0);
   red.eligeNucleo(RedNeuEntBP::Nucleo::Escalar);
@@ -57,21 +73,23 @@ std::unique_ptr<ReglaPorLotes> regla(Cual c) {
 }
 
 // The fast gradient with each rule against the plain reference, over many iterations,
-// pattern counts below, across and off the stripes and lanes, with 1 to 4 threads,
-// with the plain, the 256-bit and the 512-bit sweeps (0, 1, 2: those the processor has).
+// on each network, pattern counts below, across and off the stripes, lanes and batches,
+// with 1 to 4 threads, with the plain, the 256-bit and the 512-bit sweeps (0, 1, 2:
+// those the processor has).
 TEST(PorLotes, FastEqualsTheScalarReferenceBitForBitWithAnyThreads) {
-  const std::size_t tam = 8;
+  for (Forma forma : {Forma::Mixta, Forma::Ancha, Forma::Irregular})
   for (int ancho : {2, 1, 0})
   for (Cual cual : {Cual::Resiliente, Cual::Rapida, Cual::Lotes})
     for (std::size_t n : {1u, 5u, 37u, 203u, 611u})
       for (unsigned hilos : {1u, 2u, 3u, 4u}) {
-        SCOPED_TRACE(testing::Message() << "regla " << int(cual) << " n " << n << " hilos " << hilos
-                                        << " vectores " << ancho);
+        SCOPED_TRACE(testing::Message() << "forma " << int(forma) << " regla " << int(cual) << " n " << n
+                                        << " hilos " << hilos << " vectores " << ancho);
         limitaVectores(ancho == 0 ? Vectores::Ninguno : ancho == 1 ? Vectores::Bits256 : Vectores::Bits512);
-        const std::vector<float> filas = filasAlAzar(n, tam, 11);
         RedNeuEntBP rapida, referencia;
-        preparaRed(rapida);
-        preparaRed(referencia);
+        preparaRed(rapida, forma);
+        preparaRed(referencia, forma);
+        const std::size_t tam = std::size_t(rapida.getNumEntradas()) + rapida.getNumSalidas();
+        const std::vector<float> filas = filasAlAzar(n, tam, 11);
         GradientePorLotes gradiente(rapida.estadoPesos());
         gradiente.prepara(hilos);
         ASSERT_EQ(gradiente.hilos(), hilos);
@@ -96,8 +114,42 @@ TEST(PorLotes, FastEqualsTheScalarReferenceBitForBitWithAnyThreads) {
         limitaVectores(Vectores::Bits512);
         // Learning happened, and what is fixed stayed.
         EXPECT_NE(rapida.conexion(0).getPeso(), referencia.conexion(0).getPeso() + 1.0);
-        EXPECT_EQ(rapida.conexion(4).getPeso(), fija);
+        if (forma == Forma::Mixta) {
+          EXPECT_EQ(rapida.conexion(4).getPeso(), fija);
+        }
       }
+}
+
+// A weight gone infinite saturates its neuron in every pattern, but times the zero of a
+// lane that holds no pattern it is NaN: the empty lanes must never reach a sum.
+TEST(PorLotes, LanesWithoutPatternsNeverReachTheSums) {
+  for (int ancho : {2, 1, 0}) {
+    SCOPED_TRACE(testing::Message() << "vectores " << ancho);
+    limitaVectores(ancho == 0 ? Vectores::Ninguno : ancho == 1 ? Vectores::Bits256 : Vectores::Bits512);
+    RedNeuEntBP rapida, referencia;
+    for (RedNeuEntBP* red : {&rapida, &referencia}) {
+      preparaRed(*red, Forma::Ancha);
+      cambiaConexion(*red, 0, [](ConexionEnt& c) { c.putPeso(std::numeric_limits<double>::infinity()); });
+    }
+    std::vector<float> filas = filasAlAzar(37, 19, 5);
+    for (float& x : filas) x += 0.5f;  // every input above 0
+    GradientePorLotes gradiente(rapida.estadoPesos());
+    gradiente.prepara(1);
+    ReglaLotes r;
+    r.reinicia(std::size_t(rapida.numConexiones()) + rapida.numNeuronas());
+    LotesReferencia lotes;
+    for (int it = 0; it < 3; ++it) {
+      float rms = -1, max = -1;
+      gradiente.calcula(filas.data(), 37, 19, rms, max);
+      r.aplica(rapida.estadoPesos(), gradiente.suma(), 37);
+      const PendientesReferencia p = pendientesReferencia(referencia, filas, 19);
+      lotes.aplica(referencia, p.suma, 37);
+      ASSERT_FALSE(std::isnan(rms));
+      ASSERT_EQ(rms, p.rms) << it;
+      compara(rapida, referencia, it);
+    }
+  }
+  limitaVectores(Vectores::Bits512);
 }
 
 TEST(PorLotes, FixedWeightsThresholdsAndInputsStayAndErrorsAreGradels) {
