@@ -1,6 +1,5 @@
 // The layered kernel against the plain reference: every group width, the workers,
 // the plain kernel it leaves irregular networks to, and the choice between them.
-#include <cpuid.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/apoyo/RegistrosEnUso.h"
 #include "tests/plugin/ComparaConReferencia.h"
 #include "plugin/nucleos/Procesador.h"
 #include "tests/plugin/RedDePrueba.h"
@@ -110,23 +110,12 @@ TEST_P(NucleoCapasPorCamino, SaturatedNetworksMatchThePlainReference) {
   }
 }
 
-// Which parts of the vector registers' state are in use (XGETBV with ECX = 1): bit 2
-// the upper halves of ymm0-15, bit 6 the upper halves of zmm0-15. -1 where the
-// processor cannot say.
-long estadoEnUso() {
-  unsigned a, b, c, d;
-  if (!__get_cpuid_count(0xD, 1, &a, &b, &c, &d) || (a & 4u) == 0) return -1;
-  unsigned bajo, alto;
-  asm volatile("xgetbv" : "=a"(bajo), "=d"(alto) : "c"(1));
-  return long(bajo & 0x44u);
-}
-
 // The sweeps leave the upper halves of the registers in use; returned like that to
 // its caller, a training iteration made the caller's own SSE code (the trainer, or
 // FANN in the side-by-side measure) run five times slower until something cleared
 // them. Each vector path returns them clear.
 TEST_P(NucleoCapasPorCamino, EveryPassReturnsWithTheUpperVectorHalvesClear) {
-  if (estadoEnUso() < 0) GTEST_SKIP() << "the processor does not report the registers in use";
+  if (apoyo::mitadesAltasEnUso() < 0) GTEST_SKIP() << "the processor does not report the registers in use";
   std::mt19937 g(29);
   for (const auto& capas : {std::vector<std::uint16_t>{16, 32, 4}, std::vector<std::uint16_t>{64, 128, 10}}) {
     SCOPED_TRACE(nombre(capas));
@@ -138,13 +127,13 @@ TEST_P(NucleoCapasPorCamino, EveryPassReturnsWithTheUpperVectorHalvesClear) {
     std::vector<float> filas(tam * 3, 0.5f);
     float rms, max;
     red.iteracion(filas.data(), 3, std::uint16_t(tam), rms, max);
-    EXPECT_EQ(estadoEnUso(), 0) << "after iteracion";
+    EXPECT_EQ(apoyo::mitadesAltasEnUso(), 0) << "after iteracion";
     red.propaga(filas.data());
-    EXPECT_EQ(estadoEnUso(), 0) << "after propaga";
+    EXPECT_EQ(apoyo::mitadesAltasEnUso(), 0) << "after propaga";
     red.Bpropaga(filas.data() + capas.front());
-    EXPECT_EQ(estadoEnUso(), 0) << "after Bpropaga";
+    EXPECT_EQ(apoyo::mitadesAltasEnUso(), 0) << "after Bpropaga";
     red.cambiaPesos();
-    EXPECT_EQ(estadoEnUso(), 0) << "after cambiaPesos";
+    EXPECT_EQ(apoyo::mitadesAltasEnUso(), 0) << "after cambiaPesos";
   }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "simulator/VectoresSimulacion.h"
+#include "tests/apoyo/RegistrosEnUso.h"
 #include "tests/simulator/RedesDePrueba.h"
 
 namespace {
@@ -176,6 +177,31 @@ TEST(PropagacionVectorial, FollowsChangesOfTheNetworkAndOfTheRegisters) {
       EXPECT_EQ(std::bit_cast<std::uint32_t>(red->consultaSalida(id)),
                 plano[red->numNeuronas() * 1 + id - 1u])
           << "neuron " << id << " on " << bits << " bits";
+  }
+  simulacion::limitaVectoresSimulacion(512);
+}
+
+// A pass that returned with the upper halves of the registers in use would slow the
+// caller's own SSE code (the simulator's windows, a generated program's printing)
+// until something cleared them: every path returns them clear, on a network of wide
+// groups and on one of narrow runs and other activation functions.
+TEST(PropagacionVectorial, EveryPathReturnsWithTheUpperVectorHalvesClear) {
+  const std::vector<int> caminos = caminosVectoriales();
+  if (caminos.empty()) GTEST_SKIP() << "no vector registers on this processor";
+  if (apoyo::mitadesAltasEnUso() < 0) GTEST_SKIP() << "the processor does not report the registers in use";
+  const std::vector<Forma> formas = {{"64-128-10", {64, 128, 10}, 0.3, false, false},
+                                     {"6-23-9-5 mixed", {6, 23, 9, 5}, 2.0, true, true}};
+  for (const Forma& f : formas) {
+    auto red = llena<RedNeuSimBP>(redDe(f, 3));
+    ASSERT_EQ(red->ordena(), 0) << f.nombre;
+    const auto patrones = patronesPara(f.capas.front(), 3);
+    for (int bits : caminos) {
+      simulacion::limitaVectoresSimulacion(bits);
+      std::vector<float> entrada = patrones[1];
+      red->propaga(entrada.data());
+      ASSERT_EQ(red->vectoresDelPase(), bits);
+      EXPECT_EQ(apoyo::mitadesAltasEnUso(), 0) << f.nombre << " on " << bits << " bits";
+    }
   }
   simulacion::limitaVectoresSimulacion(512);
 }
