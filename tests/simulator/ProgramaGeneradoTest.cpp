@@ -7,6 +7,7 @@
 #include <string>
 
 #include "simulator/model/GeneradorPrograma.h"
+#include "tests/apoyo/RegistrosEnUso.h"
 #include "tests/simulator/ProgramaCompilado.h"
 #include "tests/simulator/RedesDePrueba.h"
 #include "core/TextoNumeros.h"
@@ -58,6 +59,35 @@ TEST(ProgramaGenerado, CompilesAndPrintsWhatKeltoComputesForXor) {
     else if (!c.archivo.empty())
       carpeta.escribe("xor.RED", c.archivo);
     EXPECT_EQ(ejecuta(carpeta, "./xor", "", EXIT_FAILURE), c.salida) << c.archivo;
+  }
+}
+
+// A generated program, built with the documented line (no optimisation asked for),
+// returns from each vector pass with the upper halves of the registers clear on each
+// path: a line added to the program reports their state as it ends, after its
+// propagations and its printing.
+TEST(ProgramaGenerado, ItsVectorPassesLeaveTheUpperHalvesClear) {
+  if (apoyo::mitadesAltasEnUso() < 0) GTEST_SKIP() << "the processor does not report the registers in use";
+  prueba::CarpetaTemporal carpeta;
+  std::filesystem::copy_file(ejemplo("codificador.RED"), carpeta.ruta("xor.RED"));
+  {
+    std::ofstream programa(carpeta.ruta("XOR.CPP"), std::ios::binary);
+    escribePrograma(programa, carpeta.ruta("xor.RED"), 1);
+    programa << "\n#include <cpuid.h>\n#include <cstdio>\n"
+                "__attribute__((destructor)) static void informaRegistros() {\n"
+                "  unsigned a, b, c, d, bajo, alto;\n"
+                "  if (!__get_cpuid_count(0xD, 1, &a, &b, &c, &d) || (a & 4u) == 0) return;\n"
+                "  asm volatile(\"xgetbv\" : \"=a\"(bajo), \"=d\"(alto) : \"c\"(1));\n"
+                "  std::fprintf(stderr, \"[registros %u]\\n\", bajo & 0x44u);\n"
+                "}\n";
+  }
+  ejecuta(carpeta, lineaCompilacion("XOR.CPP"), "");
+  ASSERT_TRUE(std::filesystem::exists(carpeta.ruta("xor")));
+  std::string entradas;
+  for (int k = 0; k < 8; ++k) entradas += k == 3 ? "1\n" : "0\n";
+  for (const char* camino : {"256", "512"}) {
+    const std::string salida = ejecuta(carpeta, std::string("KELTO_VECTORES=") + camino + " ./xor", entradas);
+    EXPECT_NE(salida.find("[registros 0]"), std::string::npos) << camino << " bits:\n" << salida;
   }
 }
 
