@@ -40,13 +40,17 @@ void Cuadrilla::reparte(Tarea tarea, void* contexto, unsigned partes) {
   if (Durmientes.load(std::memory_order_seq_cst) != 0) Actual.generacion.notify_all();
   tarea(contexto, 0, partes);
   // Every worker answers every task, even one without a part for it, so that none can
-  // still be reading this task when the next one is written.
-  for (Respuesta& r : Respuestas)
-    for (long vueltas = 0; r.generacion.load(std::memory_order_acquire) != g; ++vueltas) {
-      // A worker the system took off its core: let it have this one.
-      if (vueltas > 20000) std::this_thread::yield();
-      pausa();
-    }
+  // still be reading this task when the next one is written. Each look reads every
+  // answer at once: read one after another, the answers of workers that finished
+  // together would cost one trip between cores each.
+  for (long vueltas = 0;; ++vueltas) {
+    bool todas = true;
+    for (Respuesta& r : Respuestas) todas &= r.generacion.load(std::memory_order_acquire) == g;
+    if (todas) return;
+    // A worker the system took off its core: let it have this one.
+    if (vueltas > 20000) std::this_thread::yield();
+    pausa();
+  }
 }
 
 void Cuadrilla::trabaja(unsigned indice) {

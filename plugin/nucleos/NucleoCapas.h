@@ -58,8 +58,12 @@ class NucleoCapas final : public NucleoEntrenamiento {
   // Connections a layer needs before workers share it: fewer, and the threads would
   // wait on each other longer than they save.
   static constexpr std::uint32_t kMinimoParaHilos = 20000;
-  // The most threads the automatic count gives.
-  static constexpr unsigned kMaxHilos = 4;
+  // The most threads the automatic count gives. Each pattern of a large layer costs a
+  // fork and a join whose trips between cores do not shrink with more workers: on a
+  // 15-core machine six threads trained 200-200-10 about 4 % faster than four, and
+  // eight, a little faster again, stalled under load when a spinning worker lost its
+  // core.
+  static constexpr unsigned kMaxHilos = 6;
 
   // Neurons side by side in a group; the narrower ones end a layer.
   struct Grupo {

@@ -75,10 +75,11 @@ TEST_P(NucleoCapasPorCamino, LayersOfEveryWidthMatchThePlainReference) {
 }
 
 // The parts of a layer split its wide groups, whatever their number: some parts get
-// none, the last also takes the narrow groups.
+// none, the last also takes the narrow groups; up to the automatic count's top and
+// beyond it.
 TEST_P(NucleoCapasPorCamino, LayersSharedAmongWorkersMatchThePlainReference) {
   std::mt19937 g(22);
-  for (unsigned hilos : {2u, 3u, 4u})
+  for (unsigned hilos : {2u, 3u, 4u, 6u, 8u})
     for (const auto& capas : {std::vector<std::uint16_t>{6, 23, 18, 5},
                               std::vector<std::uint16_t>{3, 5, 1},
                               std::vector<std::uint16_t>{12, 37, 11},
