@@ -291,11 +291,7 @@ void Patrones::printOn(std::ostream& s) const {
     char* p = linea.data();
     *p++ = '(';
     *p++ = ' ';
-    const float* fila = contenido.get() + std::size_t(j) * tamPatrones;
-    for (std::uint32_t k = 0; k < tamPatrones; ++k) {
-      p = escribeGeneral(p, fila[k]);
-      *p++ = ' ';
-    }
+    p = escribeGeneralesConBlanco(p, contenido.get() + std::size_t(j) * tamPatrones, tamPatrones);
     p = std::copy_n(" )\r\n", 4, p);
     texto.append(linea.data(), std::size_t(p - linea.data()));
   }

@@ -3,6 +3,7 @@
 // the dialogs' edit fields, locale-independent token reading.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -16,7 +17,18 @@ inline constexpr std::size_t kLargoMaxGeneral = 32;
 
 // Writes the printf %g form of 'valor' at its default precision from 'p', whatever
 // the process locale; returns the end of what it wrote (at most kLargoMaxGeneral).
+// 'p' must have kLargoMaxGeneral bytes of room: past the end returned, some of
+// them may have been written over.
 char* escribeGeneral(char* p, double valor);
+// Writes the %g form of each of the 'n' values, each followed by a blank, from 'p';
+// returns the end. 'p' must have n * (kLargoMaxGeneral + 1) bytes of room.
+char* escribeGeneralesConBlanco(char* p, const float* valores, std::size_t n);
+// Whether escribeGeneralesConBlanco may work the digits out eight values at a time
+// with 512-bit vectors, where the processor has AVX-512F (the default); tests turn it
+// off to compare the two ways. For the whole process.
+void permiteVectoresFormato(bool permitir);
+// True when escribeGeneralesConBlanco uses 512-bit vectors now.
+bool formatoConVectores();
 // The same as a string.
 std::string formatoGeneral(double valor);
 

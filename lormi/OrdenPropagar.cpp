@@ -33,12 +33,14 @@ std::vector<std::uint16_t> deTipo(RedNeuSim& red, std::uint16_t tipo) {
   return ids;
 }
 
-// A feed-forward run: the simulator's own .SAL text, and the same outputs again
-// as numbers for the errors.
+// A feed-forward run: the outputs as numbers for the errors, and the simulator's
+// own .SAL text written from them, every pattern propagated once.
 std::string propagaFeedForward(RedNeuSimBP& red, Patrones& pat, Salidas& salidas) {
-  std::string sal = kelto::propagaPatrones(red, pat);
   salidas = salidasFeedForward(red, pat);
-  return sal;
+  std::ostringstream sal;
+  for (const std::vector<float>& fila : salidas)
+    kelto::escribeLineaSalida(sal, fila.data(), static_cast<std::uint16_t>(fila.size()));
+  return sal.str();
 }
 
 // A general run: each pattern sets the input neurons (in the network's order) and

@@ -66,6 +66,14 @@ ej=/usr/share/redes-neuronales/ejemplos
 dentro lormi entrenar $ej/xor.RED $ej/xor.PAT -o /tmp/xor-entrenada.RED -n 20000 -e 0.05 --semilla 7 ||
   falla "lormi entrenar"
 dentro lormi verificar /tmp/xor-entrenada.RED || falla "la red entrenada no es válida"
+dentro lormi entrenar $ej/xor.RED $ej/xor.PAT -o /tmp/xor-resiliente.RED -a resiliente -n 200 --semilla 7 ||
+  falla "lormi entrenar -a resiliente"
+# The plug-ins' dialog library, which a plug-in loads from beside itself: shipped, and
+# every library it needs installed with the package.
+dialogos=/usr/lib/redes-neuronales/algoritmos/libDialogosAlgoritmos.so.1
+dentro test -s $dialogos || falla "falta la biblioteca de diálogos de los algoritmos"
+faltan=$(dentro sh -c "ldd $dialogos | grep 'not found' || true")
+[ -z "$faltan" ] || falla "biblioteca de diálogos: bibliotecas que faltan: $faltan"
 dentro sh -c 'man -w lormi >/dev/null 2>&1 || test -s /usr/share/man/man1/lormi.1.gz' || falla "manual de lormi"
 
 echo "== los programas con ventanas arrancan"

@@ -22,12 +22,14 @@ void RedNeuSim::copiar(RedNeu& destino) {
 
 std::uint16_t RedNeuSim::add(const Neurona& origen) {
   if (NumNeuronas >= MaxNeuronas) return 0;
+  ++Cambios;
   Neuronas[NumNeuronas++] = NeuronaSim(origen, 0, 0, 0, 0);
   return 1;
 }
 
 std::int16_t RedNeuSim::add(const Conexion& origen) {
   if (NumConexiones >= MaxConexiones) return 0;
+  ++Cambios;
   Conexiones[NumConexiones++] = ConexionSim(origen);
   return 1;
 }
@@ -62,6 +64,7 @@ float RedNeuSim::consultaSalida(std::uint16_t i) {
 }
 
 std::uint16_t RedNeuSim::putMaxConexiones(std::uint16_t n) {
+  ++Cambios;
   Conexiones.reset();
   ConexionesHasta.reset();
   NumConexiones = 0;
@@ -78,6 +81,7 @@ std::uint16_t RedNeuSim::putMaxConexiones(std::uint16_t n) {
 }
 
 std::uint16_t RedNeuSim::putMaxNeuronas(std::uint16_t n) {
+  ++Cambios;
   Neuronas.reset();
   NumNeuronas = 0;
   MaxNeuronas = 0;
@@ -99,6 +103,7 @@ void RedNeuSim::printOn(std::ostream& s) {
 }
 
 std::uint16_t RedNeuSim::ordenaComo(ModoOrden modo) {
+  ++Cambios;
   OrdenRed orden;
   if (orden.ordenaArreglos(Neuronas.get(), NumNeuronas, Conexiones.get(), NumConexiones, modo))
     return 1;
@@ -110,6 +115,7 @@ std::uint16_t RedNeuSim::ordenaComo(ModoOrden modo) {
 std::uint16_t RedNeuSim::ordena() { return ordenaComo(ModoOrden::General); }
 
 void RedNeuSim::intercambiar(std::uint16_t a, std::uint16_t b) {
+  ++Cambios;
   std::swap(Neuronas[a], Neuronas[b]);
 }
 
@@ -122,14 +128,18 @@ std::uint16_t RedNeuSim::verifica(std::uint16_t i, const std::uint16_t* iden) {
   return 0xFFFF;
 }
 
-float RedNeuSim::calculaSalida(std::uint16_t p) const {
-  const NeuronaSim& n = Neuronas[p];
+float salidaCalculada(const NeuronaSim* neuronas, const ConexionSim* conexiones, std::uint16_t p) {
+  const NeuronaSim& n = neuronas[p];
   float acumulado = 0.0f;
   for (std::uint16_t k = 0; k < n.nConexionesEnt; ++k) {
-    const ConexionSim& c = Conexiones[n.apunConexionesEnt + k];
-    acumulado = static_cast<float>(acumulado + Neuronas[c.getDesde()].salida * c.getPeso());
+    const ConexionSim& c = conexiones[n.apunConexionesEnt + k];
+    acumulado = static_cast<float>(acumulado + neuronas[c.getDesde()].salida * c.getPeso());
   }
   return n.funcTransf(static_cast<float>(acumulado + n.getUmbral()));
+}
+
+float RedNeuSim::calculaSalida(std::uint16_t p) const {
+  return salidaCalculada(Neuronas.get(), Conexiones.get(), p);
 }
 
 void RedNeuSim::propaga(float*) {

@@ -11,6 +11,10 @@
 #include "../core/OrdenRed.h"
 #include "../core/RedNeu.h"
 
+namespace simulacion {
+struct Plan;
+}
+
 // Class identifiers the containers report for the two element types.
 inline constexpr classType kClaseNeuronaSim = 0x4B01;
 inline constexpr classType kClaseConexionSim = 0x4B02;
@@ -63,6 +67,10 @@ class ConexionSim : public Conexion, public Object {
 
   float anterior = 0.0f;
 };
+
+// The activation of the neuron at position p from the current outputs: the plain
+// pass's arithmetic, one addition after another, each rounded to a float.
+float salidaCalculada(const NeuronaSim* neuronas, const ConexionSim* conexiones, std::uint16_t p);
 
 // A general (possibly recurrent) network: one propagation is one synchronous step.
 class RedNeuSim : public RedNeu {
@@ -129,6 +137,9 @@ class RedNeuSim : public RedNeu {
   std::uint16_t MaxConexiones = 0;
   std::uint16_t NumEntradas = 0;
   std::uint16_t NumSalidas = 0;
+  // Counts every change of the arrays, so that what was prepared from them is known
+  // to be out of date.
+  std::uint32_t Cambios = 0;
 };
 
 // A feed-forward network: inputs first, hidden neurons in dependency order, outputs
@@ -145,4 +156,16 @@ class RedNeuSimBP : public RedNeuSim {
   void propaga(float* vector = nullptr) override;
   // Copies the outputs of the last NumSalidas neurons into 'vector' when given.
   virtual void salidas(float* vector);
+  // The registers the last propagation used, in bits: 512 or 256 for the vector
+  // pass, 0 for the plain one (no vectors allowed, or the network not ordered).
+  int vectoresDelPase() const { return VectoresDelPase; }
+
+ private:
+  bool Ordenada = false;
+  std::uint32_t OrdenadaEn = 0;
+  int VectoresDelPase = 0;
+  // The pass laid out for vector registers, prepared at the first propagation after
+  // ordering (and again when the registers allowed change).
+  // (shared_ptr: its type is complete only where it is prepared.)
+  std::shared_ptr<simulacion::Plan> PlanVectorial;
 };

@@ -24,6 +24,11 @@ enum CodigoInicializaPat {
   INICIALIZAPAT_NO_CORRESPONDE = 5,   // the rows are not the network's inputs plus outputs
 };
 
+// What PARAMETROS answers, beside the dialog's own closing codes, when it could not
+// show its dialog at all: -1 as a 16-bit code, as a dialog that could not be created
+// answers.
+enum { PARAMETROS_SIN_DIALOGO = 0xFFFF };
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -42,7 +47,8 @@ float ERRORGENERALIZA(void);
 // Saves the network being trained.
 void SALVAR(const char* NA);
 // Runs the parameter dialog over 'win' (the host's main window, a QWidget*);
-// the dialog's closing code, 1 when accepted.
+// the dialog's closing code, 1 when accepted; PARAMETROS_SIN_DIALOGO when there
+// was no dialog to show.
 uint16_t PARAMETROS(void* win);
 // Shows the "entro" message box.
 void VENTANA(void);

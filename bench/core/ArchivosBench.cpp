@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,44 @@ void BM_EscribePatronesMaximo(benchmark::State& estado) {
   fs::remove(ruta);
 }
 
+// A stream buffer that only counts what it is given.
+class Sumidero : public std::streambuf {
+ public:
+  std::int64_t bytes = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override { return bytes += n, n; }
+  int_type overflow(int_type c) override { return ++bytes, traits_type::not_eof(c); }
+};
+
+// The save's two halves apart: forming the text (handed to a stream that keeps
+// nothing), and the file system taking the same bytes the way
+// BM_EscribePatronesMaximo hands them on.
+void BM_FormateaPatronesMaximo(benchmark::State& estado) {
+  Patrones p;
+  if (p.readFromTexto(textoPatronesMaximo()) != PatOk) estado.SkipWithError("load failed");
+  Sumidero sumidero;
+  std::ostream s(&sumidero);
+  for (auto _ : estado) p.printOn(s);
+  estado.SetBytesProcessed(sumidero.bytes);
+}
+
+void BM_ArchivoPatronesMaximo(benchmark::State& estado) {
+  Patrones p;
+  if (p.readFromTexto(textoPatronesMaximo()) != PatOk) estado.SkipWithError("load failed");
+  std::ostringstream formado;
+  p.printOn(formado);
+  const std::string texto = formado.str();
+  const fs::path ruta = rutaTemporal("maximo_archivo.PAT");
+  for (auto _ : estado) {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+    f.flush();
+  }
+  estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(texto.size()));
+  fs::remove(ruta);
+}
+
 void BM_LeePatronesMaximo(benchmark::State& estado) {
   const std::string texto = textoPatronesMaximo();
   const fs::path ruta = rutaTemporal("maximo_lee.PAT");
@@ -173,6 +212,8 @@ BENCHMARK(BM_FormateaRedMaxima)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LeeRedMaxima)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LeeRedMaximaDeFlujo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EscribePatronesMaximo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FormateaPatronesMaximo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArchivoPatronesMaximo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LeePatronesMaximo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -3,7 +3,7 @@
 # FANN (read the training file, train, save) at rate 0.3 and momentum 0.9, each run as its own process, on iris, wine,
 # breast cancer and digits (subsets where a pattern file's 16383 values require it), with
 # the wall time and the peak resident memory of every run. The two sides alternate, and the
-# table gives medians of RONDAS runs (7) with their quartiles.
+# table gives medians of RONDAS runs (7) with their quartiles, and the load average.
 # Run from the repository root after the plain build: bench/lormi/comandos.sh [BUILD]
 set -eu
 raiz=$(pwd)
@@ -33,8 +33,20 @@ aFann() {  # PAT inputs outputs
     linea[f] = e "\n" s } END { print f, ne, ns; for (i = 1; i <= f; i++) print linea[i] }' "$1"
 }
 
-mediana() { sort -g | awk '{ v[NR] = $1 } END { q = int((NR - 1) / 4); printf "%s (%s-%s)", v[int((NR + 1) / 2)], v[1 + q], v[NR - q] }'; }
+# Runs a command, adding "wall-seconds peak-kB" to FILE: the wall time to the
+# microsecond from the shell's clock (/usr/bin/time's own has hundredths), the peak
+# resident memory from /usr/bin/time, which both sides pay alike.
+cronometra() {  # FILE command...
+  local salida=$1 desde hasta; shift
+  desde=$EPOCHREALTIME
+  /usr/bin/time -f "%M" -o "$w/memoria.txt" "$@" > /dev/null 2>&1
+  hasta=$EPOCHREALTIME
+  echo "$(awk -v a="$desde" -v b="$hasta" 'BEGIN { printf "%.3f", b - a }') $(cat "$w/memoria.txt")" >> "$salida"
+}
 
+mediana() { sort -g | awk '{ v[NR] = $1 } END { q = int((NR - 1) / 4); printf "%.3g (%.3g-%.3g)", v[int((NR + 1) / 2)], v[1 + q], v[NR - q] }'; }
+
+echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "| data | shape | patterns | epochs | lormi wall s | FANN wall s | lormi/FANN | lormi peak MB | FANN peak MB |"
 echo "|---|---|---|---|---|---|---|---|---|"
 for c in "${casos[@]}"; do
@@ -48,11 +60,10 @@ for c in "${casos[@]}"; do
   for r in $(seq 1 "$rondas"); do
     for lado in $(( r % 2 )) $(( (r + 1) % 2 )); do
       if [[ $lado == 0 ]]; then
-        /usr/bin/time -f "%e %M" -a -o "$w/l.txt" "$lormi" entrenar "$w/$nombre.RED" "$w/$nombre.PAT" \
-          -o "$w/$nombre-l.RED" -n "$epocas" -e 0 --eta 0.3 --alfa 0.9 -q > /dev/null 2>&1
+        cronometra "$w/l.txt" "$lormi" entrenar "$w/$nombre.RED" "$w/$nombre.PAT" \
+          -o "$w/$nombre-l.RED" -n "$epocas" -e 0 --eta 0.3 --alfa 0.9 -q
       else
-        /usr/bin/time -f "%e %M" -a -o "$w/f.txt" "$w/fann_entrena" "$w/$nombre.data" "$forma" "$epocas" 0.3 0.9 \
-          "$w/$nombre.net" > /dev/null
+        cronometra "$w/f.txt" "$w/fann_entrena" "$w/$nombre.data" "$forma" "$epocas" 0.3 0.9 "$w/$nombre.net"
       fi
     done
   done
@@ -62,3 +73,4 @@ for c in "${casos[@]}"; do
   patrones=$(grep -c '(' "$w/$nombre.PAT")
   echo "| $nombre | $forma | $patrones | $epocas | $lt | $ft | $razon | $(awk -v k="$lm" 'BEGIN { printf "%.1f", k / 1024 }') | $(awk -v k="$fm" 'BEGIN { printf "%.1f", k / 1024 }') |"
 done
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -2,12 +2,15 @@
 // the pass that Kelto, `lormi propagar` and the generated program share) against FANN's
 // fann_run on the same fully connected logistic networks, the two interleaved in one
 // process: each round times both, one after the other in an order turned each round.
-// Prints the median of the rounds' ratios with its quartiles. Measurement only.
+// Prints the median of the rounds' ratios with its quartiles, and which registers the
+// simulator's pass used (KELTO_VECTORES=0, 256 or 512 forces a narrower path).
+// Measurement only.
 #include <floatfann.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "simulator/Kelto.h"
@@ -88,14 +91,28 @@ void mide(const std::vector<unsigned>& capas, const char* nombre) {
     nuestros.push_back(double(n) / t[0]);
     suyos.push_back(double(n) / t[1]);
   }
-  std::printf("%-11s simulator %.0f patterns/s, FANN %.0f patterns/s, ratio %.2f (%.2f-%.2f)\n", nombre,
-              mediana(nuestros), mediana(suyos), mediana(razon), mediana(razon, 0.25), mediana(razon, 0.75));
+  std::printf("%-11s %3d-bit pass: simulator %.0f (%.0f-%.0f) patterns/s, FANN %.0f (%.0f-%.0f) patterns/s, ratio %.2f (%.2f-%.2f)\n",
+              nombre, red.vectoresDelPase(), mediana(nuestros), mediana(nuestros, 0.25), mediana(nuestros, 0.75),
+              mediana(suyos), mediana(suyos, 0.25), mediana(suyos, 0.75), mediana(razon), mediana(razon, 0.25),
+              mediana(razon, 0.75));
   fann_destroy(ann);
 }
 
 }  // namespace
 
+#ifdef RN_COMO_PROGRAMA
+// Built as a generated program is, with the sources simulator/programa gathers for it
+// (programa.sh): their main calls the program's body, and the network is built here.
+int inicializaRed(RedNeu&) { return 0; }
+
+void mainDelProgramaGenerado() {
+  mide({64, 128, 10}, "64-128-10");
+  mide({200, 200, 10}, "200-200-10");
+  std::exit(0);
+}
+#else
 int main() {
   mide({64, 128, 10}, "64-128-10");
   mide({200, 200, 10}, "200-200-10");
 }
+#endif

@@ -1,5 +1,7 @@
 // What the entry points need of the windowing side: the modal parameter dialog
-// and the "entro" box. Built with the platform layer, or as a windowless stand-in.
+// and the "entro" box. In the dialog library they run on the platform layer; the
+// plug-in's own copies load that library on first use; a build without windows
+// has a stand-in.
 #pragma once
 
 #include <cstdint>

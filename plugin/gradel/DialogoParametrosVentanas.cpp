@@ -1,6 +1,6 @@
-// The windowing side of the entry points, on the platform layer, which the plug-in
-// shares with its host: a test's scripted interaction answers the dialog and the
-// box here as it answers the host's own. The host hands its main window as a
+// The windowing side of the entry points, in the dialog library, on the platform
+// layer, which that library shares with its host: a test's scripted interaction
+// answers the dialog and the box here as it answers the host's own. The host hands its main window as a
 // QWidget, which parents the dialog on screen.
 #include <QApplication>
 #include <QDialog>

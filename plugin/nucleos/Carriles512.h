@@ -1,46 +1,10 @@
-// Eight doubles side by side in a 512-bit register, with the interface of the
-// narrower lanes of Carriles.h and the same rounding rules.
-//
-// Compiled for AVX-512F: include it only in code the processor check guards.
+// The vector building blocks the plug-in shares with the simulator live in
+// core/vectores; this name stays for the plug-in's own sources.
 #pragma once
 
-#include <immintrin.h>
+#include "core/vectores/Carriles512.h"
 
-#include "plugin/nucleos/Carriles.h"
-#include "plugin/nucleos/ConAvx2.h"
-
-RN_AVX512_INICIO
-
-namespace gradel::carriles {
-
-template <>
-struct Carriles<8> {
-  using D = __m512d;  // eight doubles
-  using F = __m256;   // eight floats
-
-  static D carga(const double* p) { return _mm512_loadu_pd(p); }
-  static void guarda(double* p, D v) { _mm512_storeu_pd(p, v); }
-  static F cargaF(const float* p) { return _mm256_loadu_ps(p); }
-  static void guardaF(float* p, F v) { _mm256_storeu_ps(p, v); }
-  static D difunde(const double* p) { return _mm512_set1_pd(*p); }
-  static D uno() { return _mm512_set1_pd(1.0); }
-  static D cero() { return _mm512_setzero_pd(); }
-  static D deFloat(F f) { return _mm512_cvtps_pd(f); }
-  static F aFloat(D d) { return _mm512_cvtpd_ps(d); }
-  static D redondea(D d) { return deFloat(aFloat(d)); }
-  static D suma(D a, D b) { return _mm512_add_pd(a, b); }
-  static D resta(D a, D b) { return _mm512_sub_pd(a, b); }
-  static D producto(D a, D b) { return _mm512_mul_pd(a, b); }
-  static D sumaProductoExacto(D a, D b, D c) { return _mm512_fmadd_pd(a, b, c); }
-  // The low and the high four lanes.
-  static __m256d baja(D d) { return _mm512_castpd512_pd256(d); }
-  static __m256d alta(D d) { return _mm512_extractf64x4_pd(d, 1); }
-  static D junta(__m256d baja, __m256d alta) { return _mm512_insertf64x4(_mm512_castpd256_pd512(baja), alta, 1); }
-};
-
-// Eight lanes are always kept whole.
-[[gnu::always_inline]] inline __m512d junta(__m512d v) { return v; }
-
-}  // namespace gradel::carriles
-
-RN_AVX512_FIN
+namespace vectores {}
+namespace gradel {
+using namespace vectores;
+}  // namespace gradel

@@ -1,16 +1,10 @@
-// How closely the vector logistic function is checked against the scalar one: shared
-// by the function over arrays and the four-lane function it is built on.
+// The vector building blocks the plug-in shares with the simulator live in
+// core/vectores; this name stays for the plug-in's own sources.
 #pragma once
 
+#include "core/vectores/ParametrosLogistica.h"
+
+namespace vectores {}
 namespace gradel {
-
-// Half the width of the band around a float rounding boundary, relative to the
-// result, in which a lane is recomputed with the scalar function.
-inline constexpr double kMargenLogistica = 0x1p-44;
-// Terms of the series of the vector exponential.
-inline constexpr int kTerminosExponencial = 14;
-// The largest magnitude the vector exponential is given; every argument beyond it
-// has the result of the bound (0 or 1 as a float).
-inline constexpr double kTopeLogistica = 700.0;
-
+using namespace vectores;
 }  // namespace gradel

@@ -23,7 +23,8 @@ const DescripcionAlgoritmo& descripcionAlgoritmo();
 
 // Runs the parameter dialog over the host window 'padre' (a QWidget*) on the rule's
 // values and, when accepted, gives them to the rule; the closing code, 1 when
-// accepted. Built with the platform layer, or as a windowless stand-in.
+// accepted. In the dialog library it runs on the platform layer; the plug-ins' own
+// copy loads that library on first use; a build without windows has a stand-in.
 std::uint16_t ejecutaDialogoRegla(void* padre, const DescripcionAlgoritmo& d, ReglaPorLotes& regla);
 
 }  // namespace gradel

@@ -1,5 +1,6 @@
-// The windowing side of PARAMETROS, as Gradel's: a test's scripted interaction runs
-// the dialog itself; on screen it is parented to the host's window, a QWidget.
+// The windowing side of PARAMETROS, as Gradel's, in the dialog library: a test's
+// scripted interaction runs the dialog itself; on screen it is parented to the
+// host's window, a QWidget.
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>

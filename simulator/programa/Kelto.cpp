@@ -7,6 +7,9 @@
 #include "../ConexionSim.cpp"
 #include "../Kelto.cpp"
 #include "../RedNeuSimBP.cpp"
+#include "../PlanPropagacion.cpp"
+#include "../PropagacionTramos.cpp"
+#include "../VectoresSimulacion.cpp"
 
 #include <cstdlib>
 

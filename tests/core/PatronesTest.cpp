@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -273,6 +275,39 @@ TEST(Patrones, PrintOnWritesEachRowAsAParenthesisedLine) {
   EXPECT_EQ(q.readFromTexto("( 0.5 1  )\r\n( -0.125 3  )\r\n"), PatOk);
   EXPECT_EQ(valores(q), (std::vector<float>{0.5f, 1, -0.125f, 3}));
   EXPECT_EQ(q.readFromTexto(s.str()), PatSintaxisValor);
+}
+
+// Every form a value takes in the text, byte for byte against printf's %g: each
+// decimal exponent of the fixed form and beyond it on both sides, every count of
+// trailing zeros, roundings that carry into a new digit, signs, zeros, the float
+// range's ends and what setPatron can hold that no file gives (infinities, nans);
+// in rows long enough that a block of values ends inside a row.
+TEST(Patrones, PrintOnWritesEveryValueAsPrintfG) {
+  std::vector<float> v{0.0f, -0.0f, FLT_MIN, -FLT_MAX, FLT_MAX, std::numeric_limits<float>::denorm_min(),
+                       INFINITY, -INFINITY, NAN};
+  for (int x = -7; x <= 8; ++x)
+    for (double c : {100000.0, 120000.0, 123000.0, 123400.0, 123450.0, 123456.0, 999999.0, 999999.6})
+      for (double signo : {1.0, -1.0}) v.push_back(static_cast<float>(signo * c * std::pow(10.0, x - 5)));
+  std::mt19937 azar(5);
+  std::uniform_real_distribution<float> cualquiera(-2.0f, 2.0f);
+  while (v.size() % 37 != 0) v.push_back(cualquiera(azar));
+  const std::size_t tam = 37, filas = v.size() / tam;
+  Patrones p;
+  ASSERT_EQ(p.readFromTexto(repite(linea(repite("0 ", tam)), static_cast<int>(filas))), PatOk);
+  std::string esperado;
+  for (std::size_t j = 0; j < filas; ++j) {
+    ASSERT_EQ(p.setPatron(static_cast<std::uint32_t>(j), v.data() + j * tam), 0);
+    esperado += "( ";
+    for (std::size_t k = 0; k < tam; ++k) {
+      char b[64];
+      std::snprintf(b, sizeof b, "%g ", static_cast<double>(v[j * tam + k]));
+      esperado += b;
+    }
+    esperado += " )\r\n";
+  }
+  std::ostringstream s;
+  p.printOn(s);
+  EXPECT_EQ(s.str(), esperado);
 }
 
 }  // namespace

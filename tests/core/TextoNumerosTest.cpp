@@ -1,13 +1,16 @@
 // The number forms every file shares: printf's %g and token reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "core/TextoNumeros.h"
 
@@ -72,6 +75,47 @@ TEST(FormatoGeneral, EqualsTheExactConversionEverywhere) {
     }
   }
   EXPECT_EQ(distintos, 0u);
+}
+
+// A row of floats, written the way the pattern files write them, with the digits
+// worked out by 512-bit vectors and without: both the same bytes as each value's
+// escribeGeneral with its blank. Every float in steps, both signs, the floats beside
+// each six-digit rounding boundary, and the values no vector lane takes (zeros,
+// infinities, nans, the smallest), in rows whose lengths leave every tail.
+TEST(FormatoGeneral, RowsAreWrittenAlikeWithAndWithoutVectors) {
+  std::vector<float> v{0.0f, -0.0f, INFINITY, -INFINITY, NAN, -NAN, 1e-45f, -FLT_MAX, FLT_MAX};
+  for (std::uint32_t bits = 0; bits < 0x7f800000u; bits += 4099) {
+    v.push_back(std::bit_cast<float>(bits));
+    v.push_back(-std::bit_cast<float>(bits));
+  }
+  std::mt19937_64 azar(77);
+  std::uniform_int_distribution<std::int64_t> cifras(100000, 999999);
+  for (int x = -8; x <= 9; ++x)
+    for (int i = 0; i < 500; ++i) {
+      float f = static_cast<float>((static_cast<double>(cifras(azar)) + 0.5) * std::pow(10.0, x - 5));
+      for (int k = 0; k < 3; ++k) f = std::nextafter(f, 0.0f);
+      for (int k = 0; k < 7; ++k, f = std::nextafter(f, INFINITY)) v.push_back(f);
+    }
+  auto fila = [](const float* desde, std::size_t n) {
+    std::string texto(n * (kLargoMaxGeneral + 1), '\0');
+    texto.resize(static_cast<std::size_t>(escribeGeneralesConBlanco(texto.data(), desde, n) - texto.data()));
+    return texto;
+  };
+  const bool hayVectores = formatoConVectores();
+  std::size_t distintos = 0;
+  for (std::size_t desde = 0, n = 1; desde < v.size(); desde += n, n = n % 75 + 1) {
+    n = std::min(n, v.size() - desde);
+    std::string esperado;
+    for (std::size_t k = 0; k < n; ++k) esperado += formatoGeneral(v[desde + k]) + " ";
+    permiteVectoresFormato(false);
+    const std::string escalar = fila(&v[desde], n);
+    permiteVectoresFormato(true);
+    const std::string vectorial = fila(&v[desde], n);
+    if ((escalar != esperado || vectorial != esperado) && ++distintos <= 5)
+      ADD_FAILURE() << "from value " << desde << ":\n" << esperado << "\n" << escalar << "\n" << vectorial;
+  }
+  EXPECT_EQ(distintos, 0u);
+  if (!hayVectores) GTEST_SKIP() << "this processor has no AVX-512F: only the plain way was compared";
 }
 
 TEST(LeeNumeros, RefusedTokensSetFailbitAndKeepTheValue) {

@@ -43,6 +43,16 @@ done
 for a in Resiliente Rapida Lotes; do
   [ -s "$privada/algoritmos/lib$a.so" ] || falla "falta el algoritmo $a"
 done
+# The plug-ins' dialogs, loaded from beside them when a dialog is asked for, with the
+# platform layer they need found from the installed tree itself.
+dialogos="$privada/algoritmos/libDialogosAlgoritmos.so.1"
+[ -s "$dialogos" ] || falla "falta la biblioteca de diálogos de los algoritmos"
+faltan=$(ldd "$dialogos" | grep 'not found' || true)
+[ -z "$faltan" ] || falla "a la biblioteca de diálogos le faltan: $faltan"
+for a in Gradel Resiliente Rapida Lotes; do
+  qt=$(ldd "$privada/algoritmos/lib$a.so" | grep -E 'libQt6|libplatform' || true)
+  [ -z "$qt" ] || falla "el algoritmo $a enlaza las ventanas: $qt"
+done
 gzip -t "$usr/share/man/man1/lormi.1.gz" || falla "manual de lormi"
 manual=$(zcat "$usr/share/man/man1/lormi.1.gz")
 grep -q '^\.SS entrenar' <<<"$manual" || falla "el manual no tiene las órdenes"

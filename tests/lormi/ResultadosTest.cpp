@@ -353,6 +353,35 @@ TEST(PropagarResultado, TheSalFileIsTheSimulatorsAndTheCsvHoldsEveryColumn) {
   EXPECT_EQ(e.salida.find("aciertos"), std::string::npos);
 }
 
+// The command propagates on the registers the simulator chooses; forced onto each
+// path it writes the same .SAL and the same shortest texts of every output.
+TEST(PropagarResultado, EveryVectorPathWritesTheSameBytes) {
+  CarpetaTemporal c;
+  ASSERT_EQ(ejecutaLormi(c.ruta(), {"crear", "23-37-11", "-s", "5", "-o", "n.RED", "-q"}).codigo, 0);
+  std::string patrones;
+  for (int p = 0; p < 40; ++p) {
+    patrones += "(";
+    for (int k = 0; k < 23; ++k) patrones += " " + std::to_string(((p * 13 + k * 7) % 33 - 16) / 4.0);
+    patrones += " )\r\n";
+  }
+  c.escribe("n.PAT", patrones);
+  std::string sal, csv;
+  for (const char* vectores : {"0", "256", "512"}) {
+    ::setenv("KELTO_VECTORES", vectores, 1);
+    const Ejecucion e = ejecutaLormi(c.ruta(), {"propagar", "n.RED", "n.PAT", "-o", "n.SAL", "--csv", "n.csv"});
+    ::unsetenv("KELTO_VECTORES");
+    ASSERT_EQ(e.codigo, 0) << e.errores;
+    if (sal.empty()) {
+      sal = leeArchivo(c.ruta("n.SAL"));
+      csv = leeArchivo(c.ruta("n.csv"));
+      continue;
+    }
+    EXPECT_EQ(leeArchivo(c.ruta("n.SAL")), sal) << vectores << " bits";
+    EXPECT_EQ(leeArchivo(c.ruta("n.csv")), csv) << vectores << " bits";
+  }
+  EXPECT_EQ(std::count(sal.begin(), sal.end(), '\n'), 40);
+}
+
 TEST(GenerarResultado, WritesTheSimulatorsBytesForTheNetworksFullPath) {
   CarpetaTemporal c;
   std::filesystem::copy_file(kEjemplos + "/xor_entrenada.RED", c.ruta("x.RED"));

@@ -138,10 +138,43 @@ TEST(MismasSalidas, TrainedNetworkGivesTheSameFloatsEverywhere) {
     escribePrograma(programa, entrenada, 1);
   }
   ejecuta(carpeta, lineaCompilacion("CAPAS.CPP"), "");
-  for (std::size_t p = 0; p < patrones.size(); ++p) {
-    std::string entrada;
-    for (int k = 0; k < kEntradas; ++k) entrada += formatoGeneral(patrones[p][k]) + "\n";
-    EXPECT_EQ(ejecuta(carpeta, "./xor", entrada), dialogoPrograma(esperadas[p])) << "pattern " << p;
+  // The program chooses its registers as the simulator does; each path is forced.
+  for (const char* vectores : {"", "KELTO_VECTORES=0 ", "KELTO_VECTORES=256 ", "KELTO_VECTORES=512 "})
+    for (std::size_t p = 0; p < patrones.size(); ++p) {
+      std::string entrada;
+      for (int k = 0; k < kEntradas; ++k) entrada += formatoGeneral(patrones[p][k]) + "\n";
+      EXPECT_EQ(ejecuta(carpeta, std::string(vectores) + "./xor", entrada), dialogoPrograma(esperadas[p]))
+          << vectores << "pattern " << p;
+    }
+}
+
+// -1 + 10 x 0.1 is 0 when the product rounds to a double before it is added, as the
+// simulator adds; fused into one multiply-add it would print 5.55112e-17. Fifteen
+// outputs fill groups of 8, 4, 2 and 1 lanes, on every path of the program.
+TEST(MismasSalidas, TheGeneratedProgramRoundsEachProductOnEveryPath) {
+  prueba::CarpetaTemporal carpeta;
+  const std::string ruta = carpeta.ruta("diez.RED");
+  RedEnMemoria red;
+  red.add(neurona(1, NeuEntrada, 0.0, FunLineal, 0, 0));
+  red.add(neurona(2, NeuEntrada, 0.0, FunLineal, 1, 0));
+  for (std::uint16_t id = 3; id < 18; ++id) {
+    red.add(neurona(id, NeuSalida, 0.0, FunLineal, static_cast<std::int16_t>(id), 2));
+    red.add(conexion(1, id, -1.0));
+    red.add(conexion(2, id, 0.1));
+  }
+  ASSERT_TRUE(guardaRed(red, ruta.c_str(), kCuentaDisenador));
+  {
+    std::ofstream programa(carpeta.ruta("DIEZ.CPP"), std::ios::binary);
+    escribePrograma(programa, ruta, 1);
+  }
+  std::string esperado = "\nValor Entrada 1:\nValor Entrada 2:";
+  for (int k = 1; k <= 15; ++k) esperado += "Valor Salida " + std::to_string(k) + " = 0\n";
+  // Built as documented, and optimised, where the compiler would fuse what it may.
+  for (const char* opciones : {"", " -O2"}) {
+    ejecuta(carpeta, lineaCompilacion("DIEZ.CPP") + opciones, "");
+    for (const char* vectores : {"KELTO_VECTORES=0 ", "KELTO_VECTORES=256 ", "KELTO_VECTORES=512 "})
+      EXPECT_EQ(ejecuta(carpeta, std::string(vectores) + "./xor", "1\n10\n"), esperado)
+          << vectores << opciones;
   }
 }
 

@@ -86,3 +86,24 @@ TEST_F(MurvoConGradel, TheCommandLineRefusesWhatItsCommandsRefuse) {
   ASSERT_EQ(guion.cajas.size(), 1u);
   EXPECT_EQ(guion.cajas[0].texto, "No se pudo cargar la libreria..!!");
 }
+
+// A copy of the plug-in in a folder without its dialog library: the command tells
+// the user why no dialog opens, and the values stay as they were.
+TEST_F(MurvoConGradel, ParametersWithoutTheDialogLibrarySaySo) {
+  if (!std::filesystem::exists(kGradel)) GTEST_SKIP() << "the plug-in is not built: " << kGradel;
+  const std::string copia = rutaTemporal("libGradel.so");
+  std::filesystem::copy_file(kGradel, copia, std::filesystem::copy_options::overwrite_existing);
+  eligeAlgoritmo(copia);
+  ASSERT_EQ(w->estado().HayAlgoritmo, 1);
+  cargaRed(kEjemplos + "/xor.RED", plat::IdNo);
+  guion.cajas.clear();
+  guion.respondeCaja(plat::IdOk);
+  w->ejecutaComando(CM_PARAMETROS);
+  EXPECT_TRUE(guion.dialogos.empty());
+  ASSERT_EQ(guion.cajas.size(), 1u);
+  EXPECT_EQ(guion.cajas[0].titulo, "Parámetros del Algoritmo");
+  EXPECT_EQ(guion.cajas[0].texto,
+            "El algoritmo no pudo abrir su diálogo de parámetros: falta su biblioteca de diálogos "
+            "(libDialogosAlgoritmos.so.1) en la carpeta del algoritmo.");
+  EXPECT_EQ(guion.cajas[0].icono, plat::Icono::Exclamacion);
+}

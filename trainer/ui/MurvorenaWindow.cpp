@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kTemporizador = 0;
 constexpr int kPeriodoMs = 50;
+constexpr const char* kSinDialogoParametros =
+    "El algoritmo no pudo abrir su diálogo de parámetros: falta su biblioteca de diálogos "
+    "(libDialogosAlgoritmos.so.1) en la carpeta del algoritmo.";
 
 plat::EstiloVentana estiloMurvo() {
   plat::EstiloVentana e;
@@ -150,7 +153,11 @@ void MurvorenaWindow::CMOpciones() {
 
 void MurvorenaWindow::CMParametros() {
   if (!Estado.HayRed) return;  // the plug-in's entries need a loaded network
-  libreria.entradas().parametros(widget());
+  // A plug-in whose dialog library is not beside it shows nothing and says why only
+  // on the standard error, which a window program's user does not see.
+  if (libreria.entradas().parametros(widget()) == PARAMETROS_SIN_DIALOGO)
+    plat::MessageBox(this, kSinDialogoParametros, "Parámetros del Algoritmo", plat::Icono::Exclamacion,
+                     plat::Botones::Ok);
 }
 
 void MurvorenaWindow::CMInicializa() {
