@@ -31,9 +31,9 @@ plat::Plantilla plantillaRegla(const DescripcionAlgoritmo& d, const ReglaPorLote
     p.controles.push_back({TipoControl::Edicion, DialogoRegla::kPrimeraEdicion + i, 51, y + 10, 40, 11, ""});
   }
   p.controles.push_back({TipoControl::LineaHorizontal, 1801, -3, grupo + 9, kAncho + 2, 1, ""});
-  p.controles.push_back({TipoControl::BotonDefecto, plat::IdOk, 10, grupo + 19, 32, 20, "O&K"});
+  p.controles.push_back({TipoControl::BotonDefecto, plat::IdOk, 10, grupo + 19, 32, 20, "&Aceptar"});
   p.controles.push_back({TipoControl::Boton, plat::IdCancelar, 55, grupo + 19, 32, 20, "&Cancelar"});
-  p.controles.push_back({TipoControl::Boton, plat::IdAyuda, 100, grupo + 19, 32, 20, "&Ayuda"});
+  p.controles.push_back({TipoControl::Boton, plat::IdAyuda, 100, grupo + 19, 32, 20, "A&yuda"});
   return p;
 }
 

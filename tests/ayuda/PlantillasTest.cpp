@@ -14,6 +14,10 @@
 #include "designer/ui/DIANEURO.h"
 #include "trainer/ui/TEntrenaDialog.h"
 #include "plugin/gradel/TParamDialog.h"
+#include "plugin/porlotes/DialogoRegla.h"
+#include "plugin/porlotes/ReglaLotes.h"
+#include "plugin/porlotes/ReglaRapida.h"
+#include "plugin/porlotes/ReglaResiliente.h"
 #include "simulator/ui/TValor.h"
 
 namespace {
@@ -34,6 +38,10 @@ TEST(Plantillas, EveryButtonHasItsOwnAltLetterAndAcceptingIsCalledOneWay) {
   const Dialogo dialogos[] = {
       {"Límites", murvo::plantillaOpciones(), "&Aceptar"},
       {"Parametros BackPropagation", gradel::plantillaParametros(), "&Aceptar"},
+      {"Parametros Resiliente", gradel::plantillaRegla({"Parametros Resiliente", 2001, ""}, gradel::ReglaResiliente{}),
+       "&Aceptar"},
+      {"Parametros Rapida", gradel::plantillaRegla({"Parametros Rapida", 2002, ""}, gradel::ReglaRapida{}), "&Aceptar"},
+      {"Parametros Lotes", gradel::plantillaRegla({"Parametros Lotes", 2003, ""}, gradel::ReglaLotes{}), "&Aceptar"},
       {"Salida de la neurona", kelto::plantillaValor(), "&Aceptar"},
       {"Acerca de", plat::plantillaAcercaDe(plat::Programa::Murvo), "&Aceptar"},
       {"NEURONA", vexdra::plantillaNeurona(), "O&K"},
