@@ -119,19 +119,21 @@ bool analizaValor(const char*& c, const char* fin, float& v) {
   const bool negativo = *c == '-';
   if (*c == '+' || *c == '-') ++c;
   std::uint64_t cifras = 0;  // wraps harmlessly past 19 digits: then unused
-  int digitos = 0;
-  const char* punto = nullptr;
-  for (; c < fin && *c != ' '; ++c) {
-    const unsigned d = static_cast<unsigned char>(*c) - unsigned('0');
-    if (d < 10) {
+  // The digits before the point, then those after it: a loop each keeps the
+  // test for the point out of the loop over the digits.
+  auto leeCifras = [&](const char* desde) {
+    for (unsigned d; c < fin && (d = static_cast<unsigned char>(*c) - unsigned('0')) < 10; ++c)
       cifras = cifras * 10 + d;
-      ++digitos;
-    } else if (*c == '.' && punto == nullptr) {
-      punto = c;
-    } else {
-      return false;  // a second point, a sign after the first character, anything else
-    }
+    return c - desde;
+  };
+  std::ptrdiff_t digitos = leeCifras(c);
+  const char* punto = nullptr;
+  if (c < fin && *c == '.') {
+    punto = c++;
+    digitos += leeCifras(c);
   }
+  // A second point, a sign after the first character, anything else.
+  if (c < fin && *c != ' ') return false;
   if (digitos == 0) return false;
   if (c - comienzo >= kDigitosQueDesbordan && desbordaFloat(comienzo, c)) return false;
   if (digitos <= kCifrasCortas &&

@@ -164,11 +164,22 @@ const char* const kValores[] = {
     "0.00000000000000000000000000000000000000000001", "-0.00000000000000000000000000000000000000000001",
     "0.000000000000000000000000000000000000000000000001",
     "340282346638528859811704183484516925440", "-340282346638528859811704183484516925440",
-    "340282356779733642748073463979561713663", "000000000000000000000000000000000000000001.5"};
+    "340282356779733642748073463979561713663", "000000000000000000000000000000000000000001.5",
+    // Fifteen digits whose quotient is a double exactly halfway between two floats
+    // while the decimal is not: rounding that double to a float takes the wrong one.
+    "0.527049332857132", "8.57463788986206", "-0.745590478181839", "5.42406153678894"};
 
 TEST(PatronesUnaPasada, EveryValueFormGivesTheSameBits) {
   for (const char* v : kValores) {
     SCOPED_TRACE(v);
+    float exacto = 0.0f;
+    const std::string_view sinMas = v[0] == '+' ? v + 1 : v;
+    if (std::from_chars(sinMas.data(), sinMas.data() + sinMas.size(), exacto).ec == std::errc()) {
+      Patrones p;
+      if (p.readFromTexto(std::string("(") + v + ")") == PatOk) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(p.getPatron(0)[0]), std::bit_cast<std::uint32_t>(exacto));
+      }
+    }
     esperaIguales(std::string("(") + v + ")\n");
     esperaIguales(std::string("( ") + v + "   " + v + " )  \r\n(" + v + " " + v + ")");
   }
