@@ -28,8 +28,8 @@ int porLineas(const std::string& texto, Accion accion) {
     if (fin == std::string::npos) fin = texto.size();
     std::size_t largo = fin - inicio;
     if (largo > 0 && fin < texto.size() && texto[fin - 1] == '\r') --largo;
-    // The checks see a line as a C string: cutting it at a NUL here makes the
-    // second pass see exactly the lines the first pass counted.
+    // A line is taken as a C string, as it always was: it ends at a NUL, and
+    // lormi's diagnosis quotes it cut there too.
     const char* comienzo = texto.data() + inicio;
     if (const void* nulo = std::memchr(comienzo, '\0', largo))
       largo = static_cast<std::size_t>(static_cast<const char*>(nulo) - comienzo);
