@@ -222,7 +222,8 @@ void imprimeFormas(const ReporteRondas& reporte) {
     construyeRed(red, t);
     const Reparto r = razon(a->second, b->second);
     std::printf("| %s | %u | %s | %.0f | %.0f | %.2f (%.2f-%.2f) |\n", t.nombre,
-                unsigned(red.numConexiones()), red.entrenaEnCapas() ? "layered" : "grouped",
+                unsigned(red.numConexiones()),
+                red.entrenaDiminuto() ? "tiny" : red.entrenaEnCapas() ? "layered" : "grouped",
                 reparto(a->second).mediana / 1e6, reparto(b->second).mediana / 1e6, r.mediana, r.q1,
                 r.q3);
   }

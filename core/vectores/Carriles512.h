@@ -38,8 +38,26 @@ struct Carriles<8> {
   [[gnu::always_inline]] static D junta(__m256d baja, __m256d alta) { return _mm512_insertf64x4(_mm512_castpd256_pd512(baja), alta, 1); }
 };
 
-// Eight lanes are always kept whole.
 [[gnu::always_inline]] inline __m512d junta(__m512d v) { return v; }
+
+// Eight doubles as four halves of two lanes, for a chain of sums that runs alone (see
+// Mitades): a 512-bit round trip to float and back is longer still than a 256-bit one.
+struct Cuartos {
+  Mitades baja, alta;
+};
+
+// sum + a where every lane is rounded to float, in 128-bit halves.
+[[gnu::always_inline]] inline void sumaRedondeada(Cuartos& suma, __m512d a) {
+  sumaRedondeada(suma.baja, Carriles<8>::baja(a));
+  sumaRedondeada(suma.alta, Carriles<8>::alta(a));
+}
+
+// The eight lanes in one register again.
+// (The masked forms: GCC 12's unmasked insert starts from an undefined register.)
+[[gnu::always_inline]] inline __m512d junta(Cuartos c) {
+  const __m512d baja = _mm512_maskz_insertf64x4(__mmask8(0xFF), _mm512_setzero_pd(), junta(c.baja), 0);
+  return _mm512_maskz_insertf64x4(__mmask8(0xFF), baja, junta(c.alta), 1);
+}
 
 }  // namespace vectores::carriles
 

@@ -138,12 +138,27 @@ void RedNeuEntBP::putHilos(unsigned hilos, std::uint32_t minimo) {
 }
 
 void RedNeuEntBP::preparaNucleo() {
-  // Below this the grouped kernel's plainer loops are faster (2-2-1 and 2-4-1 by a
-  // tenth); from here on the layered kernel is as fast (4-4-2) or up to a fifth faster
-  // (4-8-1, 4-6-3), with 3-3-1 the one small loss.
+  // Below 16 connections a layered network trains fastest on the tiny networks'
+  // kernel, and so it does below 64 while no layer after the inputs has more than six
+  // neurons (1.5 to 1.7 times the layered kernel at one hidden layer of up to four,
+  // 1.2 to 1.4 at 6-6-2, 5-5-5 and 4-4-4-4); wider, the layered kernel's vectors win
+  // (7-7-1, 3-10-3, 2-16-1). From 16 connections on the layered kernel is as fast as
+  // the grouped one (4-4-2) or up to a fifth faster (4-8-1, 4-6-3).
   constexpr std::uint16_t kConexionesEnCapas = 16;
-  const bool enCapas = Eleccion == Nucleo::Capas ||
-                       (Eleccion == Nucleo::Automatico && Estado.NumConexiones >= kConexionesEnCapas);
+  constexpr std::uint16_t kConexionesDiminuto = 64;
+  constexpr std::uint16_t kAnchoDiminuto = 6;
+  const bool pequena = Estado.NumConexiones < kConexionesEnCapas;
+  const bool enCapas = Eleccion == Nucleo::Capas || (Eleccion == Nucleo::Automatico && !pequena);
+  if ((Eleccion == Nucleo::Diminuto || Eleccion == Nucleo::Automatico) && Diminuto.prepara()) {
+    const bool paga = pequena || (Estado.NumConexiones < kConexionesDiminuto &&
+                                  Diminuto.anchoMayor() <= kAnchoDiminuto);
+    if (Eleccion == Nucleo::Diminuto || paga) {
+      Capas.suelta();
+      Activo = &Diminuto;
+      return;
+    }
+  }
+  Diminuto.suelta();
   if (enCapas && Capas.prepara(Hilos, MinimoPorHilo)) {
     Activo = &Capas;
     return;

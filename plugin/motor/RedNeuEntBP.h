@@ -17,6 +17,7 @@
 #include "plugin/estado/NeuronaEnt.h"
 #include "plugin/nucleos/NucleoAgrupado.h"
 #include "plugin/nucleos/NucleoCapas.h"
+#include "plugin/nucleos/NucleoDiminuto.h"
 #include "plugin/nucleos/NucleoEntrenamiento.h"
 #include "plugin/nucleos/NucleoEscalar.h"
 #include "containers/Object.h"
@@ -98,8 +99,11 @@ class RedNeuEntBP : public RedNeu {
 
   // Which kernel trains the ordered network.
   enum class Nucleo {
-    Automatico,  // the layered kernel where it runs and pays, the grouped one elsewhere
+    Automatico,  // the tiny networks' kernel on small layered networks of narrow
+                 // layers, the layered kernel where it runs and pays, the grouped one
+                 // elsewhere
     Agrupado,    // always the grouped kernel
+    Diminuto,    // the tiny networks' kernel wherever it runs, however large the network
     Capas,       // the layered kernel wherever it runs, however small the network
     Escalar,     // the plain scalar kernel, one neuron and one connection at a time
   };
@@ -107,6 +111,8 @@ class RedNeuEntBP : public RedNeu {
   void eligeNucleo(Nucleo eleccion);
   // True when the layered kernel trains the network.
   bool entrenaEnCapas() const { return Ordenada && Activo == &Capas; }
+  // True when the tiny networks' kernel trains the network.
+  bool entrenaDiminuto() const { return Ordenada && Activo == &Diminuto; }
   // The threads the layered kernel trains with (0, the default: one per core at
   // hand, at most four), shared by the layers of at least 'minimo' connections;
   // prepared again.
@@ -157,6 +163,7 @@ class RedNeuEntBP : public RedNeu {
   EstadoCompacto Estado;
   NucleoAgrupado Agrupado{Estado};
   NucleoCapas Capas{Estado};
+  NucleoDiminuto Diminuto{Estado};
   NucleoEscalar Escalar{Estado};
   // The kernel preparaNucleo chose; it trains while the network is ordered.
   NucleoEntrenamiento* Activo = &Agrupado;

@@ -78,14 +78,15 @@ template <int W, Paso P>
   }
 }
 
-// A group of four whose sums are kept in halves.
-template <Paso P>
-[[gnu::always_inline]] inline void pasoEnMitades(Mitades& suma, Carriles<4>::D errorPorEta,
+// A group of four (or eight) whose sums are kept in 128-bit halves.
+template <int W, Paso P, class Sumas>
+[[gnu::always_inline]] inline void pasoEnMitades(Sumas& suma, typename Carriles<W>::D errorPorEta,
                                               double* peso, float* anterior, std::size_t lugar,
-                                              Carriles<4>::D previa, Carriles<4>::D nueva,
-                                              Carriles<4>::D alpha) {
-  const Carriles<4>::D pesos = pesosTrasPaso<4, P>(errorPorEta, peso, anterior, lugar, previa, alpha);
-  if constexpr (P != Paso::Cambio) sumaRedondeada(suma, Carriles<4>::producto(nueva, pesos));
+                                              typename Carriles<W>::D previa,
+                                              typename Carriles<W>::D nueva,
+                                              typename Carriles<W>::D alpha) {
+  const typename Carriles<W>::D pesos = pesosTrasPaso<W, P>(errorPorEta, peso, anterior, lugar, previa, alpha);
+  if constexpr (P != Paso::Cambio) sumaRedondeada(suma, Carriles<W>::producto(nueva, pesos));
 }
 
 template <int W>
@@ -165,8 +166,8 @@ template <int A, int B, Paso P>
   }
 }
 
-// The form of a wide group's running sums: a group of four's in halves when few
-// chains share a pass, a group of eight's always whole.
+// The form of a wide group's running sums: in 128-bit halves when few chains share a
+// pass, else whole.
 template <int A, bool EnMitades>
 struct SumasAnchas {
   using Tipo = typename Carriles<A>::D;
@@ -175,6 +176,12 @@ template <bool EnMitades>
 struct SumasAnchas<4, EnMitades> {
   using Tipo = typename carriles::SumasDeCuatro<EnMitades>::Tipo;
 };
+#ifdef RN_BARRIDO_512
+template <>
+struct SumasAnchas<8, true> {
+  using Tipo = carriles::Cuartos;
+};
+#endif
 
 template <int W, Paso P>
 typename Carriles<W>::D errorPorEtaDe(const Barrido& b, const Grupo& g) {
@@ -193,7 +200,7 @@ void pasada(const Barrido& b, std::size_t primero) {
   constexpr int NA = BA > 0 ? BA : 1;
   // Few groups: each sum's chain is the pass's limit, in halves it is shorter.
   constexpr bool kEnMitades = BA + B4 + B2 + B1 <= 2;
-  constexpr bool kAnchasEnMitades = A == 4 && kEnMitades;
+  constexpr bool kAnchasEnMitades = kEnMitades;
   using SumaA = typename SumasAnchas<A, kEnMitades>::Tipo;
   using Suma4 = typename carriles::SumasDeCuatro<kEnMitades>::Tipo;
   const Grupo* gA = b.grupos + primero;
@@ -230,15 +237,15 @@ void pasada(const Barrido& b, std::size_t primero) {
 #pragma GCC unroll 4
       for (int j = 0; j < BA; ++j) {
         if constexpr (kAnchasEnMitades)
-          pasoEnMitades<P>(sumaA[j], eeA[j], peso, anterior, lugarA[j] + A * k, previa, nueva, alphaA);
+          pasoEnMitades<A, P>(sumaA[j], eeA[j], peso, anterior, lugarA[j] + A * k, previa, nueva, alphaA);
         else
           pasoFuente<A, P>(sumaA[j], eeA[j], peso, anterior, lugarA[j] + A * k, previa, nueva, alphaA);
       }
     }
     if constexpr (B4 > 0) {
       if constexpr (kEnMitades)
-        pasoEnMitades<P>(suma4, ee4, peso, anterior, lugar4 + 4 * k, C4::difunde(previas + k),
-                         C4::difunde(nuevas + k), alpha4);
+        pasoEnMitades<4, P>(suma4, ee4, peso, anterior, lugar4 + 4 * k, C4::difunde(previas + k),
+                            C4::difunde(nuevas + k), alpha4);
       else
         pasoFuente<4, P>(suma4, ee4, peso, anterior, lugar4 + 4 * k, C4::difunde(previas + k),
                          C4::difunde(nuevas + k), alpha4);

@@ -2,6 +2,7 @@
 
 #include "plugin/nucleos/ConAvx2.h"
 #include "plugin/nucleos/LogisticaCuatro.h"
+#include "plugin/nucleos/LogisticaEscalar.h"
 #include "plugin/nucleos/Procesador.h"
 #include "core/RedNeu.h"
 
@@ -26,6 +27,10 @@ long entregadosAvx2(const float* x, std::size_t n) {
   return entregados;
 }
 
+void enLineaAvx2(const float* x, float* y, std::size_t n, double margen, int terminos, int grado) {
+  for (std::size_t i = 0; i < n; ++i) y[i] = logisticaEscalar(x[i], margen, terminos, grado);
+}
+
 RN_AVX2_FIN
 
 }  // namespace
@@ -34,6 +39,16 @@ void logisticaVectorial(const float* x, float* y, std::size_t n, double margen, 
   if (terminos < 1 || terminos > kTerminosExponencial) terminos = kTerminosExponencial;
   if (hayVectores()) {
     logisticaAvx2(x, y, n, margen, terminos);
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) y[i] = funcSigmoide(x[i]);
+}
+
+void logisticaEnLinea(const float* x, float* y, std::size_t n, double margen, int terminos, int grado) {
+  if (terminos < 1 || terminos > 5) terminos = 5;
+  if (grado < 1 || grado > logistica::kGrado) grado = logistica::kGrado;
+  if (hayVectores()) {
+    enLineaAvx2(x, y, n, margen, terminos, grado);
     return;
   }
   for (std::size_t i = 0; i < n; ++i) y[i] = funcSigmoide(x[i]);

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "plugin/nucleos/CapasCompletas.h"
 #include "plugin/nucleos/Cuadrilla.h"
 #include "plugin/estado/IteracionEnLinea.h"
 #include "plugin/nucleos/Procesador.h"
@@ -74,62 +75,19 @@ void NucleoCapas::suelta() {
 
 unsigned NucleoCapas::hilos() const { return Trabajadores ? Trabajadores->hilos() : 1; }
 
-// The neuron at position q reads exactly the neurons fuente .. fuente + numFuentes - 1,
-// in that order, from its run starting at 'apun', none of them through a fixed weight.
-bool NucleoCapas::leeCapa(std::size_t q, std::size_t fuente, std::size_t numFuentes,
-                          std::size_t apun) const {
-  const EstadoCompacto& e = Estado;
-  if (e.nEnt[q] != numFuentes || e.apunEnt[q] != apun) return false;
-  for (std::size_t k = 0; k < numFuentes; ++k)
-    if (e.desde[apun + k] != fuente + k || e.hasta[apun + k] != q || e.fija[apun + k] != 0)
-      return false;
-  return true;
-}
-
 bool NucleoCapas::reconoceCapas() {
-  const EstadoCompacto& e = Estado;
   Capas.clear();
   Grupos.clear();
-  const std::size_t n = e.NumNeuronas, primeraSalida = e.primeraSalida();
-  if (e.NumEntradas == 0 || e.NumSalidas == 0 || e.NumEntradas > primeraSalida) return false;
-  std::size_t fuente = 0, numFuentes = e.NumEntradas, conexiones = 0;
-  for (std::size_t p = e.NumEntradas; p < n;) {
-    // A layer of hidden neurons ends where the outputs begin.
-    const std::size_t fin = p < primeraSalida ? primeraSalida : n;
-    const std::size_t apun = e.apunEnt[p];
-    std::size_t q = p;
-    while (q < fin && leeCapa(q, fuente, numFuentes, apun + (q - p) * numFuentes)) ++q;
-    if (q == p) return false;
+  std::vector<CapaCompleta> completas;
+  if (!capasCompletas(Estado, completas)) return false;
+  for (const CapaCompleta& c : completas) {
     Capa capa{};
-    capa.primera = static_cast<std::uint16_t>(p);
-    capa.tam = static_cast<std::uint16_t>(q - p);
-    capa.fuente = static_cast<std::uint16_t>(fuente);
-    capa.numFuentes = static_cast<std::uint16_t>(numFuentes);
-    capa.base = static_cast<std::uint32_t>(apun);
+    capa.primera = c.primera;
+    capa.tam = c.tam;
+    capa.fuente = c.fuente;
+    capa.numFuentes = c.numFuentes;
+    capa.base = c.base;
     Capas.push_back(capa);
-    conexiones += (q - p) * numFuentes;
-    fuente = p;
-    numFuentes = q - p;
-    p = q;
-  }
-  // The last layer is the outputs, and there is no connection besides the layers'.
-  if (Capas.back().primera != primeraSalida || conexiones != e.NumConexiones) return false;
-  return salientesEnCapas();
-}
-
-// The backward pass adds each neuron's outgoing terms in the order of its outgoing
-// run: it must list the layer above in order.
-bool NucleoCapas::salientesEnCapas() const {
-  const EstadoCompacto& e = Estado;
-  for (std::size_t c = 1; c < Capas.size(); ++c) {
-    const Capa& capa = Capas[c];
-    for (std::size_t h = 0; h < capa.numFuentes; ++h) {
-      const std::size_t fuente = capa.fuente + h;
-      if (e.nSal[fuente] != capa.tam) return false;
-      for (std::size_t j = 0; j < capa.tam; ++j)
-        if (e.salientes[e.apunSal[fuente] + j] != capa.base + j * capa.numFuentes + h)
-          return false;
-    }
   }
   return true;
 }
@@ -260,12 +218,14 @@ void NucleoCapas::propaga(const float* entradas) {
     for (std::size_t i = 0; i < e.NumEntradas; ++i) e.salida[i] = entradas[i];
   fuentesNuevas = fuentesPrevias = e.salida.data();
   barre(Paso::Adelante);
+  limpiaVectores();
 }
 
 void NucleoCapas::bpropaga(const float* objetivo) {
   if (!Preparado) return;
   erroresDeSalida(objetivo);
   atras();
+  limpiaVectores();
 }
 
 void NucleoCapas::cambiaPesos() {
@@ -273,6 +233,7 @@ void NucleoCapas::cambiaPesos() {
   // The step learns from the outputs the error terms were computed on.
   fuentesPrevias = fuentesNuevas = Estado.salida.data();
   barre(Paso::Cambio);
+  limpiaVectores();
 }
 
 // The previous pattern's step, learning from its outputs (kept in salidaPrevia), and
@@ -284,6 +245,9 @@ void NucleoCapas::avanzaFusionado(const float* entradas) {
   fuentesPrevias = salidaPrevia.data();
   fuentesNuevas = e.salida.data();
   barre(Paso::Fusionado);
+  // Before the output error terms and the error measures, plain SSE code that would
+  // run slower with the halves in use.
+  limpiaVectores();
 }
 
 void NucleoCapas::iteracion(const float* filas, std::uint16_t numPatrones,

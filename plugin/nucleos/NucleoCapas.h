@@ -86,8 +86,6 @@ class NucleoCapas final : public NucleoEntrenamiento {
 
  private:
   bool reconoceCapas();
-  bool leeCapa(std::size_t q, std::size_t fuente, std::size_t numFuentes, std::size_t apun) const;
-  bool salientesEnCapas() const;
   unsigned reparteCapas(unsigned hilos, std::uint32_t minimo);
   void agrupa(Capa& capa, bool porPaginas, std::size_t& lugares);
   void disponePesos(std::size_t lugares);

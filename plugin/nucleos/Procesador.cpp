@@ -1,5 +1,7 @@
 #include "plugin/nucleos/Procesador.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -27,6 +29,8 @@ Vectores limiteDelEntorno() {
 const Vectores kDelProcesador = vectoresDelProcesador();
 std::atomic<int> tope{static_cast<int>(limiteDelEntorno())};
 
+__attribute__((target("avx"))) void ceroArriba() { _mm256_zeroupper(); }
+
 int enUso() { return std::min(static_cast<int>(kDelProcesador), tope.load(std::memory_order_relaxed)); }
 
 }  // namespace
@@ -34,6 +38,10 @@ int enUso() { return std::min(static_cast<int>(kDelProcesador), tope.load(std::m
 bool hayVectores() { return enUso() >= static_cast<int>(Vectores::Bits256); }
 
 bool hayVectores512() { return enUso() >= static_cast<int>(Vectores::Bits512); }
+
+void limpiaVectores() {
+  if (kDelProcesador != Vectores::Ninguno) ceroArriba();
+}
 
 void retieneVectores(bool retener) { limitaVectores(retener ? Vectores::Ninguno : Vectores::Bits512); }
 

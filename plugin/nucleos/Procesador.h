@@ -16,6 +16,11 @@ bool hayVectores512();
 // Withholds the vector kernels (true) or gives them back (false), for the whole
 // process: the weight loops at once, the choice of kernel at the next preparation.
 void retieneVectores(bool retener);
+// Clears the upper halves of the vector registers after a vector kernel has run,
+// before the caller's code runs again: left in use, they make the legacy SSE code of
+// whoever called (a trainer, another library) run several times slower on
+// processors that track them. Nothing on a processor without AVX.
+void limpiaVectores();
 // Allows vectors up to 'tope' at most (the processor's own limit still holds), for
 // the whole process, as retieneVectores does; Bits512 lifts the limit.
 void limitaVectores(Vectores tope);

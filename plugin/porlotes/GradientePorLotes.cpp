@@ -22,6 +22,7 @@ namespace {
 struct Barrido {
   const EstadoCompacto& e;
   const std::vector<TramoPorLotes>& tramos;
+  const TramosAtras* atras;
   const std::vector<std::size_t>& inicioPares;
   double* s;
   double* err;
@@ -36,7 +37,7 @@ enum Paso { kAdelante, kAtras, kAcumula };
 template <unsigned L, unsigned B, unsigned BJ, unsigned BP, unsigned W>
 [[gnu::always_inline]] inline void sweep(const Barrido& b, Paso paso) {
   if (paso == kAdelante) pasos::adelante<L, B, W>(b.e, b.tramos, b.s);
-  else if (paso == kAtras) pasos::atrasOcultas<L>(b.e, b.s, b.err);
+  else if (paso == kAtras) pasos::atrasOcultas<L, B, W>(b.e, *b.atras, b.s, b.err);
   else pasos::acumulaTanda<L, BJ, BP, W>(b.e, b.tramos, b.inicioPares, *b.tanda, b.parcial);
 }
 
@@ -91,6 +92,7 @@ void GradientePorLotes::prepara(unsigned hilos) {
   if (!e.enOrden()) e.disponeEnOrden();
   const std::size_t n = e.NumNeuronas, c = e.NumConexiones;
   Tramos = tramosDe(e);
+  Atras = tramosAtrasDe(e);
   InicioPares.clear();
   std::size_t pares = 0;
   for (const TramoPorLotes& t : Tramos) {
@@ -164,7 +166,7 @@ void GradientePorLotes::calculaFranja(unsigned f, Borrador& b) {
       j += cuantos;
     }
     if (j == fin) tanda.franja = franja;
-    const Barrido barrido{Estado, Tramos, InicioPares, nullptr, nullptr, b.parcial.data(), &tanda};
+    const Barrido barrido{Estado, Tramos, &Atras, InicioPares, nullptr, nullptr, b.parcial.data(), &tanda};
     barre(Vectores, carriles, kAcumula, barrido);
     primera = false;
   }
@@ -172,7 +174,7 @@ void GradientePorLotes::calculaFranja(unsigned f, Borrador& b) {
 
 void GradientePorLotes::pasaGrupo(Borrador& b, std::size_t primero, unsigned carriles, unsigned cuantos) {
   cargaGrupo(b, primero, carriles, cuantos);
-  const Barrido barrido{Estado, Tramos, InicioPares, b.salida.data(), b.error.data(), nullptr, nullptr};
+  const Barrido barrido{Estado, Tramos, &Atras, InicioPares, b.salida.data(), b.error.data(), nullptr, nullptr};
   barre(Vectores, carriles, kAdelante, barrido);
   midePatrones(b, primero, carriles, cuantos);
   atras(b.salida.data(), b.error.data(), primero, carriles, cuantos);
@@ -230,7 +232,7 @@ void GradientePorLotes::atras(double* s, double* err, std::size_t primero, unsig
       const double t = l < cuantos ? Filas[(primero + l) * TamPatrones + e.NumEntradas + p - base] : y;
       err[p * L + l] = float(double(e.deri[p](y)) * (t - double(y)));
     }
-  const Barrido barrido{e, Tramos, InicioPares, s, err, nullptr, nullptr};
+  const Barrido barrido{e, Tramos, &Atras, InicioPares, s, err, nullptr, nullptr};
   barre(Vectores, L, kAtras, barrido);
 }
 

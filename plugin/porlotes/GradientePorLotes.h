@@ -64,7 +64,8 @@ class GradientePorLotes {
 
   EstadoCompacto& Estado;
   std::vector<Borrador> Borradores;
-  std::vector<TramoPorLotes> Tramos;  // the sweeps' runs of neurons
+  std::vector<TramoPorLotes> Tramos;  // the forward sweep's runs of neurons
+  TramosAtras Atras;                  // and the backward sweep's
   std::vector<std::size_t> InicioPares;  // each run's first source pair in a group's copy
   std::size_t PasoError = 0, PasoPares = 0;  // a group's share of errorDoble and pares
   std::unique_ptr<Cuadrilla> Trabajo;

@@ -105,22 +105,60 @@ RN_EN_LINEA void adelante(const EstadoCompacto& e, const std::vector<TramoPorLot
     }
 }
 
-// Error terms of the hidden neurons, the outputs' already in err.
-template <unsigned L>
-RN_EN_LINEA void atrasOcultas(const EstadoCompacto& e, const double* s, double* err) {
+// The sums of B hidden neurons of one backward run from 'primera' on, lane by lane: for
+// each outgoing connection in order, the float sum (held as a double) plus the error
+// term it reaches (the rows 'destinos') times its weight in double, rounded to a float.
+template <unsigned L, unsigned B, unsigned W>
+RN_EN_LINEA void sumasAtras(const EstadoCompacto& e, const double* err, const std::uint16_t* destinos,
+                            std::size_t primera, double* sumas) {
+  using D = typename Registro<W>::D;
+  constexpr unsigned V = L / W;
+  D suma[B][V];
+  for (unsigned b = 0; b < B; ++b)
+    for (unsigned v = 0; v < V; ++v) suma[b][v] = D{};
+  const std::size_t m = e.nSal[primera];
+  const std::uint16_t* salientes[B];
+  for (unsigned b = 0; b < B; ++b) salientes[b] = e.salientes.data() + e.apunSal[primera + b];
   const double* peso = e.peso.data();
-  for (std::size_t i = e.primeraSalida(); i-- > e.NumEntradas;) {
-    float suma[L] = {};
-    const std::size_t fin = std::size_t(e.apunSal[i]) + e.nSal[i];
-    for (std::size_t r = e.apunSal[i]; r < fin; ++r) {
-      const std::size_t k = e.salientes[r];
-      const double* destino = err + std::size_t(e.hasta[k]) * L;
-      const double w = peso[k];
-      for (unsigned l = 0; l < L; ++l) suma[l] = float(double(suma[l]) + destino[l] * w);
+  for (std::size_t r = 0; r < m; ++r) {
+    const D* destino = reinterpret_cast<const D*>(err + std::size_t(destinos[r]) * L);
+    D f[V];
+    for (unsigned v = 0; v < V; ++v) f[v] = destino[v];
+    for (unsigned b = 0; b < B; ++b) {
+      const double w = peso[salientes[b][r]];
+      for (unsigned v = 0; v < V; ++v) {
+        suma[b][v] += f[v] * w;
+        redondea<W>(suma[b][v]);
+      }
     }
-    for (unsigned l = 0; l < L; ++l) {
-      const float y = float(s[i * L + l]);
-      err[i * L + l] = float(double(e.deri[i](y)) * double(suma[l]));
+  }
+  for (unsigned b = 0; b < B; ++b)
+    for (unsigned v = 0; v < V; ++v) reinterpret_cast<D*>(sumas + b * L)[v] = suma[b][v];
+}
+
+// Error terms of the hidden neurons, the outputs' already in err: run by run from the
+// last, up to B neurons at a time, W lanes a register.
+template <unsigned L, unsigned B, unsigned W>
+RN_EN_LINEA void atrasOcultas(const EstadoCompacto& e, const TramosAtras& atras, const double* s, double* err) {
+  alignas(64) double sumas[B * L];
+  for (std::size_t r = atras.tramos.size(); r-- > 0;) {
+    const TramoPorLotes& t = atras.tramos[r];
+    const std::uint16_t* destinos = atras.destinos.data() + atras.inicio[r];
+    for (std::size_t i = t.primera, fin = t.primera + std::size_t(t.cuantas); i < fin;) {
+      unsigned hechas = 1;
+      if (fin - i >= B) {
+        sumasAtras<L, B, W>(e, err, destinos, i, sumas);
+        hechas = B;
+      } else {
+        sumasAtras<L, 1, W>(e, err, destinos, i, sumas);
+      }
+      for (unsigned b = 0; b < hechas; ++b)
+        for (unsigned l = 0; l < L; ++l) {
+          const std::size_t n = (i + b) * L + l;
+          const float y = float(s[n]);
+          err[n] = float(double(e.deri[i + b](y)) * sumas[b * L + l]);
+        }
+      i += hechas;
     }
   }
 }

@@ -67,12 +67,9 @@ struct PasoLotes {
 };
 
 // Runs the step over every weight and threshold of e, as recorreEntrenablesEnOcho does,
-// with the widest vectors the processor runs.
+// with the widest vectors the processor runs; built for the three steps above.
+template <class Paso>
 void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
-                    const PasoResiliente& paso);
-void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
-                    const PasoRapida& paso);
-void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
-                    const PasoLotes& paso);
+                    const Paso& paso);
 
 }  // namespace gradel

@@ -72,31 +72,16 @@ void recorreAncho(EstadoCompacto& e, const std::vector<double>& suma, double* me
 }  // namespace
 RN_AVX512_AUTO_FIN
 
-namespace {
-
 template <class Paso>
-void recorreElegido(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
+void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
                     const Paso& paso) {
   if (hayVectores() && hayAvx512Auto()) recorreAncho(e, suma, memoria, otra, paso);
   else if (hayVectores()) recorreVector(e, suma, memoria, otra, paso);
   else recorrePlano(e, suma, memoria, otra, paso);
 }
 
-}  // namespace
-
-void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
-                    const PasoResiliente& paso) {
-  recorreElegido(e, suma, memoria, otra, paso);
-}
-
-void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
-                    const PasoRapida& paso) {
-  recorreElegido(e, suma, memoria, otra, paso);
-}
-
-void recorreConPaso(EstadoCompacto& e, const std::vector<double>& suma, double* memoria, double* otra,
-                    const PasoLotes& paso) {
-  recorreElegido(e, suma, memoria, otra, paso);
-}
+template void recorreConPaso(EstadoCompacto&, const std::vector<double>&, double*, double*, const PasoResiliente&);
+template void recorreConPaso(EstadoCompacto&, const std::vector<double>&, double*, double*, const PasoRapida&);
+template void recorreConPaso(EstadoCompacto&, const std::vector<double>&, double*, double*, const PasoLotes&);
 
 }  // namespace gradel

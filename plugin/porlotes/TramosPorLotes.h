@@ -1,4 +1,4 @@
-// Runs of neurons the forward sweep carries through together: consecutive non-input
+// Runs of neurons the sweeps carry through together: consecutive non-input
 // neurons whose incoming connections come from the same sources in the same order, all
 // of them before the run, as the neurons of one layer of a layered network are. Their
 // sums then share every source value loaded, and several neurons' chains of additions
@@ -39,6 +39,43 @@ inline std::vector<TramoPorLotes> tramosDe(const EstadoCompacto& e) {
       tramos.push_back({std::uint16_t(i), 1});
   }
   return tramos;
+}
+
+// The runs of the backward sweep: consecutive hidden neurons whose outgoing connections
+// reach the same neurons in the same order, all of them after the run, with the
+// positions those connections reach (the rows of error terms the run reads) in
+// 'destinos'.
+struct TramosAtras {
+  std::vector<TramoPorLotes> tramos;
+  std::vector<std::size_t> inicio;      // each run's first entry in destinos
+  std::vector<std::uint16_t> destinos;  // per run, the neuron each outgoing connection reaches
+};
+
+// The neuron that hidden neuron i's r-th outgoing connection reaches.
+inline std::uint16_t destinoDe(const EstadoCompacto& e, std::size_t i, std::size_t r) {
+  return e.hasta[e.salientes[std::size_t(e.apunSal[i]) + r]];
+}
+
+inline TramosAtras tramosAtrasDe(const EstadoCompacto& e) {
+  TramosAtras t;
+  auto mismos = [&](std::size_t a, std::size_t b) {
+    if (e.nSal[a] != e.nSal[b]) return false;
+    for (std::size_t r = 0; r < e.nSal[a]; ++r)
+      if (destinoDe(e, a, r) != destinoDe(e, b, r)) return false;
+    return true;
+  };
+  for (std::size_t i = e.NumEntradas; i < e.primeraSalida(); ++i) {
+    bool despues = true;
+    for (std::size_t r = 0; r < e.nSal[i]; ++r) despues = despues && destinoDe(e, i, r) > i;
+    if (!t.tramos.empty() && despues && mismos(t.tramos.back().primera, i)) {
+      ++t.tramos.back().cuantas;
+      continue;
+    }
+    t.tramos.push_back({std::uint16_t(i), 1});
+    t.inicio.push_back(t.destinos.size());
+    for (std::size_t r = 0; r < e.nSal[i]; ++r) t.destinos.push_back(destinoDe(e, i, r));
+  }
+  return t;
 }
 
 }  // namespace gradel

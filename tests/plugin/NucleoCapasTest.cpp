@@ -1,5 +1,6 @@
 // The layered kernel against the plain reference: every group width, the workers,
 // the plain kernel it leaves irregular networks to, and the choice between them.
+#include <cpuid.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +16,6 @@
 
 namespace gradel {
 namespace {
-
-std::string nombre(const std::vector<std::uint16_t>& capas) {
-  std::string s;
-  for (std::uint16_t c : capas) s += (s.empty() ? "" : "-") + std::to_string(c);
-  return s;
-}
 
 // Loads 'd' into 'red' with the kernel chosen and 'hilos' threads sharing every
 // layer, however small; orders it.
@@ -45,18 +40,6 @@ const std::vector<std::vector<std::uint16_t>> kTopologias = {
     {1, 1, 1},  {2, 1, 3},    {3, 5, 1},       {4, 4, 4},         {1, 6, 2},
     {5, 9, 6, 7}, {7, 6, 2, 3}, {6, 23, 18, 5}, {9, 13, 10},      {17, 3, 1, 1, 5},
     {2, 16, 32, 4}, {12, 37, 11}};
-
-// Every third neuron a hyperbolic tangent, every fifth linear, every fourth with its
-// threshold fixed: groups that take the scalar activation and threshold steps.
-void mezcla(DefinicionDePrueba& d) {
-  for (std::size_t i = 0; i < d.neuronas.size(); ++i) {
-    NeuronaDePrueba& n = d.neuronas[i];
-    if (n.tipo == NeuEntrada) continue;
-    if (i % 3 == 0) n.funcion = FunTangh;
-    if (i % 5 == 0) n.funcion = FunLineal;
-    if (i % 4 == 0) n.fijo = 1;
-  }
-}
 
 // The vector paths the layered kernel has: groups of eight in 512-bit registers and
 // groups of four in 256-bit ones, each forced in turn; the test skips, saying so, the
@@ -124,6 +107,44 @@ TEST_P(NucleoCapasPorCamino, SaturatedNetworksMatchThePlainReference) {
     red.putEta(40.0f);
     ASSERT_TRUE(red.entrenaEnCapas());
     comparaConReferencia(red, g, 10);
+  }
+}
+
+// Which parts of the vector registers' state are in use (XGETBV with ECX = 1): bit 2
+// the upper halves of ymm0-15, bit 6 the upper halves of zmm0-15. -1 where the
+// processor cannot say.
+long estadoEnUso() {
+  unsigned a, b, c, d;
+  if (!__get_cpuid_count(0xD, 1, &a, &b, &c, &d) || (a & 4u) == 0) return -1;
+  unsigned bajo, alto;
+  asm volatile("xgetbv" : "=a"(bajo), "=d"(alto) : "c"(1));
+  return long(bajo & 0x44u);
+}
+
+// The sweeps leave the upper halves of the registers in use; returned like that to
+// its caller, a training iteration made the caller's own SSE code (the trainer, or
+// FANN in the side-by-side measure) run five times slower until something cleared
+// them. Each vector path returns them clear.
+TEST_P(NucleoCapasPorCamino, EveryPassReturnsWithTheUpperVectorHalvesClear) {
+  if (estadoEnUso() < 0) GTEST_SKIP() << "the processor does not report the registers in use";
+  std::mt19937 g(29);
+  for (const auto& capas : {std::vector<std::uint16_t>{16, 32, 4}, std::vector<std::uint16_t>{64, 128, 10}}) {
+    SCOPED_TRACE(nombre(capas));
+    const DefinicionDePrueba d = redEnCapas(capas, g);
+    RedNeuEntBP red;
+    carga(red, d);
+    ASSERT_TRUE(red.entrenaEnCapas());
+    const std::size_t tam = capas.front() + capas.back();
+    std::vector<float> filas(tam * 3, 0.5f);
+    float rms, max;
+    red.iteracion(filas.data(), 3, std::uint16_t(tam), rms, max);
+    EXPECT_EQ(estadoEnUso(), 0) << "after iteracion";
+    red.propaga(filas.data());
+    EXPECT_EQ(estadoEnUso(), 0) << "after propaga";
+    red.Bpropaga(filas.data() + capas.front());
+    EXPECT_EQ(estadoEnUso(), 0) << "after Bpropaga";
+    red.cambiaPesos();
+    EXPECT_EQ(estadoEnUso(), 0) << "after cambiaPesos";
   }
 }
 

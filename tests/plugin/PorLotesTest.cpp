@@ -18,7 +18,7 @@ namespace {
 enum class Forma {
   Mixta,      // 5-7-3 with a tanh and a linear neuron, a fixed weight and a fixed threshold
   Ancha,      // 13-9-6: blocks of neurons and of source pairs with every remainder
-  Irregular,  // 5-7-3 with a connection missing and two skipping the hidden layer
+  Irregular,  // 5-7-3 with two connections missing and two skipping the hidden layer
 };
 
 // The network of 'forma', ordered, on the scalar kernel.
@@ -34,8 +34,10 @@ void preparaRed(RedNeuEntBP& red, Forma forma = Forma::Mixta) {
     d.conexiones[4].fija = 1;
   }
   if (forma == Forma::Irregular) {
-    // Hidden neuron 9 loses its input from 2; output 14 hears inputs 1 and 4 besides.
+    // Hidden neuron 9 loses its input from 2, hidden 10 no longer reaches output 15, and
+    // output 14 hears inputs 1 and 4 besides.
     d.conexiones.erase(d.conexiones.begin() + 16);
+    d.conexiones.erase(d.conexiones.begin() + 52);
     d.conexiones.push_back({1, 14, 0.3});
     d.conexiones.push_back({4, 14, -0.2});
   }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "plugin/motor/RedNeuEntBP.h"
@@ -63,6 +64,25 @@ inline DefinicionDePrueba redEnCapas(const std::vector<std::uint16_t>& capas, st
         d.conexiones.push_back({static_cast<std::uint16_t>(primera[c - 1] + k),
                                 static_cast<std::uint16_t>(primera[c] + j), valor(g)});
   return d;
+}
+
+// "2-2-1": the layer sizes, for the traces of the tests.
+inline std::string nombre(const std::vector<std::uint16_t>& capas) {
+  std::string s;
+  for (std::uint16_t c : capas) s += (s.empty() ? "" : "-") + std::to_string(c);
+  return s;
+}
+
+// Every third neuron after the inputs a hyperbolic tangent, every fifth linear, every
+// fourth with its threshold fixed: what takes a kernel off its logistic paths.
+inline void mezcla(DefinicionDePrueba& d) {
+  for (std::size_t i = 0; i < d.neuronas.size(); ++i) {
+    NeuronaDePrueba& n = d.neuronas[i];
+    if (n.tipo == NeuEntrada) continue;
+    if (i % 3 == 0) n.funcion = FunTangh;
+    if (i % 5 == 0) n.funcion = FunLineal;
+    if (i % 4 == 0) n.fijo = 1;
+  }
 }
 
 // Changes the neuron at position i with 'cambio' and stores it back.
