@@ -28,8 +28,8 @@ int porLineas(const std::string& texto, Accion accion) {
     if (fin == std::string::npos) fin = texto.size();
     std::size_t largo = fin - inicio;
     if (largo > 0 && fin < texto.size() && texto[fin - 1] == '\r') --largo;
-    // The checks see a line as a C string: cutting it at a NUL here makes the
-    // second pass see exactly the lines the first pass counted.
+    // A line is taken as a C string, as it always was: it ends at a NUL, and
+    // lormi's diagnosis quotes it cut there too.
     const char* comienzo = texto.data() + inicio;
     if (const void* nulo = std::memchr(comienzo, '\0', largo))
       largo = static_cast<std::size_t>(static_cast<const char*>(nulo) - comienzo);
@@ -61,12 +61,24 @@ constexpr double kDiezA[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
                              1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 constexpr int kCifrasCortas = 15;
 
-// A checked value of at most 15 digits as the float nearest to it, when one
+// The float nearest to cifras / 10^decimales (at most 15 digits), when one
 // division settles it: the digits as an integer and the power of ten are exact
 // doubles, so their quotient is the decimal rounded once to a double; rounding that
 // to a float gives the nearest float unless the double lies exactly halfway between
 // two floats (the decimal may then be on either side), which is left to the exact
-// conversion. False for longer values and for that case.
+// conversion. False in that case.
+bool divisionExacta(std::uint64_t cifras, std::ptrdiff_t decimales, bool negativo, float& v) {
+  const double d = double(cifras) / kDiezA[decimales];
+  // Between 1e-15 and 1e15 every float is normal and sits 29 bits above a double's
+  // last place: halfway is the 29 low bits being 1 then zeros.
+  constexpr std::uint64_t kBitsBajo = (std::uint64_t{1} << 29) - 1;
+  if ((std::bit_cast<std::uint64_t>(d) & kBitsBajo) == (std::uint64_t{1} << 28)) return false;
+  v = negativo ? -float(d) : float(d);
+  return true;
+}
+
+// A checked value of at most 15 digits by divisionExacta; false for longer values
+// and for the halfway case.
 bool valorCorto(const char* inicio, const char* fin, float& v) {
   const bool negativo = *inicio == '-';
   if (negativo) ++inicio;
@@ -83,13 +95,7 @@ bool valorCorto(const char* inicio, const char* fin, float& v) {
     if (decimales >= 0) ++decimales;
   }
   if (contadas > kCifrasCortas) return false;
-  const double d = double(cifras) / kDiezA[decimales > 0 ? decimales : 0];
-  // Between 1e-15 and 1e15 every float is normal and sits 29 bits above a double's
-  // last place: halfway is the 29 low bits being 1 then zeros.
-  constexpr std::uint64_t kBitsBajo = (std::uint64_t{1} << 29) - 1;
-  if ((std::bit_cast<std::uint64_t>(d) & kBitsBajo) == (std::uint64_t{1} << 28)) return false;
-  v = negativo ? -float(d) : float(d);
-  return true;
+  return divisionExacta(cifras, decimales > 0 ? decimales : 0, negativo, v);
 }
 
 // Converts one checked value; a sign or a point alone, and a value beyond float
@@ -101,6 +107,40 @@ float valorDe(const char* inicio, const char* fin) {
   if (valorCorto(inicio, fin, v)) return v;
   if (std::from_chars(inicio, fin, v).ec != std::errc::result_out_of_range) return v;
   return *inicio == '-' ? -0.0f : 0.0f;
+}
+
+// Checks the value that starts at c and converts it, leaving c on the blank or
+// the end that follows it: a sign only first, at most one point, at least one
+// digit, nothing else, and no value beyond float range. The digits gathered on
+// the way give valorCorto's division under its own conditions (15 digits at
+// most), so the float is the one valorDe gives.
+bool analizaValor(const char*& c, const char* fin, float& v) {
+  const char* comienzo = c;
+  const bool negativo = *c == '-';
+  if (*c == '+' || *c == '-') ++c;
+  std::uint64_t cifras = 0;  // wraps harmlessly past 19 digits: then unused
+  // The digits before the point, then those after it: a loop each keeps the
+  // test for the point out of the loop over the digits.
+  auto leeCifras = [&](const char* desde) {
+    for (unsigned d; c < fin && (d = static_cast<unsigned char>(*c) - unsigned('0')) < 10; ++c)
+      cifras = cifras * 10 + d;
+    return c - desde;
+  };
+  std::ptrdiff_t digitos = leeCifras(c);
+  const char* punto = nullptr;
+  if (c < fin && *c == '.') {
+    punto = c++;
+    digitos += leeCifras(c);
+  }
+  // A second point, a sign after the first character, anything else.
+  if (c < fin && *c != ' ') return false;
+  if (digitos == 0) return false;
+  if (c - comienzo >= kDigitosQueDesbordan && desbordaFloat(comienzo, c)) return false;
+  if (digitos <= kCifrasCortas &&
+      divisionExacta(cifras, punto != nullptr ? c - punto - 1 : 0, negativo, v))
+    return true;
+  v = valorDe(comienzo, c);
+  return true;
 }
 
 // A line's count of values as 16 bits hold it: any count above the set's limit
@@ -200,32 +240,8 @@ int Patrones::setNumTamPatrones(const char* NA) {
 }
 
 int Patrones::setNumTamPatronesTexto(const std::string& texto) {
-  libera();
   std::uint32_t filas = 0;
-  std::uint16_t primerTam = 0;
-  std::vector<char> linea;
-  int codigo = porLineas(texto, [&](std::string_view l) -> int {
-    linea.assign(l.begin(), l.end());
-    linea.push_back('\0');
-    if (eliminaParentesis(linea.data()) == 1 && linea[0] != '\0') return PatSintaxisLinea;
-    if (linea[0] == '\0') return 0;
-    eliminaBlancos(linea.data());
-    if (analizaPatron(linea.data(), 0) != 0) return PatSintaxisValor;
-    if (filas == 0) primerTam = tamPatrones;
-    if (tamPatrones != primerTam) return PatSintaxisValor;
-    ++filas;
-    // Refused before the count can pass what 16 bits and the array hold.
-    if (filas * primerTam > kMaxValoresPatrones) return PatSinMemoria;
-    return 0;
-  });
-  if (codigo != 0) {
-    tamPatrones = 0;
-    return codigo;
-  }
-  if (filas == 0 || tamPatrones == 0) {
-    numPatrones = tamPatrones = 0;
-    return PatVacio;
-  }
+  if (int codigo = recorre<false>(texto, filas)) return codigo;
   numPatrones = static_cast<std::uint16_t>(filas);
   contenido.reset(new (std::nothrow) float[filas * tamPatrones]());
   if (!contenido) {
@@ -238,33 +254,81 @@ int Patrones::setNumTamPatronesTexto(const std::string& texto) {
 int Patrones::readFrom(const char* NA) { return conArchivo(NA, &Patrones::readFromTexto); }
 
 int Patrones::readFromTexto(const std::string& texto) {
-  // Both passes work on one copy of the file, so a file changed between them
-  // cannot make the second pass disagree with the first.
-  if (int codigo = setNumTamPatronesTexto(texto)) return codigo;
-  return segundaPasada(texto);
+  // One walk checks and converts: the values of the lines already checked are
+  // kept, so the text is split and scanned once.
+  std::uint32_t filas = 0;
+  return recorre<true>(texto, filas);
 }
 
-int Patrones::segundaPasada(const std::string& texto) {
-  std::uint32_t fila = 0;
-  porLineas(texto, [&](std::string_view l) -> int {
-    const char* p = l.data();
-    const char* fin = p + l.size();
-    while (fin > p && fin[-1] == ' ') --fin;
-    if (p == fin) return 0;
-    if (fila >= numPatrones) return 1;  // never past the array the first pass sized
-    ++p;  // "("
-    --fin;  // ")"
-    float* destino = contenido.get() + fila * tamPatrones;
-    for (std::uint32_t k = 0; k < tamPatrones; ++k) {
-      while (p < fin && *p == ' ') ++p;
-      const char* f = p;
-      while (f < fin && *f != ' ') ++f;
-      destino[k] = valorDe(p, f);
-      p = f;
+template <bool Convierte>
+int Patrones::recorre(const std::string& texto, std::uint32_t& filas) {
+  libera();
+  std::uint16_t primerTam = 0;
+  // The values as they are converted: a set never holds more than the limit, and
+  // every value takes at least two bytes of the text (a digit and a blank or a
+  // line end), so half the text bounds what one can hold.
+  std::unique_ptr<float[]> valores;
+  std::uint32_t capacidad = 0, guardados = 0;
+  if constexpr (Convierte) {
+    capacidad = static_cast<std::uint32_t>(
+        std::min<std::size_t>(kMaxValoresPatrones, texto.size() / 2 + 1));
+    valores.reset(new (std::nothrow) float[capacidad]);
+    if (!valores) return PatSinMemoria;
+  }
+  const int codigo = porLineas(texto, [&](std::string_view l) -> int {
+    const char* inicio = l.data();
+    const char* fin = inicio + l.size();
+    if (inicio == fin) return 0;
+    // The blanks at the end go, never the first character; then "(" ... ")".
+    while (fin - inicio > 1 && fin[-1] == ' ') --fin;
+    if (fin - inicio < 2 || inicio[0] != '(' || fin[-1] != ')') return PatSintaxisLinea;
+    int valor = 0;
+    for (const char* c = inicio + 1; c < fin - 1;) {
+      if (*c == ' ') {
+        ++c;
+        continue;
+      }
+      float v = 0.0f;
+      if (!analizaValor(c, fin - 1, v)) return PatSintaxisValor;
+      if constexpr (Convierte) {
+        // Past the room the line is refused below for its count; it is still
+        // checked to its end first, as the count is known only there.
+        if (guardados < capacidad) valores[guardados++] = v;
+      }
+      ++valor;
     }
-    ++fila;
+    tamPatrones = cuentaAcotada(valor);
+    if (filas == 0) primerTam = tamPatrones;
+    if (tamPatrones != primerTam) return PatSintaxisValor;
+    ++filas;
+    // Refused before the count can pass what 16 bits and the array hold.
+    if (filas * primerTam > kMaxValoresPatrones) return PatSinMemoria;
     return 0;
   });
+  if (codigo != 0) {
+    tamPatrones = 0;
+    filas = 0;
+    return codigo;
+  }
+  if (filas == 0 || tamPatrones == 0) {
+    numPatrones = tamPatrones = 0;
+    filas = 0;
+    return PatVacio;
+  }
+  if constexpr (Convierte) {
+    numPatrones = static_cast<std::uint16_t>(filas);
+    if (guardados == capacidad) {
+      contenido = std::move(valores);
+    } else {
+      // Most of the room went unused: the set keeps only its own values.
+      contenido.reset(new (std::nothrow) float[guardados]);
+      if (!contenido) {
+        numPatrones = tamPatrones = 0;
+        return PatSinMemoria;
+      }
+      std::copy_n(valores.get(), guardados, contenido.get());
+    }
+  }
   return PatOk;
 }
 

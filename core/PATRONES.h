@@ -56,7 +56,11 @@ class Patrones {
   // leaves an empty set and gives PatVacio.
   int conArchivo(const char* NA, int (Patrones::*paso)(const std::string&));
   void libera();
-  int segundaPasada(const std::string& texto);
+  // Checks the text line by line, as the first pass of the format does, counting
+  // the rows into 'filas'; with Convierte, also converts every value and leaves
+  // the set loaded. 0 or a code of CodigoPatrones.
+  template <bool Convierte>
+  int recorre(const std::string& texto, std::uint32_t& filas);
 
   std::uint16_t numPatrones = 0;
   std::uint16_t tamPatrones = 0;
