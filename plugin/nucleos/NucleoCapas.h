@@ -59,11 +59,12 @@ class NucleoCapas final : public NucleoEntrenamiento {
   // wait on each other longer than they save.
   static constexpr std::uint32_t kMinimoParaHilos = 20000;
   // The most threads the automatic count gives. Each pattern of a large layer costs a
-  // fork and a join whose trips between cores do not shrink with more workers: on a
-  // 15-core machine six threads trained 200-200-10 about 4 % faster than four, and
-  // eight, a little faster again, stalled under load when a spinning worker lost its
-  // core.
-  static constexpr unsigned kMaxHilos = 6;
+  // fork and a join whose trips between cores do not shrink with more workers, and the
+  // slowest share sets the pace: 200-200-10's 25 groups of eight go at most four to a
+  // thread from seven threads on (five with five or six). On a 15-core machine seven
+  // trained it 4 to 11 % faster than six and about 10 % faster than four; eight, no
+  // faster again, stalled under load when a spinning worker lost its core.
+  static constexpr unsigned kMaxHilos = 7;
 
   // Neurons side by side in a group; the narrower ones end a layer.
   struct Grupo {

@@ -79,7 +79,7 @@ TEST_P(NucleoCapasPorCamino, LayersOfEveryWidthMatchThePlainReference) {
 // beyond it.
 TEST_P(NucleoCapasPorCamino, LayersSharedAmongWorkersMatchThePlainReference) {
   std::mt19937 g(22);
-  for (unsigned hilos : {2u, 3u, 4u, 6u, 8u})
+  for (unsigned hilos : {2u, 3u, 4u, 6u, 7u, 8u})
     for (const auto& capas : {std::vector<std::uint16_t>{6, 23, 18, 5},
                               std::vector<std::uint16_t>{3, 5, 1},
                               std::vector<std::uint16_t>{12, 37, 11},
