@@ -131,10 +131,13 @@ void sueltas(const Retro& r, std::size_t primera, std::size_t cuantas) {
   }
 }
 
-// The quads from 'q' to 'fin', four at a time, then the last sources one by one
-// when 'sueltas' says how many there are.
+// The quads from 'q' to 'fin', eight at a time while there are eight (eight chains of
+// sums side by side: a narrow layer above, with few steps per chain, then waits on no
+// one chain), then four, then the last sources one by one when 'sueltas' says how
+// many there are.
 void retrocede(const Retro& r, std::size_t q, std::size_t fin, std::size_t sueltasDesde,
                std::size_t sueltasCuantas) {
+  for (; fin - q >= 8; q += 8) cuadros<8>(r, q);
   for (; fin - q >= 4; q += 4) cuadros<4>(r, q);
   switch (fin - q) {
     case 3:
