@@ -88,23 +88,38 @@ void cuadros(const Retro& r, std::size_t primero) {
   for (std::size_t gi = 0; gi < r.capa.grupos; ++gi) {
     const Grupo& g = r.grupos[gi];
     const double* error = r.errorDoble + g.primera;
-    for (int q = 0; q < Q; ++q) {
-      const std::size_t h = h0 + 4 * std::size_t(q);
-      C4::D c[4];
-      if (g.ancho == 8) {
-        for (int mitad = 0; mitad < 2; ++mitad) {
-          giraCuatro(peso + g.base + h * 8 + 4 * mitad, c, 8);
+    // The width tested once per group, every loop inside unrolled: the sums and the
+    // turned weights then stay in registers instead of going through the stack.
+    const double* w = peso + g.base + h0 * g.ancho;
+    if (g.ancho == 8) {
+#pragma GCC unroll 2
+      for (int mitad = 0; mitad < 2; ++mitad)
+#pragma GCC unroll 8
+        for (int q = 0; q < Q; ++q) {
+          C4::D c[4];
+          giraCuatro(w + 32 * q + 4 * mitad, c, 8);
+#pragma GCC unroll 4
           for (int l = 0; l < 4; ++l) acumula(suma[q], error + 4 * mitad + l, c[l]);
         }
-      } else if (g.ancho == 4) {
-        giraCuatro(peso + g.base + h * 4, c);
+    } else if (g.ancho == 4) {
+#pragma GCC unroll 8
+      for (int q = 0; q < Q; ++q) {
+        C4::D c[4];
+        giraCuatro(w + 16 * q, c);
+#pragma GCC unroll 4
         for (int l = 0; l < 4; ++l) acumula(suma[q], error + l, c[l]);
-      } else if (g.ancho == 2) {
-        giraDos(peso + g.base + h * 2, c);
-        for (int l = 0; l < 2; ++l) acumula(suma[q], error + l, c[l]);
-      } else {
-        acumula(suma[q], error, C4::carga(peso + g.base + h));
       }
+    } else if (g.ancho == 2) {
+#pragma GCC unroll 8
+      for (int q = 0; q < Q; ++q) {
+        C4::D c[2];
+        giraDos(w + 8 * q, c);
+#pragma GCC unroll 2
+        for (int l = 0; l < 2; ++l) acumula(suma[q], error + l, c[l]);
+      }
+    } else {
+#pragma GCC unroll 8
+      for (int q = 0; q < Q; ++q) acumula(suma[q], error, C4::carga(w + 4 * q));
     }
   }
   for (int q = 0; q < Q; ++q) {
