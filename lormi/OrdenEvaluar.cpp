@@ -380,7 +380,6 @@ Fallo correTodas(Consola& c, const Pedido& p, const Trabajo& t, const CarpetaPri
   AvanceCorridas avance(c, t.corridas.size());
   avance.muestra(0);
   std::vector<std::string> respuestas;
-  CapturaInterrupcion captura;
   const Reparto reparto = repartePorProcesos(
       t.corridas.size(), static_cast<unsigned>(p.hilos), carpeta.ruta(),
       [&](std::size_t i) {
@@ -420,6 +419,9 @@ int evalua(const Pedido& p, Consola& c) {
   Patrones pat;
   Trabajo t;
   if (Fallo f = leeDatos(p, pat, t); !f.ok()) return informa(c, kOrden, f);
+  // Caught from before the scratch folder exists: an interrupt while the folds are
+  // written is noted and ends the command before any run, and the folder goes with it.
+  CapturaInterrupcion captura;
   CarpetaPrivada carpeta;
   if (!carpeta.creada())
     return informa(c, kOrden, falla(Salida::EscrituraFallida, "no se puede crear una carpeta temporal"));

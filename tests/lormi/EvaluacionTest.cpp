@@ -180,26 +180,30 @@ TEST(EvaluarResultado, TheSameSeedGivesTheSameTableWithOneOrEightProcesses) {
 }
 
 TEST(EvaluarResultado, AnInterruptEndsEveryRunAndLeavesNoOutput) {
-  CarpetaTemporal c;
-  preparaIris(c);
-  const CarpetaTemporal temporal, flujos;
-  const std::set<std::string> antes = archivosEn(c.ruta());
-  ::setenv("TMPDIR", temporal.ruta().c_str(), 1);
-  const pid_t pid = iniciaEn(c.ruta(), RN_BIN_DIR "/lormi",
-                             {"evaluar", "4-6-3", "iris.PAT", "-k", "3", "-r", "2", "-s", "1", "-n",
-                              "4294967295", "-e", "0", "-j", "2", "--csv", "t.csv", "--guardar-mejor", "m.RED"},
-                             "", flujos.ruta());
-  ::unsetenv("TMPDIR");
-  // Wait until the runs are under way: the scratch folder holds the folds.
-  for (int i = 0; i < 2000 && archivosEn(temporal.ruta()).empty(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ::kill(pid, SIGTERM);
-  const Ejecucion e = espera(pid, flujos.ruta());
-  EXPECT_EQ(e.codigo, 130) << e.errores;
-  EXPECT_NE(e.errores.find("interrumpido; no se escribió nada"), std::string::npos) << e.errores;
-  EXPECT_EQ(archivosEn(c.ruta()), antes);
-  EXPECT_TRUE(archivosEn(temporal.ruta()).empty());
+  // At once, while the folds are still being written, and once the runs are under way.
+  for (const int demora : {0, 100}) {
+    SCOPED_TRACE(demora);
+    CarpetaTemporal c;
+    preparaIris(c);
+    const CarpetaTemporal temporal, flujos;
+    const std::set<std::string> antes = archivosEn(c.ruta());
+    ::setenv("TMPDIR", temporal.ruta().c_str(), 1);
+    const pid_t pid = iniciaEn(c.ruta(), RN_BIN_DIR "/lormi",
+                               {"evaluar", "4-6-3", "iris.PAT", "-k", "3", "-r", "2", "-s", "1", "-n",
+                                "4294967295", "-e", "0", "-j", "2", "--csv", "t.csv", "--guardar-mejor", "m.RED"},
+                               "", flujos.ruta());
+    ::unsetenv("TMPDIR");
+    // The scratch folder appears as the folds are written.
+    for (int i = 0; i < 20000 && archivosEn(temporal.ruta()).empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(demora));
+    ::kill(pid, SIGTERM);
+    const Ejecucion e = espera(pid, flujos.ruta());
+    EXPECT_EQ(e.codigo, 130) << e.errores;
+    EXPECT_NE(e.errores.find("interrumpido; no se escribió nada"), std::string::npos) << e.errores;
+    EXPECT_EQ(archivosEn(c.ruta()), antes);
+    EXPECT_TRUE(archivosEn(temporal.ruta()).empty());
+  }
 }
 
 TEST(PropagarResultado, ClassTargetsGiveTheConfusionMatrix) {
