@@ -63,6 +63,34 @@ bool hayGestor(xcb_connection_t* c) {
   return hay;
 }
 
+// True once the window manager answers a map request: a probe window is mapped and
+// must become viewable. The manager announces itself before it reads its first
+// requests, and a window mapped in that moment was seen to stay unmapped for good, so
+// the probe maps again when one try goes unanswered.
+bool gestorAtiende(xcb_connection_t* c, std::chrono::steady_clock::time_point limite) {
+  const xcb_screen_t* pantalla = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_window_t sonda = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, sonda, pantalla->root, 0, 0, 10, 10, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, pantalla->root_visual, 0, nullptr);
+  bool visible = false;
+  while (!visible && !xcb_connection_has_error(c) && std::chrono::steady_clock::now() < limite) {
+    xcb_unmap_window(c, sonda);
+    xcb_map_window(c, sonda);
+    xcb_flush(c);
+    const auto intento = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!visible && std::chrono::steady_clock::now() < intento) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      xcb_get_window_attributes_reply_t* a =
+          xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, sonda), nullptr);
+      visible = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+      free(a);
+    }
+  }
+  xcb_destroy_window(c, sonda);
+  xcb_flush(c);
+  return visible;
+}
+
 }  // namespace
 
 EscritorioX11::EscritorioX11() {
@@ -117,6 +145,7 @@ bool EscritorioX11::arrancaGestor() {
   while (!xcb_connection_has_error(c) && !(hay = hayGestor(c)) &&
          std::chrono::steady_clock::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  hay = hay && gestorAtiende(c, limite);
   xcb_disconnect(c);
   if (!hay) razon_ = "el gestor de ventanas no arrancó";
   return hay;
