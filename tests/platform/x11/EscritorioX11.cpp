@@ -64,9 +64,9 @@ bool hayGestor(xcb_connection_t* c) {
 }
 
 // True once the window manager answers a map request: a probe window is mapped and
-// must become viewable. The manager announces itself before it reads its first
-// requests, and a window mapped in that moment was seen to stay unmapped for good, so
-// the probe maps again when one try goes unanswered.
+// must become viewable. The manager announces itself before it has read its first
+// requests, and a program's first window shown right then was once never exposed in
+// 20 s on an idle machine; the probe maps again whenever a try goes unanswered.
 bool gestorAtiende(xcb_connection_t* c, std::chrono::steady_clock::time_point limite) {
   const xcb_screen_t* pantalla = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   const xcb_window_t sonda = xcb_generate_id(c);
